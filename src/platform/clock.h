@@ -1,0 +1,85 @@
+// The one source of time and of the platform's random numbers. The game reads the system clock
+// only through here, so a test can fix the clock and replay every draw exactly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Milliseconds since start-up, wrapping at 2^32 like the system's tick counter.
+    virtual uint32_t TickCount() = 0;
+    // Milliseconds since local midnight, 0 .. 86,399,999.
+    virtual uint32_t TimeOfDayMs() = 0;
+    // A monotonic millisecond clock for pauses and timers; never goes back.
+    virtual uint64_t MonotonicMs() = 0;
+    // Waits the given milliseconds on the monotonic clock.
+    virtual void Sleep(uint32_t ms) = 0;
+};
+
+// The real clock of the machine.
+class SystemClock final : public Clock {
+public:
+    SystemClock();
+    uint32_t TickCount() override;
+    uint32_t TimeOfDayMs() override;
+    uint64_t MonotonicMs() override;
+    void Sleep(uint32_t ms) override;
+
+private:
+    uint64_t start_;
+};
+
+// A clock for tests: one millisecond counter feeds all three readings. Each reading of the tick
+// count advances it (by ReadStep, 1 ms unless set), so loops that redraw until the tick moves end;
+// Sleep advances it at once.
+class VirtualClock final : public Clock {
+public:
+    explicit VirtualClock(uint64_t startMs = 0, uint32_t timeOfDayAtStartMs = 0);
+    uint32_t TickCount() override;
+    uint32_t TimeOfDayMs() override;
+    uint64_t MonotonicMs() override;
+    void Sleep(uint32_t ms) override;
+
+    void Advance(uint64_t ms) { now_ += ms; }
+    uint64_t Now() const { return now_; }
+    uint32_t ReadStep = 1;
+
+private:
+    uint64_t now_;
+    uint32_t timeOfDayAtStart_;
+};
+
+// The platform's own random generator ("the run-time library's generator"): reseeded from the
+// time of day before each use and asked for an integer 0 .. n-1.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void Seed(uint32_t seed) = 0;
+    // 0 .. n-1; 0 when n <= 0.
+    virtual int32_t Next(int32_t n) = 0;
+};
+
+// A linear congruential generator (multiplier 134775813, increment 1), range taken from the high bits.
+class LcgRandom final : public RandomSource {
+public:
+    void Seed(uint32_t seed) override { state_ = seed; }
+    int32_t Next(int32_t n) override;
+
+private:
+    uint32_t state_ = 0;
+};
+
+// The sources in use. Both default to the real clock and an LcgRandom; tests install their own.
+Clock& CurrentClock();
+void SetClock(Clock* clock);  // nullptr restores the system clock
+RandomSource& CurrentRandom();
+void SetRandom(RandomSource* random);  // nullptr restores the default generator
+
+// Seeds the platform generator from the time of day and draws 0 .. n-1.
+int32_t PlatformRandom(int32_t n);
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+// The countries' political states and attitudes: placement at mission start, the daily roll
+// that ends or escalates a state, the state placed elsewhere in its stead, and the small daily
+// price trend.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// A country's political state.
+enum PoliticalState : uint8_t {
+    StateNormal = 0,
+    StateDisorder = 1,
+    StateSanctions = 2,
+    StateColdWar = 3,
+    StateCivilWar = 4,
+    StateWar = 5,
+};
+
+// What the day's roll did to a country's state.
+enum StateChangeEvent : int32_t {
+    StateKept = 0,
+    StateEnded = 100,
+    PairStateEnded = 120,
+};
+
+// Countries that never get sanctions.
+inline constexpr std::array<uint8_t, 12> SanctionExemptCountries = {5, 6, 9, 13, 26, 29, 39, 48, 51, 55, 83, 91};
+
+// The outcome of one country's daily roll.
+struct TStateRoll {
+    uint8_t OldState = 0;
+    uint8_t NewState = 0;
+    int32_t Event = StateKept;
+    int32_t Partner = 0;
+};
+
+// Every country's attitude := a random value around AgencyStatus, held to -100..100.
+void RandomiseAttitudes();
+// Attitudes of a country (1..149), a group's members (151..200) or a region's countries
+// (201..210) := random values within 45 of Centre.
+void SetAttitudeAround(uint8_t code, int8_t centre);
+// Every country's trend := -3..3.
+void RandomiseTrends();
+// Puts countries into states 1..5 as StateQuotas says.
+void PlaceScenarioStates();
+// Gives a qualifying country (and for states 3 and 5 a free neighbour) the state; Region 0 is
+// anywhere. Returns the country, or 0 when no country qualifies even without the region limit.
+uint8_t AssignCountryState(uint8_t state, uint8_t region);
+// A random active neighbour in state 0; 0 when none.
+uint8_t PickFreeNeighbour(uint8_t country);
+// The day's roll for one country in a state.
+TStateRoll RollCountryState(uint8_t country);
+// The day's political changes; rebuilds DayNews. Returns 1 when any country changed state.
+uint8_t DailyWorldEvents();

@@ -1,0 +1,25 @@
+#include "platform/bitmap.h"
+
+namespace platform {
+
+TBitmap::TBitmap() : Canvas(&surface_) {}
+
+TBitmap::TBitmap(int width, int height) : Canvas(&surface_) { surface_.Resize(width, height, clWhite); }
+
+void TBitmap::SetSize(int width, int height) { surface_.ResizeKeep(width, height, clWhite); }
+
+TColor TBitmap::TransparentColor() const {
+    if (TransparentMode == tmFixed) return transparentColor_;
+    if (Empty()) return clWhite;
+    return surface_.Pixel(0, surface_.Height() - 1);
+}
+
+void TBitmap::Assign(const TBitmap& other) {
+    if (&other == this) return;
+    surface_ = other.surface_;
+    Transparent = other.Transparent;
+    TransparentMode = other.TransparentMode;
+    transparentColor_ = other.transparentColor_;
+}
+
+}  // namespace platform

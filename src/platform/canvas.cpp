@@ -1,0 +1,354 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+namespace platform {
+
+namespace {
+
+// The offsets a pen of this width covers around the line it draws: 1 -> 0..0, 2 -> -1..0, 3 -> -1..1.
+void PenReach(int width, int& lo, int& hi) {
+    const int w = std::max(width, 1);
+    lo = -(w / 2);
+    hi = lo + w - 1;
+}
+
+// Walks a Bresenham line from a to b; the end point is visited only when withEnd is set.
+template <class Plot>
+void WalkLine(TPoint a, TPoint b, bool withEnd, Plot plot) {
+    const int dx = std::abs(b.X - a.X), sx = a.X < b.X ? 1 : -1;
+    const int dy = -std::abs(b.Y - a.Y), sy = a.Y < b.Y ? 1 : -1;
+    int err = dx + dy;
+    int x = a.X, y = a.Y;
+    for (;;) {
+        const bool atEnd = x == b.X && y == b.Y;
+        if (atEnd && !withEnd) return;
+        plot(x, y);
+        if (atEnd) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+// A set of pixels inside a rectangle, so that each is drawn once even when a shape touches it twice.
+class PixelMask {
+public:
+    explicit PixelMask(const TRect& area)
+        : area_(area), bits_(area.Empty() ? 0 : size_t(area.Width()) * size_t(area.Height()), 0) {}
+    void Mark(int x, int y) {
+        if (area_.Contains(x, y)) bits_[Index(x, y)] = 1;
+    }
+    void MarkSpan(int x0, int x1, int y) {
+        if (y < area_.Top || y >= area_.Bottom) return;
+        x0 = std::max(x0, area_.Left);
+        x1 = std::min(x1, area_.Right - 1);
+        for (int x = x0; x <= x1; ++x) bits_[Index(x, y)] = 1;
+    }
+    template <class Paint>
+    void ForEach(Paint paint) const {
+        for (int y = area_.Top; y < area_.Bottom; ++y)
+            for (int x = area_.Left; x < area_.Right; ++x)
+                if (bits_[Index(x, y)]) paint(x, y);
+    }
+
+private:
+    size_t Index(int x, int y) const { return size_t(y - area_.Top) * size_t(area_.Width()) + size_t(x - area_.Left); }
+    TRect area_;
+    std::vector<uint8_t> bits_;
+};
+
+}  // namespace
+
+void TCanvas::SetClipRect(const TRect& r) {
+    clip_ = r;
+    clipSet_ = true;
+}
+
+void TCanvas::ResetClipRect() { clipSet_ = false; }
+
+TRect TCanvas::ClipRect() const {
+    const TRect c = SurfaceClip();
+    return c.Offset(-origin_.X, -origin_.Y);
+}
+
+TRect TCanvas::SurfaceClip() const {
+    if (!surface_) return {};
+    const TRect all = surface_->BoundsRect();
+    return clipSet_ ? Intersect(clip_.Offset(origin_.X, origin_.Y), all) : all;
+}
+
+void TCanvas::PenPixel(int sx, int sy, const TRect& clip) {
+    if (!clip.Contains(sx, sy)) return;
+    if (Pen.Mode == pmNot)
+        surface_->SetRaw(sx, sy, ~surface_->Raw(sx, sy) & 0xFFFFFFu);
+    else
+        surface_->SetRaw(sx, sy, Pen.Color.ToPixel());
+}
+
+void TCanvas::PenSpan(int sx0, int sx1, int sy, const TRect& clip) {
+    if (sy < clip.Top || sy >= clip.Bottom) return;
+    sx0 = std::max(sx0, clip.Left);
+    sx1 = std::min(sx1, clip.Right - 1);
+    for (int x = sx0; x <= sx1; ++x) PenPixel(x, sy, clip);
+}
+
+void TCanvas::BrushSpan(int sx0, int sx1, int sy, const TRect& clip) {
+    if (sy < clip.Top || sy >= clip.Bottom) return;
+    sx0 = std::max(sx0, clip.Left);
+    sx1 = std::min(sx1, clip.Right - 1);
+    if (sx0 > sx1) return;
+    std::fill(surface_->Row(sy) + sx0, surface_->Row(sy) + sx1 + 1, Brush.Color.ToPixel());
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    if (!surface_ || Brush.Style == bsClear) return;
+    const TRect clip = SurfaceClip();
+    const TRect s = r.Offset(origin_.X, origin_.Y);
+    for (int y = s.Top; y < s.Bottom; ++y) BrushSpan(s.Left, s.Right - 1, y, clip);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    if (!surface_) return;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (left == right || top == bottom) return;
+    const TRect clip = SurfaceClip();
+    const int l = left + origin_.X, t = top + origin_.Y, r = right - 1 + origin_.X, b = bottom - 1 + origin_.Y;
+    if (Brush.Style == bsSolid)
+        for (int y = t; y <= b; ++y) BrushSpan(l, r, y, clip);
+    if (Pen.Style == psClear) return;
+    int lo, hi;
+    PenReach(Pen.Width, lo, hi);
+    // Four bands centred on the boundary; rows are split into spans so that no pixel is drawn twice.
+    for (int y = t + lo; y <= b + hi; ++y) {
+        const bool inTopOrBottom = y <= t + hi || y >= b + lo;
+        if (inTopOrBottom || l + hi + 1 >= r + lo) {
+            PenSpan(l + lo, r + hi, y, clip);
+        } else {
+            PenSpan(l + lo, l + hi, y, clip);
+            PenSpan(r + lo, r + hi, y, clip);
+        }
+    }
+}
+
+void TCanvas::LineTo(int x, int y) {
+    const TPoint from = penPos_, to{x, y};
+    penPos_ = to;
+    if (!surface_ || Pen.Style == psClear) return;
+    if (Pen.Width > 1) {
+        DrawWideLine(from, to, true);
+        return;
+    }
+    const TRect clip = SurfaceClip();
+    WalkLine(from, to, false, [&](int px, int py) { PenPixel(px + origin_.X, py + origin_.Y, clip); });
+}
+
+void TCanvas::DrawWideLine(TPoint from, TPoint to, bool withEnd) {
+    int lo, hi;
+    PenReach(Pen.Width, lo, hi);
+    const TRect clip = SurfaceClip();
+    const TRect box{std::min(from.X, to.X) + lo + origin_.X, std::min(from.Y, to.Y) + lo + origin_.Y,
+                    std::max(from.X, to.X) + hi + 1 + origin_.X, std::max(from.Y, to.Y) + hi + 1 + origin_.Y};
+    PixelMask mask(Intersect(box, clip));
+    WalkLine(from, to, withEnd, [&](int px, int py) {
+        for (int dy = lo; dy <= hi; ++dy) mask.MarkSpan(px + lo + origin_.X, px + hi + origin_.X, py + dy + origin_.Y);
+    });
+    mask.ForEach([&](int sx, int sy) { PenPixel(sx, sy, clip); });
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    if (!surface_ || points.empty()) return;
+    const TRect clip = SurfaceClip();
+    if (Brush.Style == bsSolid && points.size() >= 3) {
+        int minY = INT_MAX, maxY = INT_MIN;
+        for (const TPoint& p : points) {
+            minY = std::min(minY, p.Y);
+            maxY = std::max(maxY, p.Y);
+        }
+        std::vector<double> xs;
+        for (int y = minY; y < maxY; ++y) {
+            // Alternate rule on pixel centres: a pixel is filled when its centre lies inside.
+            const double yc = y + 0.5;
+            xs.clear();
+            for (size_t i = 0; i < points.size(); ++i) {
+                const TPoint a = points[i], b = points[(i + 1) % points.size()];
+                if (a.Y == b.Y) continue;
+                if (yc < std::min(a.Y, b.Y) || yc >= std::max(a.Y, b.Y)) continue;
+                xs.push_back(a.X + (yc - a.Y) * double(b.X - a.X) / double(b.Y - a.Y));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+                const int x0 = int(std::ceil(xs[i] - 0.5)), x1 = int(std::ceil(xs[i + 1] - 0.5)) - 1;
+                BrushSpan(x0 + origin_.X, x1 + origin_.X, y + origin_.Y, clip);
+            }
+        }
+    }
+    // The outline runs through every vertex and back to the first; the current position stays.
+    const TPoint saved = penPos_;
+    MoveTo(points[0].X, points[0].Y);
+    for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].X, points[i].Y);
+    LineTo(points[0].X, points[0].Y);
+    penPos_ = saved;
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    if (!surface_) return;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    const int w = right - left, h = bottom - top;
+    if (w <= 0 || h <= 0) return;
+    // Each row of the ellipse inscribed in the box is one run of pixels whose centres lie inside it.
+    const double a = w / 2.0, b = h / 2.0;
+    std::vector<int> first(size_t(h), 0), last(size_t(h), -1);
+    for (int j = 0; j < h; ++j) {
+        const double dy = (j + 0.5 - b) / b;
+        const double rest = 1.0 - dy * dy;
+        if (rest < 0) continue;
+        const double half = a * std::sqrt(rest);
+        const int x0 = int(std::ceil(a - half - 0.5)), x1 = int(std::floor(a + half - 0.5));
+        first[size_t(j)] = std::max(x0, 0);
+        last[size_t(j)] = std::min(x1, w - 1);
+    }
+    auto inside = [&](int i, int j) { return j >= 0 && j < h && i >= first[size_t(j)] && i <= last[size_t(j)]; };
+    const TRect clip = SurfaceClip();
+    const int ox = left + origin_.X, oy = top + origin_.Y;
+    for (int j = 0; j < h; ++j) {
+        for (int i = first[size_t(j)]; i <= last[size_t(j)]; ++i) {
+            const bool edge = !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) || !inside(i, j + 1);
+            if (edge && Pen.Style == psSolid)
+                PenPixel(ox + i, oy + j, clip);
+            else if (Brush.Style == bsSolid)
+                BrushSpan(ox + i, ox + i, oy + j, clip);
+        }
+    }
+}
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+    if (!surface_ || Brush.Style == bsClear) return;
+    const TRect clip = SurfaceClip();
+    const int sx = x + origin_.X, sy = y + origin_.Y;
+    if (!clip.Contains(sx, sy)) return;
+    const uint32_t key = color.ToPixel(), paint = Brush.Color.ToPixel();
+    const int cw = clip.Width();
+    std::vector<uint8_t> done(size_t(cw) * size_t(clip.Height()), 0);
+    auto index = [&](int px, int py) { return size_t(py - clip.Top) * size_t(cw) + size_t(px - clip.Left); };
+    // Pixels are tested on their original colour: a painted pixel is marked done and never tested again.
+    auto open = [&](int px, int py) {
+        if (done[index(px, py)]) return false;
+        const bool isKey = surface_->Raw(px, py) == key;
+        return style == fsBorder ? !isKey : isKey;
+    };
+    std::vector<TPoint> seeds{{sx, sy}};
+    while (!seeds.empty()) {
+        const TPoint s = seeds.back();
+        seeds.pop_back();
+        if (!open(s.X, s.Y)) continue;
+        int xl = s.X, xr = s.X;
+        while (xl > clip.Left && open(xl - 1, s.Y)) --xl;
+        while (xr < clip.Right - 1 && open(xr + 1, s.Y)) ++xr;
+        uint32_t* row = surface_->Row(s.Y);
+        for (int px = xl; px <= xr; ++px) {
+            row[px] = paint;
+            done[index(px, s.Y)] = 1;
+        }
+        for (const int ny : {s.Y - 1, s.Y + 1}) {
+            if (ny < clip.Top || ny >= clip.Bottom) continue;
+            bool inRun = false;
+            for (int px = xl; px <= xr; ++px) {
+                const bool o = open(px, ny);
+                if (o && !inRun) seeds.push_back({px, ny});
+                inRun = o;
+            }
+        }
+    }
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    if (!surface_ || bitmap.Empty()) return;
+    const Surface& src = bitmap.Pixels();
+    const TRect clip = SurfaceClip();
+    const int dx = x + origin_.X, dy = y + origin_.Y;
+    const TRect area = Intersect(Bounds(dx, dy, src.Width(), src.Height()), clip);
+    if (area.Empty()) return;
+    const bool keyed = bitmap.Transparent;
+    const uint32_t key = bitmap.TransparentColor().ToPixel();
+    for (int py = area.Top; py < area.Bottom; ++py) {
+        const uint32_t* from = src.Row(py - dy) + (area.Left - dx);
+        uint32_t* to = surface_->Row(py) + area.Left;
+        if (!keyed) {
+            std::copy_n(from, area.Width(), to);
+            continue;
+        }
+        for (int i = 0; i < area.Width(); ++i)
+            if (from[i] != key) to[i] = from[i];
+    }
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRect) {
+    if (!surface_ || !src.surface_) return;
+    const int dw = dest.Right - dest.Left, dh = dest.Bottom - dest.Top;
+    const int sw = srcRect.Right - srcRect.Left, sh = srcRect.Bottom - srcRect.Top;
+    if (dw == 0 || dh == 0 || sw <= 0 || sh <= 0) return;
+    // A copy within one surface reads from a snapshot, so overlapping areas copy as if at once.
+    Surface snapshot;
+    const Surface* from = src.surface_;
+    if (from == surface_) {
+        snapshot = *from;
+        from = &snapshot;
+    }
+    const int sl = srcRect.Left + src.origin_.X, st = srcRect.Top + src.origin_.Y;
+    const int stepX = dw > 0 ? 1 : -1, stepY = dh > 0 ? 1 : -1;
+    const int aw = std::abs(dw), ah = std::abs(dh);
+    const TRect clip = SurfaceClip();
+    // Destination index i takes the source pixel under its centre; a negative extent walks the
+    // destination backwards, which mirrors (left w-1, right -1 maps x to w-1-x).
+    for (int j = 0; j < ah; ++j) {
+        const int ty = dest.Top + origin_.Y + stepY * j;
+        if (ty < clip.Top || ty >= clip.Bottom) continue;
+        const int fy = st + int((2LL * j + 1) * sh / (2LL * ah));
+        if (fy < 0 || fy >= from->Height()) continue;
+        const uint32_t* fromRow = from->Row(fy);
+        uint32_t* toRow = surface_->Row(ty);
+        for (int i = 0; i < aw; ++i) {
+            const int tx = dest.Left + origin_.X + stepX * i;
+            if (tx < clip.Left || tx >= clip.Right) continue;
+            const int fx = sl + int((2LL * i + 1) * sw / (2LL * aw));
+            if (fx < 0 || fx >= from->Width()) continue;
+            toRow[tx] = fromRow[fx];
+        }
+    }
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text1252) {
+    if (!surface_) return;
+    const TRect clip = SurfaceClip();
+    const int sx = x + origin_.X, sy = y + origin_.Y;
+    if (Brush.Style == bsSolid) {
+        const TRect cell = Bounds(sx, sy, TextWidth(text1252), TextHeight());
+        for (int py = cell.Top; py < cell.Bottom; ++py) BrushSpan(cell.Left, cell.Right - 1, py, clip);
+    }
+    DrawText(*surface_, clip, sx, sy, Font, text1252);
+}
+
+TColor TCanvas::Pixel(int x, int y) const { return surface_ ? surface_->Pixel(x + origin_.X, y + origin_.Y) : clBlack; }
+
+void TCanvas::SetPixel(int x, int y, TColor c) {
+    if (!surface_) return;
+    const int sx = x + origin_.X, sy = y + origin_.Y;
+    if (SurfaceClip().Contains(sx, sy)) surface_->SetRaw(sx, sy, c.ToPixel());
+}
+
+}  // namespace platform

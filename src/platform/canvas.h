@@ -1,0 +1,107 @@
+// A canvas draws at once into a surface it does not own, with the pixel rules the screens are laid out by:
+// a rectangle covers Right-1 and Bottom-1, a pen line omits its end point, text is placed by the top-left of
+// its cell. Every primitive clips to the surface and the clip rectangle.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/fonts.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+class TBitmap;
+
+enum class TPenMode { pmCopy, pmNot };
+enum class TPenStyle { psSolid, psClear };
+enum class TBrushStyle { bsSolid, bsClear };
+enum class TFillStyle { fsBorder, fsSurface };
+// Merge copy draws as source copy: the screens use it only where the result must stay untinted.
+enum class TCopyMode { cmSrcCopy, cmMergeCopy };
+using enum TPenMode;
+using enum TPenStyle;
+using enum TBrushStyle;
+using enum TFillStyle;
+using enum TCopyMode;
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenMode Mode = pmCopy;
+    TPenStyle Style = psSolid;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+class TCanvas {
+public:
+    TCanvas() = default;
+    explicit TCanvas(Surface* surface) : surface_(surface) {}
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    TCopyMode CopyMode = cmSrcCopy;
+
+    // The surface drawn into; a canvas without one draws nothing.
+    void SetSurface(Surface* surface) { surface_ = surface; }
+    Surface* GetSurface() const { return surface_; }
+    int Width() const { return surface_ ? surface_->Width() : 0; }
+    int Height() const { return surface_ ? surface_->Height() : 0; }
+
+    // Canvas coordinates are surface coordinates plus the origin; the clip rectangle is in canvas
+    // coordinates and is further bounded by the surface.
+    void SetOrigin(int x, int y) { origin_ = {x, y}; }
+    TPoint Origin() const { return origin_; }
+    void SetClipRect(const TRect& r);
+    void ResetClipRect();
+    TRect ClipRect() const;
+
+    void FillRect(const TRect& r);
+    void Rectangle(int left, int top, int right, int bottom);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void MoveTo(int x, int y) { penPos_ = {x, y}; }
+    void LineTo(int x, int y);
+    TPoint PenPos() const { return penPos_; }
+    void Polygon(std::span<const TPoint> points);
+    void Ellipse(int left, int top, int right, int bottom);
+    // Paints with the brush colour every pixel 4-connected to (x, y) whose colour is not the border colour
+    // (fsBorder), or is the given colour (fsSurface).
+    void FloodFill(int x, int y, TColor color, TFillStyle style);
+
+    // Draws the bitmap with its top-left at (x, y): opaque, or without its transparent colour.
+    void Draw(int x, int y, const TBitmap& bitmap);
+    // Copies src's rectangle into dest: equal sizes copy, a reversed destination mirrors, other sizes
+    // scale to the nearest pixel.
+    void CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRect);
+
+    void TextOut(int x, int y, std::string_view text1252);
+    int TextWidth(std::string_view text1252) const { return platform::TextWidth(Font, text1252); }
+    int TextHeight(std::string_view = {}) const { return platform::TextHeight(Font); }
+
+    // Reads ignore the clip; a pixel outside the surface reads as black. Writes clip like every primitive.
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor c);
+
+private:
+    // The clip rectangle in surface coordinates, bounded by the surface.
+    TRect SurfaceClip() const;
+    void PenPixel(int sx, int sy, const TRect& clip);
+    void PenSpan(int sx0, int sx1, int sy, const TRect& clip);
+    void BrushSpan(int sx0, int sx1, int sy, const TRect& clip);
+    void DrawWideLine(TPoint from, TPoint to, bool withEnd);
+
+    Surface* surface_ = nullptr;
+    TPoint origin_;
+    TPoint penPos_;
+    bool clipSet_ = false;
+    TRect clip_;
+};
+
+}  // namespace platform

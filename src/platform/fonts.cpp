@@ -1,0 +1,184 @@
+#include "platform/fonts.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+namespace platform {
+
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// The free family that serves a family name of the screens.
+std::string StandInFamily(std::string_view family) {
+    const std::string name = Lower(family);
+    if (name == "courier new" || name == "curier new" || name == "courier") return "Liberation Mono";
+    static const std::set<std::string> sans = {"arial", "ariel", "small fonts", "ms sans serif", "default", ""};
+    if (!sans.contains(name)) {
+        static std::set<std::string> warned;
+        if (warned.insert(name).second)
+            std::fprintf(stderr, "font \"%s\" is not known; Liberation Sans stands in\n", std::string(family).c_str());
+    }
+    return "Liberation Sans";
+}
+
+// Asks fontconfig for a real face of the family with that weight and slant; empty when the family
+// fontconfig answers with is another one.
+std::string MatchFace(const std::string& family, bool bold, bool italic) {
+    static std::once_flag init;
+    std::call_once(init, [] { FcInit(); });
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::string file;
+    if (match) {
+        FcChar8* gotFamily = nullptr;
+        FcChar8* gotFile = nullptr;
+        int weight = 0, slant = 0;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &gotFamily) == FcResultMatch &&
+            FcPatternGetString(match, FC_FILE, 0, &gotFile) == FcResultMatch &&
+            FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch &&
+            FcPatternGetInteger(match, FC_SLANT, 0, &slant) == FcResultMatch) {
+            // Only a real face of the asked family and style will do: no synthetic bold or slant.
+            const bool styleOk = (weight >= FC_WEIGHT_BOLD) == bold && (slant != FC_SLANT_ROMAN) == italic;
+            if (Lower(reinterpret_cast<const char*>(gotFamily)) == Lower(family) && styleOk)
+                file = reinterpret_cast<const char*>(gotFile);
+        }
+        FcPatternDestroy(match);
+    }
+    return file;
+}
+
+// One opened face at one em size and underline setting; kerning off, normal hinting.
+class FontCache {
+public:
+    static FontCache& Instance() {
+        static FontCache cache;
+        return cache;
+    }
+
+    TTF_Font* Get(const TFont& font) {
+        const std::string file = FontFileFor(font.Name, font.Bold(), font.Italic());
+        const int em = std::max(font.EmPixels(), 1);
+        const auto key = std::make_tuple(file, em, font.Underline());
+        auto it = fonts_.find(key);
+        if (it != fonts_.end()) return it->second.get();
+        TTF_Font* opened = TTF_OpenFont(file.c_str(), em);
+        if (!opened) throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
+        TTF_SetFontKerning(opened, 0);
+        TTF_SetFontHinting(opened, TTF_HINTING_NORMAL);
+        TTF_SetFontStyle(opened, font.Underline() ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL);
+        fonts_.emplace(key, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>(opened, TTF_CloseFont));
+        return opened;
+    }
+
+private:
+    FontCache() {
+        if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+    }
+    std::map<std::tuple<std::string, int, bool>, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> fonts_;
+};
+
+}  // namespace
+
+int TFont::EmPixels() const {
+    if (PixelHeight > 0) return PixelHeight;
+    return int(std::lround(Size * 96.0 / 72.0));
+}
+
+int ScaledFontSize(double fontScale, int size) { return int(std::nearbyint(fontScale * size)); }
+
+std::string FontFileFor(std::string_view family, bool bold, bool italic) {
+    static std::map<std::tuple<std::string, bool, bool>, std::string> known;
+    const std::string standIn = StandInFamily(family);
+    const auto key = std::make_tuple(standIn, bold, italic);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    std::string file = MatchFace(standIn, bold, italic);
+    if (file.empty()) file = MatchFace(standIn == "Liberation Mono" ? "DejaVu Sans Mono" : "DejaVu Sans", bold, italic);
+    if (file.empty())
+        throw std::runtime_error("no font found for \"" + std::string(family) + "\" (install fonts-liberation)");
+    known.emplace(key, file);
+    return file;
+}
+
+std::string Win1252ToUtf8(std::string_view text) {
+    // Code points of 0x80..0x9F; the five undefined bytes keep their C1 code points.
+    static constexpr uint16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        const uint32_t cp = byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : byte;
+        if (cp < 0x80) {
+            out += char(cp);
+        } else if (cp < 0x800) {
+            out += char(0xC0 | (cp >> 6));
+            out += char(0x80 | (cp & 0x3F));
+        } else {
+            out += char(0xE0 | (cp >> 12));
+            out += char(0x80 | ((cp >> 6) & 0x3F));
+            out += char(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+int TextWidth(const TFont& font, std::string_view text1252) {
+    if (text1252.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(FontCache::Instance().Get(font), Win1252ToUtf8(text1252).c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int TextHeight(const TFont& font) {
+    TTF_Font* f = FontCache::Instance().Get(font);
+    return TTF_FontAscent(f) - TTF_FontDescent(f);
+}
+
+int TextAscent(const TFont& font) { return TTF_FontAscent(FontCache::Instance().Get(font)); }
+
+void DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text1252) {
+    if (text1252.empty()) return;
+    TTF_Font* f = FontCache::Instance().Get(font);
+    // Solid rendering gives an 8-bit surface whose non-zero pixels are the glyphs: no blended edges.
+    SDL_Surface* glyphs = TTF_RenderUTF8_Solid(f, Win1252ToUtf8(text1252).c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) return;
+    const TRect area = Intersect(Intersect(Bounds(x, y, glyphs->w, glyphs->h), clip), target.BoundsRect());
+    const uint32_t ink = font.Color.ToPixel();
+    SDL_LockSurface(glyphs);
+    for (int py = area.Top; py < area.Bottom; ++py) {
+        const auto* src = static_cast<const uint8_t*>(glyphs->pixels) + size_t(py - y) * size_t(glyphs->pitch);
+        uint32_t* dst = target.Row(py);
+        for (int px = area.Left; px < area.Right; ++px)
+            if (src[px - x] != 0) dst[px] = ink;
+    }
+    SDL_UnlockSurface(glyphs);
+    SDL_FreeSurface(glyphs);
+}
+
+}  // namespace platform

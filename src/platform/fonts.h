@@ -1,0 +1,56 @@
+// Fonts: the families the screens name, served by free stand-ins found through fontconfig, measured and
+// drawn as solid (not anti-aliased) glyphs from Windows-1252 text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/color.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+using TFontStyles = uint8_t;
+inline constexpr TFontStyles fsBold = 1;
+inline constexpr TFontStyles fsItalic = 2;
+inline constexpr TFontStyles fsUnderline = 4;
+
+// A font as a canvas or control holds it. Size is in points at 96 pixels per inch; a PixelHeight above 0
+// gives the em in pixels directly and wins over Size (component fonts written "N px").
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Size = 8;
+    int PixelHeight = 0;
+    TColor Color = clBlack;
+    TFontStyles Style = 0;
+
+    // The em in pixels the font is drawn at: round(points x 96 / 72), or PixelHeight.
+    int EmPixels() const;
+    bool Bold() const { return Style & fsBold; }
+    bool Italic() const { return Style & fsItalic; }
+    bool Underline() const { return Style & fsUnderline; }
+
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+// The font scale of the game settings applied to a size n: the nearest whole number, halves to even.
+int ScaledFontSize(double fontScale, int size);
+
+// The file of the face that stands in for a family: "Arial" and its spellings, "small fonts", "MS Sans Serif"
+// and unknown names -> Liberation Sans; "Courier New" and its spellings -> Liberation Mono; DejaVu when
+// neither is installed. Throws std::runtime_error when no usable face is found at all.
+std::string FontFileFor(std::string_view family, bool bold, bool italic);
+
+// Measures: TextWidth is the sum of the glyph advances (no kerning), TextHeight ascent + descent.
+int TextWidth(const TFont& font, std::string_view text1252);
+int TextHeight(const TFont& font);
+int TextAscent(const TFont& font);
+
+// Draws the text with the top of its cell at (x, y) in the font's colour, pixels outside clip untouched.
+void DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text1252);
+
+// Windows-1252 bytes as UTF-8 (the undefined bytes keep their C1 code points).
+std::string Win1252ToUtf8(std::string_view text1252);
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// A 24-bit RGB pixel buffer: the backing store of every form, image and bitmap.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace platform {
+
+struct TPoint {
+    int X = 0, Y = 0;
+    friend constexpr bool operator==(TPoint, TPoint) = default;
+};
+
+// A rectangle (Left, Top, Right, Bottom) covers Left .. Right-1 x Top .. Bottom-1.
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+    constexpr int Width() const { return Right - Left; }
+    constexpr int Height() const { return Bottom - Top; }
+    constexpr bool Empty() const { return Right <= Left || Bottom <= Top; }
+    constexpr bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+    constexpr TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
+    friend constexpr bool operator==(TRect, TRect) = default;
+};
+
+constexpr TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+constexpr TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+// The common part of two rectangles; an empty rectangle when they do not meet.
+TRect Intersect(const TRect& a, const TRect& b);
+
+// Pixels are stored row by row, each as 0x00RRGGBB in one uint32_t (SDL_PIXELFORMAT_RGB888 / XRGB8888),
+// so a back end can upload a surface as it is.
+class Surface {
+public:
+    Surface() = default;
+    Surface(int width, int height, TColor fill = clWhite) { Resize(width, height, fill); }
+
+    // New size; the whole area takes the fill colour. Negative sizes count as 0.
+    void Resize(int width, int height, TColor fill = clWhite);
+    // New size keeping the pixels that still fit; new area takes the fill colour.
+    void ResizeKeep(int width, int height, TColor fill = clWhite);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TRect BoundsRect() const { return {0, 0, width_, height_}; }
+    bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    // Unchecked access; callers clip first.
+    uint32_t Raw(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
+    void SetRaw(int x, int y, uint32_t xrgb) { pixels_[size_t(y) * size_t(width_) + size_t(x)] = xrgb; }
+    uint32_t* Row(int y) { return pixels_.data() + size_t(y) * size_t(width_); }
+    const uint32_t* Row(int y) const { return pixels_.data() + size_t(y) * size_t(width_); }
+    const uint32_t* Data() const { return pixels_.data(); }
+    uint32_t* Data() { return pixels_.data(); }
+    int PitchBytes() const { return width_ * 4; }
+
+    // Checked access: a pixel outside reads as black and is not written.
+    TColor Pixel(int x, int y) const { return InBounds(x, y) ? TColor::FromPixel(Raw(x, y)) : clBlack; }
+    void SetPixel(int x, int y, TColor c) {
+        if (InBounds(x, y)) SetRaw(x, y, c.ToPixel());
+    }
+    void Fill(TColor c);
+
+    friend bool operator==(const Surface&, const Surface&) = default;
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace platform

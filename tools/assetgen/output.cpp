@@ -1,0 +1,59 @@
+#include "output.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+namespace assetgen {
+
+namespace {
+bool SameBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != bytes.size() || ec) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return old == bytes;
+}
+
+void WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    const std::filesystem::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw std::runtime_error("cannot write " + temp.string());
+    }
+    std::filesystem::rename(temp, path);
+}
+}  // namespace
+
+OutputFolder::OutputFolder(std::filesystem::path root) : root_(std::move(root)) {}
+
+void OutputFolder::Write(const std::string& relative, const std::vector<uint8_t>& bytes) {
+    const std::filesystem::path path = root_ / relative;
+    if (SameBytes(path, bytes)) {
+        ++unchanged_;
+        return;
+    }
+    WriteAtomically(path, bytes);
+    ++written_;
+}
+
+void OutputFolder::Write(const std::string& relative, const std::string& text) {
+    Write(relative, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void OutputFolder::WriteIfMissing(const std::string& relative, const std::vector<uint8_t>& bytes) {
+    const std::filesystem::path path = root_ / relative;
+    if (std::filesystem::exists(path)) {
+        ++unchanged_;
+        return;
+    }
+    WriteAtomically(path, bytes);
+    ++written_;
+}
+
+void OutputFolder::MakeFolder(const std::string& relative) { std::filesystem::create_directories(root_ / relative); }
+
+}  // namespace assetgen

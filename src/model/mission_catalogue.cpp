@@ -72,6 +72,12 @@ int CollectCandidates(std::array<uint16_t, MaxCandidates + 1>& candidates, uint8
 
 }  // namespace
 
+int CountPickCandidates(uint8_t unitClass, uint8_t subType, uint8_t location, uint8_t levelLow, uint8_t levelHigh,
+                        uint8_t capacityLow, uint8_t capacityHigh) {
+    std::array<uint16_t, MaxCandidates + 1> candidates{};
+    return CollectCandidates(candidates, unitClass, subType, location, levelLow, levelHigh, capacityLow, capacityHigh);
+}
+
 uint16_t FindOrPickUnit(std::string_view name, uint8_t unitClass, uint8_t subType, uint8_t location,
                         uint8_t levelLow, uint8_t levelHigh, uint8_t capacityLow, uint8_t capacityHigh) {
     name = name.substr(0, std::min(name.size(), UnitNameLength));

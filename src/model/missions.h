@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/game_state.h"
 #include "model/short_string.h"
 
-inline constexpr uint8_t MissionCapacity = 40;
 inline constexpr uint8_t MissionForceSlots = 15;
 inline constexpr uint8_t MissionStationSlots = 15;
 inline constexpr uint8_t MissionRelationSlots = 10;
 inline constexpr uint8_t MaxCandidates = 15;
-inline constexpr uint8_t MissionGroupCount = 20;
 inline constexpr uint8_t GroupForceSlots = 3;
 inline constexpr uint8_t GroupTemplateCapacity = 30;
 inline constexpr uint8_t DefinedGroupTemplates = 13;
@@ -98,6 +97,10 @@ const TMissionGroup& GroupTemplate(uint8_t templateNumber);
 
 // The catalogue record of a mission number, or nullptr for a number outside 1..MissionCapacity.
 const TMission* FindMission(uint16_t number);
+
+// How many units one collection of the rule pick finds (at most MaxCandidates).
+int CountPickCandidates(uint8_t unitClass, uint8_t subType, uint8_t location, uint8_t levelLow, uint8_t levelHigh,
+                        uint8_t capacityLow, uint8_t capacityHigh);
 
 // A catalogue unit by exact name (first 25 characters), else a random pick by class rules among
 // the first MaxCandidates free units that qualify. Returns 0 when nothing qualifies at all.

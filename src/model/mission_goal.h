@@ -1,0 +1,28 @@
+// The test of the mission goal: after every event that can win or lose the mission, it decides
+// whether the mission is won or lost and records that in GameState.MissionResult.
+#pragma once
+
+#include <cstdint>
+
+// What happened before the check (the GoalEvent argument).
+inline constexpr uint8_t GoalEventNone = 0;
+inline constexpr uint8_t GoalEventBankRobbed = 1;
+inline constexpr uint8_t GoalEventCoup = 2;
+
+// Whose unit a battle destroyed (the Owner argument).
+inline constexpr uint8_t GoalOwnerNone = 0;    // no unit was lost in battle
+inline constexpr uint8_t GoalOwnerPlayer = 1;  // a unit of the agency, in AgencyUnits slot AgencySlot
+inline constexpr uint8_t GoalOwnerEnemy = 2;   // a unit of the enemy side
+
+// The cargo plane's UnitTypeCode.
+inline constexpr uint8_t CargoPlaneTypeCode = 32;
+
+// Sets MissionResult to 1 when the goal is reached, else to -1 when the mission failed; a result
+// once set stays. UnitId is a unit being destroyed (0 for none): the destroyed target wins a Find
+// and Destroy mission, and the loss of the boss (the agency's slot 0) or of the agency's last cargo
+// plane loses any mission. A battle passes the destroyed unit before it leaves AgencyUnits.
+void CheckMissionGoal(uint16_t unitId, uint8_t goalEvent, uint8_t owner, uint16_t agencySlot);
+// The plain check of the agency's own actions: no unit was lost in battle.
+inline void CheckMissionGoal(uint16_t unitId, uint8_t goalEvent) {
+    CheckMissionGoal(unitId, goalEvent, GoalOwnerNone, 0);
+}

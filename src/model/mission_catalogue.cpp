@@ -78,8 +78,8 @@ int CountPickCandidates(uint8_t unitClass, uint8_t subType, uint8_t location, ui
     return CollectCandidates(candidates, unitClass, subType, location, levelLow, levelHigh, capacityLow, capacityHigh);
 }
 
-uint16_t FindOrPickUnit(std::string_view name, uint8_t unitClass, uint8_t subType, uint8_t location,
-                        uint8_t levelLow, uint8_t levelHigh, uint8_t capacityLow, uint8_t capacityHigh) {
+uint16_t FindOrPickUnit(std::string_view name, uint8_t unitClass, uint8_t subType, uint8_t location, uint8_t levelLow,
+                        uint8_t levelHigh, uint8_t capacityLow, uint8_t capacityHigh) {
     name = name.substr(0, std::min(name.size(), UnitNameLength));
     const int count = std::min<int>(UnitCatalogue[0].Id, UnitCatalogueCapacity);
     if (!name.empty()) {
@@ -88,8 +88,7 @@ uint16_t FindOrPickUnit(std::string_view name, uint8_t unitClass, uint8_t subTyp
         }
     }
     std::array<uint16_t, MaxCandidates + 1> candidates{};
-    int n = CollectCandidates(candidates, unitClass, subType, location, levelLow, levelHigh, capacityLow,
-                              capacityHigh);
+    int n = CollectCandidates(candidates, unitClass, subType, location, levelLow, levelHigh, capacityLow, capacityHigh);
     if (n == 0) n = CollectCandidates(candidates, unitClass, subType, location, 0, 3, capacityLow, capacityHigh);
     // Nothing qualifies even with every level: an empty entry, which every caller skips.
     if (n == 0) return 0;

@@ -29,6 +29,9 @@ constexpr MissionForceRow Gap() { return {nullptr, 0, 0, 0, 0, 3, 0, 0, 1, 0}; }
 
 }  // namespace
 
+// One row per mission: name, type, goal target and amount, days, cash, start, status, world,
+// briefing variant, group template; then forces, stations and relation overrides.
+// clang-format off
 const MissionRow MissionRows[BuiltInMissionCount] = {
     {"Black Team", 6, 0, 0, 4, 650, 201, 40, 10, 1, 0,
      {U("Knudsen"), U("Sharon"), U("Ms. Roberts"), L(5, 5, 1, 2, 2), U("Felecia"), K(2, 2, 29)},
@@ -178,3 +181,4 @@ const MissionRow MissionRows[BuiltInMissionCount] = {
      {{5, 29}, {5, 88}, {5, 63}, {4, 37}, {5, 203}, {4, 206}, {5, 152}, {4, 158}},
      {}},
 };
+// clang-format on

@@ -101,8 +101,8 @@ TEST(FindOrPickUnit, FollowsNameAndRuleTable) {
         std::set<uint16_t> seen;
         for (int draw = 0; draw < 600; ++draw) {
             clock.Advance(37 + draw % 11);
-            const uint16_t id = FindOrPickUnit(c.name, c.cls, c.sub, c.location, c.levelLow, c.levelHigh,
-                                               c.capacityLow, c.capacityHigh);
+            const uint16_t id = FindOrPickUnit(c.name, c.cls, c.sub, c.location, c.levelLow, c.levelHigh, c.capacityLow,
+                                               c.capacityHigh);
             seen.insert(id);
         }
         const std::set<uint16_t> want = c.allowed.empty() ? std::set<uint16_t>{0} : c.allowed;

@@ -1,0 +1,33 @@
+#include "shell/save_record.h"
+
+#include <algorithm>
+
+#include "shell/byte_buffer.h"
+
+void ClearSaveRecord(TSaveRecord& record) { record = TSaveRecord{}; }
+
+void EncodeSaveRecord(const TSaveRecord& record, std::span<uint8_t, SaveRecordSize> out) {
+    ByteWriter writer;
+    for (std::size_t k = 1; k <= SaveRecordNumbers; ++k) writer.I32(record.I[k]);
+    writer.Text(record.S1.view(), SaveTextCapacity);
+    writer.Text(record.S2.view(), SaveTextCapacity);
+    writer.U8(record.B1);
+    writer.U8(record.B2);
+    std::copy(writer.bytes().begin(), writer.bytes().end(), out.begin());
+}
+
+bool DecodeSaveRecord(std::span<const uint8_t, SaveRecordSize> in, TSaveRecord& record) {
+    ClearSaveRecord(record);
+    ByteReader reader(in);
+    TSaveRecord read;
+    for (std::size_t k = 1; k <= SaveRecordNumbers; ++k) read.I[k] = reader.I32();
+    const StoredText s1 = reader.Text(SaveTextCapacity);
+    const StoredText s2 = reader.Text(SaveTextCapacity);
+    if (!s1.Fits() || !s2.Fits()) return false;
+    read.S1 = s1.Clamped();
+    read.S2 = s2.Clamped();
+    read.B1 = reader.U8();
+    read.B2 = reader.U8();
+    record = read;
+    return true;
+}

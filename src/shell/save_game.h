@@ -14,9 +14,9 @@
 #include "shell/game_files.h"
 
 // What the file holds of the tables that are longer than it.
-inline constexpr int SavedAgencySlots = 240;   // AgencyUnits slots 0..239
-inline constexpr int SavedCargoRows = 243;     // CargoLoad rows 1..243 after the header
-inline constexpr int SavedEventCount = 458;    // MissionEvents entries 1..458 after the header
+inline constexpr int SavedAgencySlots = 240;  // AgencyUnits slots 0..239
+inline constexpr int SavedCargoRows = 243;    // CargoLoad rows 1..243 after the header
+inline constexpr int SavedEventCount = 458;   // MissionEvents entries 1..458 after the header
 inline constexpr int CargoEntriesPerRecord = 4;
 inline constexpr int EventEntriesPerRecord = 9;
 

@@ -66,7 +66,8 @@ FileResult LoadScoreTable(int table) {
     const std::string path = ScoreTablePath(table);
     const FileBytes file = ReadWholeFile(path);
     if (file.missing) return FileResult::Ok();
-    if (!file.bytes) return FileResult::Failed("The score table \"" + path + "\" could not be read (" + file.why + ").");
+    if (!file.bytes)
+        return FileResult::Failed("The score table \"" + path + "\" could not be read (" + file.why + ").");
     const std::size_t read = DecodeScoreTable(*file.bytes, ScoreTable);
     if (read < ScoreEntryCount)
         return FileResult::Failed("The score table \"" + path + "\" is short: only " + std::to_string(read) +
@@ -84,7 +85,8 @@ InsertScoreResult InsertScore(int table) {
     entry.Hours = GameState.Hour;
     InsertScoreResult result;
     result.inserted = InsertScoreEntry(ScoreTable, entry);
-    if (result.inserted) result.write = WriteWholeFile(ScoreTablePath(table), EncodeScoreTable(ScoreTable), "score table");
+    if (result.inserted)
+        result.write = WriteWholeFile(ScoreTablePath(table), EncodeScoreTable(ScoreTable), "score table");
     return result;
 }
 

@@ -58,7 +58,8 @@ TEST(ScoreTable, EncodesTenEntriesOf72BytesAtTheirOffsets) {
     const std::vector<uint8_t> image = EncodeScoreTable(table);
     ASSERT_EQ(image.size(), 720u);
     std::vector<uint8_t> tenth(ScoreEntrySize, 0);
-    tenth[52] = tenth[53] = tenth[54] = tenth[55] = 0xFF;
+    tenth[52] = 0xFD;  // -3
+    tenth[53] = tenth[54] = tenth[55] = 0xFF;
     std::vector<uint8_t> expected = RawTable({RawEntry("Vera", "SpyCom", 5000, 2, 14, 0xA1B2C3D4, 0x0102)});
     std::copy(tenth.begin(), tenth.end(), expected.begin() + 9 * ScoreEntrySize);
     EXPECT_EQ(image, expected);
@@ -106,8 +107,8 @@ TEST(InsertScore, PlacesTheScoreBelowEqualScoresAndKeepsTheDisplacedKeptFields) 
         GameFolder folder;
         std::vector<std::vector<uint8_t>> entries;
         for (std::size_t i = 0; i < c.before.size(); ++i)
-            entries.push_back(RawEntry("P" + std::to_string(i + 1), "A", c.before[i], 1, 1, uint32_t(1000 + i),
-                                       uint16_t(i + 1)));
+            entries.push_back(
+                RawEntry("P" + std::to_string(i + 1), "A", c.before[i], 1, 1, uint32_t(1000 + i), uint16_t(i + 1)));
         const std::vector<uint8_t> old = RawTable(entries);
         folder.Write(TableFile, old);
         ASSERT_TRUE(LoadScoreTable(Table)) << c.what;
@@ -127,7 +128,8 @@ TEST(InsertScore, PlacesTheScoreBelowEqualScoresAndKeepsTheDisplacedKeptFields) 
         want.resize(10, 0);
         want.insert(want.begin() + (c.place - 1), c.score);
         want.resize(10);
-        for (int p = 1; p <= 10; ++p) EXPECT_EQ(ScoreAt(image, p), want[std::size_t(p - 1)]) << c.what << " place " << p;
+        for (int p = 1; p <= 10; ++p)
+            EXPECT_EQ(ScoreAt(image, p), want[std::size_t(p - 1)]) << c.what << " place " << p;
         const std::size_t at = std::size_t(c.place - 1) * ScoreEntrySize;
         const uint32_t keptBefore = c.place <= int(c.before.size()) ? uint32_t(1000 + c.place - 1) : 0;
         const uint16_t keptShortBefore = c.place <= int(c.before.size()) ? uint16_t(c.place) : 0;
@@ -160,7 +162,8 @@ TEST(InsertScore, ShortTableKeepsWhatItCouldReadAndStillTakesTheScore) {
 
     PlayerFinished(500, 10, 9);
     EXPECT_TRUE(InsertScore(Table).inserted);
-    EXPECT_EQ(folder.Read(TableFile), RawTable({RawEntry("First", "X", 700, 4, 5), RawEntry("Vera", "SpyCom", 500, 9, 9)}));
+    EXPECT_EQ(folder.Read(TableFile),
+              RawTable({RawEntry("First", "X", 700, 4, 5), RawEntry("Vera", "SpyCom", 500, 9, 9)}));
 }
 
 TEST(InsertScore, FailedRewriteIsReportedAndKeepsTheOldFile) {

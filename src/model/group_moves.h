@@ -1,0 +1,31 @@
+// The daily moves of the mission's groups between countries, and how the agency's stations see them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// A group move as the agency saw it.
+struct TMoveDetection {
+    uint8_t Code = 0;              // 0 unseen, 1 seen leaving, 2 seen arriving, 3 both
+    uint8_t DetectingCountry = 0;  // country of the station that saw it; 0 unseen
+};
+
+// Whether any station slot holds a station in the country.
+bool HasStationIn(uint8_t country);
+// Whether the agency saw a group leave From and arrive in To.
+TMoveDetection DetectGroupMove(uint16_t leader, uint8_t from, uint8_t to);
+// The group's next country: 40 % a neighbour, 30 % its region, 30 % anywhere (a group bound to
+// an area never jumps across the world). With AvoidStations it never picks a country with a
+// station; with no allowed country left the group stays where it is.
+uint8_t PickDestination(uint8_t group, uint8_t avoidStations);
+// Places (Mode 1, at mission start) and moves every group with a leader; rebuilds DayMoves.
+void MoveGroups(uint8_t mode);
+// Moves free unique persons between countries (a developer tool of the map).
+void MigratePeople();
+
+// A developer text line: the group moves for the news window, the migration report.
+using DeveloperTextHook = void (*)(std::string_view text);
+// The group moves land in the developer news list; no hook, no list.
+void SetGroupNewsHook(DeveloperTextHook hook);
+// While DiagnosticSwitch is set, MigratePeople reports its moves and counts here.
+void SetMigrationReportHook(DeveloperTextHook hook);

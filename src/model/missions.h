@@ -95,6 +95,12 @@ void CopyGroupTemplate(uint8_t mission, uint8_t groupSlot, uint8_t templateNumbe
 // The built-in group template (0 and numbers past the table give an empty group).
 const TMissionGroup& GroupTemplate(uint8_t templateNumber);
 
+// Fills StateQuotas from a world-situation code: the counts of states 1..5 and, for 425, 525 and
+// 625, the region that confines the wars. Any other code leaves every quota 0.
+void FillStateQuotas(uint16_t worldSituation);
+// The mission panel's word for a world situation; empty for a code without one.
+std::string_view WorldSituationText(uint16_t worldSituation);
+
 // The catalogue record of a mission number, or nullptr for a number outside 1..MissionCapacity.
 const TMission* FindMission(uint16_t number);
 

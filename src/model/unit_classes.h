@@ -52,5 +52,10 @@ extern std::array<TLevelRange, CountryLevelCount + 1> LevelRanges;
 // Fills LevelRanges, StationTypes and UnitClasses, and clears Tenders.
 void InitUnitClasses();
 
+// numerator / denominator taken to the nearest whole number, a half going to the even neighbour.
+int64_t RoundedQuotient(int64_t numerator, int64_t denominator);
+// price x percent / 100 to the nearest dollar, computed exactly (no binary fractions), halves to even.
+int32_t PriceAtPercent(int32_t price, int32_t percent);
+
 // The sub-type record of a unit; an empty record for codes outside the table.
 const TUnitType& UnitTypeOf(uint8_t unitClass, uint8_t subType);

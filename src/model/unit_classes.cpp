@@ -1,5 +1,6 @@
 #include "model/unit_classes.h"
 
+#include "model/game_state.h"
 #include "model/unit_classes_data.h"
 
 std::array<TUnitClass, UnitClassCapacity + 1> UnitClasses;
@@ -63,5 +64,6 @@ void InitUnitClasses() {
         }
     }
 
-    // TENDERS_CLEAR
+    // No tender is open at start.
+    for (TTender& tender : Tenders) tender = TTender{};
 }

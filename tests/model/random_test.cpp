@@ -1,8 +1,9 @@
+#include "model/random.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "model/random.h"
 #include "model/short_string.h"
 
 namespace {

@@ -30,6 +30,16 @@ struct CharacterRow {
     int32_t price;
 };
 
+void ExpectCharacter(const CharacterRow& row, uint8_t availability) {
+    const TUnitRecord& u = UnitCatalogue[row.id];
+    EXPECT_EQ(u.Name.view(), row.name);
+    EXPECT_EQ(UnitTypeCode(u), row.code) << row.id;
+    EXPECT_EQ(u.Level, row.level) << row.id;
+    EXPECT_EQ(StrengthsOf(row.id), row.strengths) << row.id;
+    EXPECT_EQ(u.Price, row.price) << row.id;
+    EXPECT_EQ(u.Availability, availability) << row.id;
+}
+
 struct PlaneRow {
     int id;
     std::string_view name;
@@ -62,15 +72,7 @@ TEST_F(DeriveUnitStatsTest, BossCharacters) {
         {12, "Fernandez", 57, 2, {0, 1, 3, 6, 0}, 112000},
         {13, "Ms. Karlsen", 43, 3, {0, 6, 1, 1, 0}, 130000},
     };
-    for (const CharacterRow& row : rows) {
-        const TUnitRecord& u = UnitCatalogue[row.id];
-        EXPECT_EQ(u.Name.view(), row.name);
-        EXPECT_EQ(UnitTypeCode(u), row.code) << row.id;
-        EXPECT_EQ(u.Level, row.level) << row.id;
-        EXPECT_EQ(StrengthsOf(row.id), row.strengths) << row.id;
-        EXPECT_EQ(u.Price, row.price) << row.id;
-        EXPECT_EQ(u.Availability, AvailabilityOwned) << row.id;
-    }
+    for (const CharacterRow& row : rows) ExpectCharacter(row, AvailabilityOwned);
 }
 
 TEST_F(DeriveUnitStatsTest, ReservedLeadersKeepTheirZeroStrengths) {
@@ -83,14 +85,8 @@ TEST_F(DeriveUnitStatsTest, ReservedLeadersKeepTheirZeroStrengths) {
         {31, "Dictator", 55, 3, {0, 0, 6, 3, 0}, 80600},       {32, "Tahmazid", 55, 3, {0, 0, 5, 5, 0}, 80600},
     };
     for (const CharacterRow& row : rows) {
-        const TUnitRecord& u = UnitCatalogue[row.id];
-        EXPECT_EQ(u.Name.view(), row.name);
-        EXPECT_EQ(UnitTypeCode(u), row.code) << row.id;
-        EXPECT_EQ(u.Level, row.level) << row.id;
-        EXPECT_EQ(StrengthsOf(row.id), row.strengths) << row.id;
-        EXPECT_EQ(u.Price, row.price) << row.id;
-        EXPECT_EQ(u.PictureFolder, "9E") << row.id;
-        EXPECT_EQ(u.Availability, AvailabilityReserved) << row.id;
+        ExpectCharacter(row, AvailabilityReserved);
+        EXPECT_EQ(UnitCatalogue[row.id].PictureFolder, "9E") << row.id;
     }
 }
 

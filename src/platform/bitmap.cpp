@@ -1,5 +1,7 @@
 #include "platform/bitmap.h"
 
+#include "platform/picture_io.h"
+
 namespace platform {
 
 TBitmap::TBitmap() : Canvas(&surface_) {}
@@ -21,5 +23,9 @@ void TBitmap::Assign(const TBitmap& other) {
     TransparentMode = other.TransparentMode;
     transparentColor_ = other.transparentColor_;
 }
+
+void TBitmap::LoadFromFile(const std::string& path, int jpegScale) { surface_ = LoadPicture(path, jpegScale); }
+
+void TBitmap::SaveToFile(const std::string& path) const { SaveBmp(path, surface_); }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <tuple>
+#include <vector>
 
 namespace platform {
 
@@ -27,8 +28,10 @@ std::string Lower(std::string_view s) {
 // The free family that serves a family name of the screens.
 std::string StandInFamily(std::string_view family) {
     const std::string name = Lower(family);
-    if (name == "courier new" || name == "curier new" || name == "courier") return "Liberation Mono";
-    static const std::set<std::string> sans = {"arial", "ariel", "small fonts", "ms sans serif", "default", ""};
+    if (name == "courier new" || name == "curier new" || name == "courier" || name == "liberation mono")
+        return "Liberation Mono";
+    static const std::set<std::string> sans = {"arial",   "ariel", "small fonts", "ms sans serif", "liberation sans",
+                                               "default", ""};
     if (!sans.contains(name)) {
         static std::set<std::string> warned;
         if (warned.insert(name).second)
@@ -123,17 +126,30 @@ std::string FontFileFor(std::string_view family, bool bold, bool italic) {
     return file;
 }
 
-std::string Win1252ToUtf8(std::string_view text) {
-    // Code points of 0x80..0x9F; the five undefined bytes keep their C1 code points.
-    static constexpr uint16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string out;
+namespace {
+
+// Code points of 0x80..0x9F; the five undefined bytes keep their C1 code points.
+constexpr uint16_t kHigh1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::vector<uint32_t> CodePoints(std::string_view text) {
+    std::vector<uint32_t> out;
     out.reserve(text.size());
     for (const char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);
-        const uint32_t cp = byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : byte;
+        out.push_back(byte >= 0x80 && byte < 0xA0 ? kHigh1252[byte - 0x80] : byte);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Win1252ToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const uint32_t cp : CodePoints(text)) {
         if (cp < 0x80) {
             out += char(cp);
         } else if (cp < 0x800) {
@@ -150,15 +166,17 @@ std::string Win1252ToUtf8(std::string_view text) {
 
 int TextWidth(const TFont& font, std::string_view text1252) {
     if (text1252.empty()) return 0;
-    int w = 0, h = 0;
-    if (TTF_SizeUTF8(FontCache::Instance().Get(font), Win1252ToUtf8(text1252).c_str(), &w, &h) != 0) return 0;
-    return w;
+    TTF_Font* f = FontCache::Instance().Get(font);
+    // The sum of the hinted advances: the ink of a last glyph reaching past its advance does not count.
+    int width = 0;
+    for (const uint32_t cp : CodePoints(text1252)) {
+        int advance = 0;
+        if (TTF_GlyphMetrics32(f, cp, nullptr, nullptr, nullptr, nullptr, &advance) == 0) width += advance;
+    }
+    return width;
 }
 
-int TextHeight(const TFont& font) {
-    TTF_Font* f = FontCache::Instance().Get(font);
-    return TTF_FontAscent(f) - TTF_FontDescent(f);
-}
+int TextHeight(const TFont& font) { return TTF_FontHeight(FontCache::Instance().Get(font)); }
 
 int TextAscent(const TFont& font) { return TTF_FontAscent(FontCache::Instance().Get(font)); }
 

@@ -1,0 +1,48 @@
+// Reading and writing pictures: BMP (1 to 32 bits per pixel) and JPEG through libjpeg, told apart by
+// their first bytes ("BM", FF D8) whatever the file is called (".BMP", ".JPG", ".jpg", ".bin").
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace platform {
+
+enum class PictureFormat { Unknown, Bmp, Jpeg };
+
+struct PictureSize {
+    int Width = 0, Height = 0;
+    friend bool operator==(PictureSize, PictureSize) = default;
+};
+
+PictureFormat DetectPictureFormat(std::span<const uint8_t> bytes);
+
+// The size stored in the file's header, read without decoding the pixels.
+PictureSize ReadPictureSize(const std::string& path);
+// The size a JPEG of that size decodes to at 1/scale (scale 1, 2 or 4): ceil(w/scale) x ceil(h/scale).
+PictureSize ScaledJpegSize(PictureSize full, int scale);
+
+// Loads a picture file (resolved like every data path). jpegScale 1, 2 or 4 decodes a JPEG at that
+// fraction; a BMP always loads at its own size. Throws FileError naming the file when it is missing,
+// unreadable or not a picture it knows.
+Surface LoadPicture(const std::string& path, int jpegScale = 1);
+
+// The same from bytes in memory; name is what an error message calls them.
+Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name, int jpegScale = 1);
+Surface DecodeBmp(std::span<const uint8_t> bytes, const std::string& name);
+Surface DecodeJpeg(std::span<const uint8_t> bytes, const std::string& name, int scale = 1);
+
+// A 24-bit bottom-up BMP of the surface.
+std::vector<uint8_t> EncodeBmp(const Surface& surface);
+// A baseline JPEG of the surface with the library's default settings at the given quality; the same
+// pixels always give the same bytes.
+std::vector<uint8_t> EncodeJpeg(const Surface& surface, int quality = 90);
+
+// Both write through a temporary file beside the target.
+void SaveBmp(const std::string& path, const Surface& surface);
+void SaveJpeg(const std::string& path, const Surface& surface, int quality = 90);
+
+}  // namespace platform

@@ -1,0 +1,303 @@
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "pixel_art.h"
+#include "platform/bitmap.h"
+
+namespace {
+
+using namespace platform;
+using pixel_art::FromText;
+using pixel_art::ToText;
+
+struct DrawCase {
+    const char* what;
+    std::vector<std::string> before;
+    std::function<void(TCanvas&)> draw;
+    std::vector<std::string> after;
+};
+
+void RunCases(const std::vector<DrawCase>& cases) {
+    for (const DrawCase& c : cases) {
+        Surface s = FromText(c.before);
+        TCanvas canvas(&s);
+        c.draw(canvas);
+        EXPECT_EQ(ToText(s), c.after) << c.what;
+    }
+}
+
+const std::vector<std::string> kBlank7x5 = {".......", ".......", ".......", ".......", "......."};
+
+TEST(Canvas, RectanglesCoverLeftTopToRightMinusOneBottomMinusOne) {
+    RunCases({
+        {"FillRect fills with the brush only, right and bottom excluded",
+         kBlank7x5,
+         [](TCanvas& c) {
+             c.Brush.Color = clRed;
+             c.Pen.Color = clBlue;
+             c.FillRect(Rect(1, 1, 4, 3));
+         },
+         {".......", ".rrr...", ".rrr...", ".......", "......."}},
+        {"Rectangle outlines with the pen on the same boundary and fills inside",
+         kBlank7x5,
+         [](TCanvas& c) {
+             c.Brush.Color = clRed;
+             c.Rectangle(1, 1, 6, 5);
+         },
+         {".......", ".#####.", ".#rrr#.", ".#rrr#.", ".#####."}},
+        {"a clear brush leaves the inside",
+         {".......", ".bbbbb.", ".bbbbb.", ".bbbbb.", "......."},
+         [](TCanvas& c) {
+             c.Brush.Style = bsClear;
+             c.Rectangle(1, 1, 6, 4);
+         },
+         {".......", ".#####.", ".#bbb#.", ".#####.", "......."}},
+        {"reversed corners draw the same rectangle",
+         kBlank7x5,
+         [](TCanvas& c) {
+             c.Brush.Style = bsClear;
+             c.Rectangle(5, 4, 1, 1);
+         },
+         {".......", ".####..", ".#..#..", ".####..", "......."}},
+        {"a 3-pixel pen is centred on the boundary",
+         std::vector<std::string>(9, "........."),
+         [](TCanvas& c) {
+             c.Brush.Style = bsClear;
+             c.Pen.Width = 3;
+             c.Rectangle(2, 2, 7, 7);
+         },
+         {".........", ".#######.", ".#######.", ".#######.", ".###.###.", ".#######.", ".#######.", ".#######.",
+          "........."}},
+        {"a 2-pixel pen covers the boundary and the pixel before it",
+         std::vector<std::string>(8, "........"),
+         [](TCanvas& c) {
+             c.Brush.Style = bsClear;
+             c.Pen.Width = 2;
+             c.Rectangle(2, 2, 7, 7);
+         },
+         {"........", ".######.", ".######.", ".##..##.", ".##..##.", ".######.", ".######.", "........"}},
+    });
+}
+
+TEST(Canvas, PenLinesOmitTheirEndPointUnlessWide) {
+    RunCases({
+        {"horizontal",
+         kBlank7x5,
+         [](TCanvas& c) {
+             c.MoveTo(1, 2);
+             c.LineTo(5, 2);
+         },
+         {".......", ".......", ".####..", ".......", "......."}},
+        {"vertical, drawn upwards",
+         kBlank7x5,
+         [](TCanvas& c) {
+             c.MoveTo(3, 4);
+             c.LineTo(3, 0);
+         },
+         {".......", "...#...", "...#...", "...#...", "...#..."}},
+        {"diagonal",
+         kBlank7x5,
+         [](TCanvas& c) {
+             c.MoveTo(0, 0);
+             c.LineTo(4, 4);
+         },
+         {"#......", ".#.....", "..#....", "...#...", "......."}},
+        {"shallow slope steps at the half",
+         kBlank7x5,
+         [](TCanvas& c) {
+             c.MoveTo(0, 0);
+             c.LineTo(4, 2);
+         },
+         {"#......", ".##....", "...#...", ".......", "......."}},
+        {"joined segments leave no gap and draw no point twice",
+         kBlank7x5,
+         [](TCanvas& c) {
+             c.Pen.Mode = pmNot;
+             c.MoveTo(1, 1);
+             c.LineTo(5, 1);
+             c.LineTo(5, 4);
+             c.LineTo(1, 1);
+         },
+         {".......", ".#####.", "..##.#.", "....##.", ".....#."}},
+        {"a 3-pixel line is a centred band including the end",
+         kBlank7x5,
+         [](TCanvas& c) {
+             c.Pen.Width = 3;
+             c.MoveTo(1, 2);
+             c.LineTo(4, 2);
+         },
+         {".......", "######.", "######.", "######.", "......."}},
+    });
+}
+
+TEST(Canvas, PolygonAndEllipse) {
+    RunCases({
+        {"triangle: brush inside, pen through every vertex and the closing edge",
+         std::vector<std::string>(6, "......."),
+         [](TCanvas& c) {
+             c.Brush.Color = clRed;
+             const TPoint pts[] = {{1, 0}, {5, 4}, {1, 4}};
+             c.Polygon(pts);
+         },
+         {".#.....", ".##....", ".#r#...", ".#rr#..", ".#####.", "......."}},
+        {"clear brush gives the outline; the pen position stays",
+         std::vector<std::string>(6, "......."),
+         [](TCanvas& c) {
+             c.Brush.Style = bsClear;
+             c.MoveTo(6, 5);
+             const TPoint pts[] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+             c.Polygon(pts);
+             c.LineTo(6, 4);
+         },
+         {"#####..", "#...#..", "#...#..", "#####..", ".......", "......#"}},
+        {"ellipse inscribed in its box",
+         std::vector<std::string>(8, "........"),
+         [](TCanvas& c) {
+             c.Brush.Style = bsClear;
+             c.Ellipse(0, 0, 7, 7);
+         },
+         {"..###...", ".#...#..", "#.....#.", "#.....#.", "#.....#.", ".#...#..", "..###...", "........"}},
+    });
+}
+
+TEST(Canvas, BorderFloodFillStopsOnlyAtTheBorderColour) {
+    // Left room: closed by a diagonal step, which a 4-connected fill cannot pass. Right room: a one-pixel
+    // gap to the outside, a red pixel and a line already in the brush colour; the fill runs through all.
+    const std::vector<std::string> picture = {
+        "............",  //
+        ".#########..",  //
+        ".#..#..f..#.",  //
+        ".#..#..fr...",  //
+        ".#...#.f..#.",  //
+        ".#########..",  //
+    };
+    RunCases({
+        {"fill from the right room",
+         picture,
+         [](TCanvas& c) {
+             c.Brush.Color = clFuchsia;
+             c.FloodFill(6, 3, clBlack, fsBorder);
+         },
+         {"ffffffffffff", "f#########ff", "f#..#fffff#f", "f#..#fffffff", "f#...#ffff#f", "f#########ff"}},
+        {"a start on the border colour fills nothing", picture,
+         [](TCanvas& c) {
+             c.Brush.Color = clFuchsia;
+             c.FloodFill(1, 1, clBlack, fsBorder);
+         },
+         picture},
+        {"the fill stays inside the clip rectangle",
+         picture,
+         [](TCanvas& c) {
+             c.Brush.Color = clFuchsia;
+             c.SetClipRect(Rect(0, 0, 11, 3));
+             c.FloodFill(2, 2, clBlack, fsBorder);
+         },
+         {"............", ".#########..", ".#ff#..f..#.", ".#..#..fr...", ".#...#.f..#.", ".#########.."}},
+        {"surface fill replaces one colour",
+         picture,
+         [](TCanvas& c) {
+             c.Brush.Color = clBlue;
+             c.FloodFill(2, 2, clWhite, fsSurface);
+         },
+         {"............", ".#########..", ".#bb#..f..#.", ".#bb#..fr...", ".#bbb#.f..#.", ".#########.."}},
+    });
+}
+
+TEST(Canvas, NotPenInvertsEachOutlinePixelOnceAndRestoresWhenDrawnTwice) {
+    const TColor ground(10, 20, 30);
+    for (const int width : {1, 2, 3}) {
+        Surface s(12, 12, ground);
+        TCanvas c(&s);
+        c.Pen.Mode = pmNot;
+        c.Pen.Width = width;
+        c.Brush.Style = bsClear;
+        c.Rectangle(3, 3, 9, 9);
+        EXPECT_EQ(s.Pixel(3, 3), ground.Inverted()) << "corner, width " << width;
+        EXPECT_EQ(s.Pixel(8, 8), ground.Inverted()) << "far corner, width " << width;
+        EXPECT_EQ(s.Pixel(5, 5), ground) << "inside, width " << width;
+        c.Rectangle(3, 3, 9, 9);
+        EXPECT_EQ(s, Surface(12, 12, ground)) << "width " << width;
+    }
+}
+
+TEST(Canvas, ClipsAtNegativeAndOversizeCoordinates) {
+    RunCases({
+        {"fill reaching past every edge",
+         {"....", "....", "...."},
+         [](TCanvas& c) {
+             c.Brush.Color = clRed;
+             c.FillRect(Rect(-5, -5, 2, 2));
+             c.FillRect(Rect(3, 2, 900, 900));
+         },
+         {"rr..", "rr..", "...r"}},
+        {"rectangle and line from far outside",
+         {"....", "....", "...."},
+         [](TCanvas& c) {
+             c.Brush.Style = bsClear;
+             c.Rectangle(-3, -3, 10, 2);
+             c.MoveTo(-1000, 2);
+             c.LineTo(2, 2);
+         },
+         {"....", "####", "##.."}},
+        {"clip rectangle and origin",
+         {"....", "....", "...."},
+         [](TCanvas& c) {
+             c.SetOrigin(1, 0);
+             c.SetClipRect(Rect(0, 1, 2, 3));
+             c.Brush.Color = clBlue;
+             c.FillRect(Rect(-10, -10, 10, 10));
+         },
+         {"....", ".bb.", ".bb."}},
+    });
+}
+
+TEST(Canvas, DrawHonoursTheTransparentColour) {
+    TBitmap bmp;
+    bmp.Pixels() = FromText({"y.r", "rry"});
+    struct Case {
+        const char* what;
+        bool transparent;
+        TTransparentMode mode;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"opaque", false, tmAuto, {"bbbb", "by.r", "brry"}},
+        {"auto key is the bottom-left pixel (red), not the top-left", true, tmAuto, {"bbbb", "by.b", "bbby"}},
+        {"fixed white key", true, tmFixed, {"bbbb", "bybr", "brry"}},
+    };
+    for (const Case& c : cases) {
+        Surface s = FromText({"bbbb", "bbbb", "bbbb"});
+        bmp.Transparent = c.transparent;
+        if (c.mode == tmFixed) bmp.SetTransparentColor(clWhite);
+        bmp.TransparentMode = c.mode;
+        TCanvas canvas(&s);
+        canvas.Draw(1, 1, bmp);
+        EXPECT_EQ(ToText(s), c.after) << c.what;
+    }
+}
+
+TEST(Canvas, CopyRectMirrorsExactlyAndScalesToNearest) {
+    const Surface source = FromText({"rgb.", "#ysn"});
+    TCanvas from(const_cast<Surface*>(&source));
+    struct Case {
+        const char* what;
+        TRect dest, src;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"equal size", Rect(0, 0, 4, 2), Rect(0, 0, 4, 2), {"rgb.", "#ysn", "...."}},
+        {"mirrored left-right", Rect(3, 0, -1, 2), Rect(0, 0, 4, 2), {".bgr", "nsy#", "...."}},
+        {"mirrored top-bottom", Rect(0, 1, 4, -1), Rect(0, 0, 4, 2), {"#ysn", "rgb.", "...."}},
+        {"doubled", Rect(0, 0, 4, 2), Rect(0, 0, 2, 1), {"rrgg", "rrgg", "...."}},
+        {"halved takes the pixel under each centre", Rect(0, 0, 2, 1), Rect(0, 0, 4, 2), {"yn..", "....", "...."}},
+    };
+    for (const Case& c : cases) {
+        Surface s(4, 3);
+        TCanvas to(&s);
+        to.CopyRect(c.dest, from, c.src);
+        EXPECT_EQ(ToText(s), c.after) << c.what;
+    }
+}
+
+}  // namespace

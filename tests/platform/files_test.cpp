@@ -1,0 +1,127 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "temp_folder.h"
+
+namespace {
+
+using namespace platform;
+
+class Paths : public TempFolderTest {};
+
+TEST_F(Paths, MixedCaseTreeResolvesFromBackslashPaths) {
+    MakeFile("QLR/SCR/full/K10.BMP");
+    MakeFile("QLR/IL/MR_SYMBOL.BMP");
+    MakeFile("QLR/SCR/lov/GREENdolarM.BMP");
+    MakeFile("BIN/BAZ/SK3.OBJ");
+    MakeFile("HELP/help.htm");
+    MakeFile("EFF/1_MGun4.WAV");
+    const std::string app = AppFolder();
+    struct Case {
+        std::string built, found;
+    } cases[] = {
+        {"\\QLR\\SCR\\FULL\\K10.BMP", "/QLR/SCR/full/K10.BMP"},
+        {"\\QLR\\SCR\\full\\k10.bmp", "/QLR/SCR/full/K10.BMP"},
+        {"\\QLR\\il\\MR_SYMBOL.BMP", "/QLR/IL/MR_SYMBOL.BMP"},
+        {"\\QLR\\SCR\\LOV\\GREENdolarM.BMP", "/QLR/SCR/lov/GREENdolarM.BMP"},
+        {"/BIN/BAZ/SK3.OBJ", "/BIN/BAZ/SK3.OBJ"},
+        {"\\BIN\\BAZ\\Sk3.obj", "/BIN/BAZ/SK3.OBJ"},
+        {"\\help\\help.htm", "/HELP/help.htm"},
+        {"\\EFF\\1_Mgun4.wav", "/EFF/1_MGun4.WAV"},
+        {"\\\\QLR//SCR\\/full\\K10.BMP", "/QLR/SCR/full/K10.BMP"},
+        // From the first missing component on, the path keeps its own spelling.
+        {"\\SAVE\\My Game.sav", "/SAVE/My Game.sav"},
+        {"\\qlr\\NEW\\Pic.BMP", "/QLR/NEW/Pic.BMP"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ResolvePath(app + c.built), app + c.found) << c.built;
+    EXPECT_TRUE(FileExists(app + "\\qlr\\scr\\Full\\K10.bmp"));
+    EXPECT_FALSE(FileExists(app + "\\QLR\\SCR\\FULL"));
+    EXPECT_TRUE(FolderExists(app + "\\QLR\\SCR\\FULL"));
+    EXPECT_FALSE(FileExists(app + "\\QLR\\SCR\\FULL\\K11.BMP"));
+}
+
+TEST_F(Paths, ExactSpellingWinsThenTheFirstInSortedOrder) {
+    MakeFile("pic/a.bmp", "lower");
+    MakeFile("pic/A.BMP", "upper");
+    const std::string app = AppFolder();
+    EXPECT_EQ(ResolvePath(app + "/pic/a.bmp"), app + "/pic/a.bmp");
+    EXPECT_EQ(ResolvePath(app + "/pic/A.BMP"), app + "/pic/A.BMP");
+    EXPECT_EQ(ResolvePath(app + "/pic/A.bmp"), app + "/pic/A.BMP");  // "A.BMP" sorts before "a.bmp"
+}
+
+TEST_F(Paths, FilesMadeAfterALookupAreFound) {
+    const std::string app = AppFolder();
+    EXPECT_FALSE(FileExists(app + "\\SAVE\\one.SAV"));
+    MakeFile("save/ONE.sav");
+    EXPECT_TRUE(FileExists(app + "\\SAVE\\one.SAV"));
+    EXPECT_EQ(FileNamePart("\\QLR\\SCR\\K10.BMP"), "K10.BMP");
+    EXPECT_EQ(FileNamePart("/BIN/BAZ/NAME.OBJ"), "NAME.OBJ");
+}
+
+class Files : public TempFolderTest {};
+
+TEST_F(Files, MissingFileIsReportedByName) {
+    const std::string path = AppFolder() + "\\QLR\\SCR\\NOWHERE.BMP";
+    try {
+        ReadWholeFile(path);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Path(), path);
+        EXPECT_NE(std::string(e.what()).find("NOWHERE.BMP"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(Files, AtomicWriteReplacesTheFileAndLeavesNothingBeside) {
+    MakeFile("BIN/BAZ/SK1.OBJ", "old");
+    const std::string target = AppFolder() + "\\BIN\\BAZ\\Sk1.obj";
+    WriteFileAtomic(target, std::string_view("new content"));
+    EXPECT_EQ(ReadTextFile(target), "new content");
+    const auto listed = ListFolder(AppFolder() + "/bin/baz");
+    EXPECT_EQ(listed, std::vector<std::string>{"SK1.OBJ"});
+}
+
+TEST_F(Files, FailedWriteNamesTheFileAndLeavesNoTemporary) {
+    // A folder stands where the file should go: the rename fails and the folder stays as it was.
+    MakeFile("BIN/BAZ/SK1.OBJ/inside", "old");
+    const std::string target = AppFolder() + "\\BIN\\BAZ\\SK1.OBJ";
+    try {
+        WriteFileAtomic(target, std::string_view("new"));
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("SK1.OBJ"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadTextFile(AppFolder() + "/BIN/BAZ/SK1.OBJ/inside"), "old");
+    EXPECT_TRUE(ListFolder(AppFolder() + "/BIN/BAZ").empty());
+    EXPECT_THROW(WriteFileAtomic(AppFolder() + "/NO/SUCH/FOLDER/x.bin", std::string_view("y")), FileError);
+}
+
+TEST_F(Files, ListAndCreateFolders) {
+    CreateFolders(AppFolder() + "\\SAVE\\deep\\er");
+    EXPECT_TRUE(FolderExists(AppFolder() + "/save/DEEP/er"));
+    CreateFolders(AppFolder() + "\\save");  // already there: no error, no second folder
+    MakeFile("SAVE/b.sav");
+    MakeFile("SAVE/A.SAV");
+    MakeFile("SAVE/notes.txt");
+    EXPECT_EQ(ListFolder(AppFolder() + "\\SAVE", "*.sav"), (std::vector<std::string>{"A.SAV", "b.sav"}));
+    EXPECT_EQ(ListFolder(AppFolder() + "\\SAVE").size(), 3u);  // folders are not listed
+    EXPECT_TRUE(ListFolder(AppFolder() + "\\MISSING").empty());
+
+    const std::tuple<const char*, const char*, bool> patterns[] = {
+        {"Game T3145.sav", "*.SAV", true},
+        {"x.sav.bak", "*.sav", false},
+        {"SK12.OBJ", "sk*.obj", true},
+        {"SK1.OBJ", "SK?.OBJ", true},
+        {"SK12.OBJ", "SK?.OBJ", false},
+        {"", "*", true},
+        {"abc", "a*b*c", true},
+        {"abd", "a*b*c", false},
+    };
+    for (const auto& [name, pattern, want] : patterns)
+        EXPECT_EQ(MatchesPattern(name, pattern), want) << name << " " << pattern;
+}
+
+}  // namespace

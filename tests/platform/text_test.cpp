@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/canvas.h"
+#include "platform/fonts.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(Fonts, SizeInPointsBecomesAnEmAtNinetySixPixelsPerInch) {
+    const std::pair<int, int> sizes[] = {{7, 9}, {8, 11}, {9, 12}, {10, 13}, {11, 15}, {12, 16}, {13, 17}, {14, 19}};
+    for (const auto& [points, em] : sizes) {
+        TFont f;
+        f.Size = points;
+        EXPECT_EQ(f.EmPixels(), em) << points << " points";
+    }
+    TFont px;
+    px.Size = 30;
+    px.PixelHeight = 13;
+    EXPECT_EQ(px.EmPixels(), 13);
+    EXPECT_EQ(ScaledFontSize(1.0, 9), 9);
+    EXPECT_EQ(ScaledFontSize(1.25, 10), 12);  // 12.5 goes to the even neighbour
+    EXPECT_EQ(ScaledFontSize(1.5, 7), 10);    // 10.5 likewise
+}
+
+TEST(Fonts, FamiliesMapToTheirStandIns) {
+    const std::string sans = FontFileFor("Liberation Sans", false, false);
+    const std::string mono = FontFileFor("Liberation Mono", false, false);
+    EXPECT_NE(sans, mono);
+    for (const char* name : {"ARIAL", "Arial", "arial", "ariel", "small fonts", "MS Sans Serif"})
+        EXPECT_EQ(FontFileFor(name, false, false), sans) << name;
+    for (const char* name : {"COURIER NEW", "CURIER NEW"}) EXPECT_EQ(FontFileFor(name, false, false), mono) << name;
+    // Styles come from real faces, each its own file.
+    const std::set<std::string> faces = {sans, FontFileFor("Arial", true, false), FontFileFor("Arial", false, true),
+                                         FontFileFor("Arial", true, true)};
+    EXPECT_EQ(faces.size(), 4u);
+}
+
+// Expected figures from the Arial stand-in's metrics (2048 units an em): digits advance 1139 units and
+// "i" 455, each rounded to whole pixels at the em; the cell height is ascender + descender, 1854 + 434
+// units, rounded up.
+TEST(Fonts, WidthAndHeightWithTheArialStandIn) {
+    struct Case {
+        int size;
+        int digits, fiveI, height;
+    } cases[] = {
+        {7, 50, 10, 11},   // em 9: 5.01 -> 5, 2.00 -> 2, 10.05 -> 11
+        {8, 60, 10, 13},   // em 11: 6.12 -> 6, 2.44 -> 2, 12.29 -> 13
+        {9, 70, 15, 14},   // em 12: 6.67 -> 7, 2.67 -> 3, 13.41 -> 14
+        {12, 90, 20, 18},  // em 16: 8.90 -> 9, 3.55 -> 4, 17.88 -> 18
+    };
+    for (const Case& c : cases) {
+        TFont f;
+        f.Name = "ARIAL";
+        f.Size = c.size;
+        EXPECT_EQ(TextWidth(f, "0123456789"), c.digits) << c.size;
+        EXPECT_EQ(TextWidth(f, "iiiii"), c.fiveI) << c.size;
+        EXPECT_EQ(TextHeight(f), c.height) << c.size;
+        EXPECT_EQ(TextWidth(f, ""), 0);
+        // Width is the plain sum of advances: no kerning between "A" and "V".
+        EXPECT_EQ(TextWidth(f, "AV"), TextWidth(f, "A") + TextWidth(f, "V")) << c.size;
+    }
+}
+
+TEST(Fonts, Windows1252TextIsConvertedForDrawing) {
+    EXPECT_EQ(Win1252ToUtf8("a`b"), "a`b");
+    EXPECT_EQ(Win1252ToUtf8("\x80\xE9\x9A"), "\u20AC\u00E9\u0161");
+    TFont f;
+    f.Name = "Arial";
+    f.Size = 12;
+    EXPECT_GT(TextWidth(f, "\xE9"), 0);
+    EXPECT_EQ(TextWidth(f, "\xE9"), TextWidth(f, "e"));  // the accented letter advances like its base
+}
+
+TEST(Canvas, ShadowedCaptionIsSolidBlackUnderYellow) {
+    Surface s(120, 30, clBlue);
+    TCanvas c(&s);
+    c.Font.Name = "ARIAL";
+    c.Font.Size = 12;
+    c.Font.Style = fsBold;
+    c.Brush.Style = bsClear;
+    c.Font.Color = clBlack;
+    c.TextOut(11, 6, "Agency 42");
+    c.Font.Color = clYellow;
+    c.TextOut(10, 5, "Agency 42");
+
+    int yellow = 0, black = 0;
+    for (int y = 0; y < s.Height(); ++y) {
+        for (int x = 0; x < s.Width(); ++x) {
+            const TColor p = s.Pixel(x, y);
+            ASSERT_TRUE(p == clBlue || p == clYellow || p == clBlack) << "blended pixel at " << x << "," << y;
+            if (p == clYellow) {
+                ++yellow;
+                // The shadow sits one pixel right and below; only yellow ink may cover it.
+                const TColor under = s.Pixel(x + 1, y + 1);
+                EXPECT_TRUE(under == clYellow || under == clBlack) << x << "," << y;
+            }
+            if (p == clBlack) ++black;
+        }
+    }
+    EXPECT_GT(yellow, 50);
+    EXPECT_GT(black, 0);
+    // Nothing above the cell's top or left of the start.
+    for (int x = 0; x < s.Width(); ++x) EXPECT_EQ(s.Pixel(x, 4), clBlue);
+    for (int y = 0; y < s.Height(); ++y) EXPECT_EQ(s.Pixel(9, y), clBlue);
+}
+
+TEST(Canvas, SolidBrushTextFillsExactlyTheTextCell) {
+    Surface s(100, 30, clBlue);
+    TCanvas c(&s);
+    c.Font.Name = "ARIAL";
+    c.Font.Size = 8;
+    c.Brush.Color = clWhite;
+    c.MoveTo(3, 3);
+    c.TextOut(10, 5, "00");
+    const int w = c.TextWidth("00"), h = c.TextHeight("00");
+    EXPECT_EQ(w, 12);
+    EXPECT_EQ(h, 13);
+    for (int y = 4; y <= 5 + h; ++y) {
+        for (int x = 9; x <= 10 + w; ++x) {
+            const bool inCell = x >= 10 && x < 10 + w && y >= 5 && y < 5 + h;
+            EXPECT_EQ(s.Pixel(x, y) != clBlue, inCell) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(c.PenPos(), (TPoint{3, 3}));
+}
+
+}  // namespace

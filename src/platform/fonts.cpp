@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -44,7 +45,11 @@ std::string StandInFamily(std::string_view family) {
 // fontconfig answers with is another one.
 std::string MatchFace(const std::string& family, bool bold, bool italic) {
     static std::once_flag init;
-    std::call_once(init, [] { FcInit(); });
+    // Fontconfig's caches are released at exit, so leak checks see only our own memory.
+    std::call_once(init, [] {
+        FcInit();
+        std::atexit(FcFini);
+    });
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

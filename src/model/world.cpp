@@ -1,0 +1,50 @@
+#include "model/world.h"
+
+#include "model/agency.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/missions.h"
+#include "model/politics.h"
+#include "model/stations.h"
+#include "model/unit_classes.h"
+#include "model/unit_derivation.h"
+#include "model/units.h"
+
+// The catalogue is completed before units are placed, and countries and groups exist before anyone
+// is placed in them. The screens build their own region links and shared pictures around this.
+void BuildWorld() {
+    ResetGameState();
+    InitUnitClasses();
+    InitUnitCatalogue();
+    DeriveUnitStats();
+    InitCountries();
+    ResetCountryStates();
+    RandomiseTrends();
+    InitCountryGroups();
+    PlaceUnitsAtStart();
+    ResetCargoAndStations();
+    ResetCountryMarket();
+    ResetMarketView();
+    ResetAgencyUnits();
+    ResetSpare();
+    ResetMissionEvents();
+    // The missions pick their units from the placed catalogue, so they come last.
+    BuildMissions();
+}
+
+void ResetGameData() {
+    Settings.MapActivated = 0;
+    ResetGameState();
+    InitUnitCatalogue();
+    DeriveUnitStats();
+    ResetCountryStates();
+    RandomiseTrends();
+    PlaceUnitsAtStart();
+    ResetCargoAndStations();
+    ResetCountryMarket();
+    ResetMarketView();
+    ResetAgencyUnits();
+    ResetSpare();
+    ResetMissionGroups();
+    ResetMissionEvents();
+}

@@ -313,6 +313,15 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRe
     const int stepX = dw > 0 ? 1 : -1, stepY = dh > 0 ? 1 : -1;
     const int aw = std::abs(dw), ah = std::abs(dh);
     const TRect clip = SurfaceClip();
+    if (dw == sw && dh == sh) {
+        // Same size, same direction: whole rows at a time.
+        const int dx = dest.Left + origin_.X, dy = dest.Top + origin_.Y;
+        TRect area = Intersect(Bounds(dx, dy, dw, dh), clip);
+        area = Intersect(area, from->BoundsRect().Offset(dx - sl, dy - st));
+        for (int y = area.Top; y < area.Bottom; ++y)
+            std::copy_n(from->Row(y - dy + st) + (area.Left - dx + sl), area.Width(), surface_->Row(y) + area.Left);
+        return;
+    }
     // Destination index i takes the source pixel under its centre; a negative extent walks the
     // destination backwards, which mirrors (left w-1, right -1 maps x to w-1-x).
     for (int j = 0; j < ah; ++j) {

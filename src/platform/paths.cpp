@@ -114,11 +114,11 @@ std::string ResolvePath(const std::string& path) {
                 spelling = p;
             }
         }
-        resolved += "/" + spelling;
+        resolved += '/';
+        resolved += spelling;
     }
-    if (!absolute) resolved = resolved.size() > 2 ? resolved.substr(2) : ".";
-    if (resolved.empty()) resolved = "/";
-    return resolved;
+    if (!absolute) return resolved.size() > 2 ? resolved.substr(2) : std::string(".");
+    return resolved.empty() ? std::string(1, '/') : resolved;
 }
 
 bool FileExists(const std::string& path) {

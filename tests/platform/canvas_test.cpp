@@ -287,6 +287,8 @@ TEST(Canvas, CopyRectMirrorsExactlyAndScalesToNearest) {
         std::vector<std::string> after;
     } cases[] = {
         {"equal size", Rect(0, 0, 4, 2), Rect(0, 0, 4, 2), {"rgb.", "#ysn", "...."}},
+        {"equal size, cut at the left edge", Rect(-1, 1, 3, 3), Rect(0, 0, 4, 2), {"....", "gb..", "ysn."}},
+        {"source rectangle partly outside its surface", Rect(0, 0, 3, 2), Rect(2, 1, 5, 3), {"sn..", "....", "...."}},
         {"mirrored left-right", Rect(3, 0, -1, 2), Rect(0, 0, 4, 2), {".bgr", "nsy#", "...."}},
         {"mirrored top-bottom", Rect(0, 1, 4, -1), Rect(0, 0, 4, 2), {"#ysn", "rgb.", "...."}},
         {"doubled", Rect(0, 0, 4, 2), Rect(0, 0, 2, 1), {"rrgg", "rrgg", "...."}},
@@ -298,6 +300,12 @@ TEST(Canvas, CopyRectMirrorsExactlyAndScalesToNearest) {
         to.CopyRect(c.dest, from, c.src);
         EXPECT_EQ(ToText(s), c.after) << c.what;
     }
+    // Within one surface, overlapping areas copy as if at once.
+    Surface s = FromText({"rgb.", "...."});
+    TCanvas self(&s);
+    self.CopyRect(Rect(1, 0, 4, 1), self, Rect(0, 0, 3, 1));
+    self.CopyRect(Rect(3, 1, -1, 2), self, Rect(0, 0, 4, 1));
+    EXPECT_EQ(ToText(s), (std::vector<std::string>{"rrgb", "bgrr"}));
 }
 
 }  // namespace

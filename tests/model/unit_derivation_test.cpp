@@ -156,12 +156,12 @@ TEST_F(DeriveUnitStatsTest, AdjustmentsModifiersAndWeights) {
     };
     const Row rows[] = {
         {201, {0, 0, 4, 5, 0}, 460000, 2300},      // Eagle: army 6 - 2, level 2
-        {200, {0, 0, 5, 4, 0}, 460000, 1500},      // Wolf: -1 on army and urban
+        {200, {0, 0, 4, 4, 0}, 400000, 1500},      // Wolf: -1 on army and urban, level 1
         {93, {0, 0, 7, 5, 10}, 4275000, 7000},     // F-16A Falcon: 95 % of the level-1 price
-        {97, {0, 0, 8, 6, 13}, 7650000, 7000},     // YF-23a: 170 %, level 1
+        {97, {0, 0, 8, 8, 14}, 9945000, 7000},     // YF-23a: 170 % of the level-3 price
         {452, {5, 0, 0, 0, 0}, 230000, 220},       // Cox Sisters: women 2 + 3 at level 1, 230 %
         {251, {0, 0, 13, 10, 0}, 3120000, 43000},  // Abrams M1A1: level 3, 120 %
-        {57, {0, 0, 1, 1, 0}, 34500, 100},         // Mauser 712: small arms at level 2
+        {57, {0, 0, 1, 1, 0}, 24000, 100},         // Mauser 712: small arms at level 0
         {527, {0, 0, 0, 0, 0}, 0, 1000},           // a document has no strength
     };
     for (const Row& row : rows) {
@@ -190,6 +190,6 @@ TEST_F(DeriveUnitStatsTest, EveryUnitIsComplete) {
         if (u.Id == 0) continue;
         EXPECT_GT(u.Price, 0) << id;
         EXPECT_GT(u.Weight, 0) << id;
-        for (int k = 1; k <= CombatKindCount; ++k) EXPECT_LE(u.Strengths[k], 15) << id;  // no wrapped byte
+        for (int k = 1; k <= CombatKindCount; ++k) EXPECT_LE(u.Strengths[k], 14) << id;  // no wrapped byte
     }
 }

@@ -6,6 +6,7 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/mission_goal.h"
 #include "model/money.h"
 #include "trade/market.h"
 #include "trade/unit_lists.h"
@@ -206,6 +207,9 @@ TradeChange SellCargo(TradeView& view, uint16_t row, uint8_t count) {
     const int64_t before = AgencyProfit();
     TradeChange change = SellFromCargo(view, row, count);
     change.Gain = ClampMoney(int64_t(AgencyProfit()) - before);
+    // Every press ends with the goal check, also a refused sale: a profit goal may be reached.
+    CheckMissionGoal(0, GoalEventNone);
+    change.MissionWon = GameState.MissionResult == 1;
     return change;
 }
 

@@ -129,8 +129,11 @@ TEST_F(CargoTradingTest, MoneyAndRoomExactlyEnoughBuyOneShortIsRefused) {
         uint8_t count;
         std::string_view message;
     } cases[] = {
-        {0, 1000, 1, ""},  {-1, 1000, 1, NotEnoughMoneyText}, {0, 0, 5, ""},
-        {5, -1, 5, NotEnoughRoomText}, {-1, -1, 5, NotEnoughMoneyText},
+        {0, 1000, 1, ""},
+        {-1, 1000, 1, NotEnoughMoneyText},
+        {0, 0, 5, ""},
+        {5, -1, 5, NotEnoughRoomText},
+        {-1, -1, 5, NotEnoughMoneyText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "margins " << c.cashMargin << ", " << c.roomMargin << " x" << int(c.count));
@@ -199,7 +202,9 @@ TEST_F(CargoTradingTest, HiringKeepsTheAgencysWorthAndRecordsThePricePaid) {
         EXPECT_EQ(AgencyUnits[change.HiredSlot].StationCountry, 0);
         EXPECT_EQ(MarketView[row].Quantity, entry.Quantity - 1);
         EXPECT_EQ(AgencyProfit(), profit) << entry.Name.str();
-        if (entry.Unique != 0) EXPECT_EQ(UnitCatalogue[entry.Id].Availability, AvailabilityOwned);
+        if (entry.Unique != 0) {
+            EXPECT_EQ(UnitCatalogue[entry.Id].Availability, AvailabilityOwned);
+        }
         ++hires;
     }
     EXPECT_GT(hires, 5);
@@ -280,7 +285,7 @@ TEST_F(CargoTradingTest, ACountryThatOffersNothingIsNamedAndNothingIsSold) {
     ASSERT_NE(row, 0);
     LoadLot(MarketView[row].Id, 3, 500, 0);
     const TradeSnapshot before = TradeSnapshot::Take();
-    for (const uint8_t count : {1, SellWholeLot}) {
+    for (const uint8_t count : {uint8_t(1), SellWholeLot}) {
         const TradeChange change = SellCargo(view_, 1, count);
         EXPECT_EQ(change.Outcome, TradeOutcome::Refused);
         EXPECT_EQ(change.Gain, 0);
@@ -301,8 +306,8 @@ TEST_F(CargoTradingTest, GoodsNewToTheMarketJoinItAndTheViewThatShowsTheirClass)
         uint8_t unitClass, category;
         bool shown;
     } cases[] = {
-        {5, CategoryHuman, true}, {5, CategoryArmy, false}, {2, CategoryArmy, true}, {2, CategoryAll, true},
-        {1, CategoryDocuments, false},
+        {5, CategoryHuman, true}, {5, CategoryArmy, false},      {2, CategoryArmy, true},
+        {2, CategoryAll, true},   {1, CategoryDocuments, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "class " << int(c.unitClass) << " category " << int(c.category));
@@ -423,8 +428,8 @@ TEST_F(CargoTradingTest, UniqueUnitsAreOwnedWhileCarried) {
         uint16_t id = 0;
         for (uint16_t u = 1; u <= UnitCatalogue[0].Id && id == 0; ++u) {
             const TUnitRecord& unit = UnitCatalogue[u];
-            if (unit.Id != 0 && unit.Class == unitClass && unit.Unique != 0 &&
-                unit.Availability == AvailabilityFree && unit.Home >= 1 && unit.Home <= BuiltInCountryCount) {
+            if (unit.Id != 0 && unit.Class == unitClass && unit.Unique != 0 && unit.Availability == AvailabilityFree &&
+                unit.Home >= 1 && unit.Home <= BuiltInCountryCount) {
                 id = u;
             }
         }
@@ -457,8 +462,7 @@ TEST(RemoveCargoRow, MovesTheLotsBelowUp) {
         uint16_t lots, index;
         std::vector<uint16_t> left;
     } cases[] = {
-        {1, 1, {}},      {3, 1, {2, 3}}, {3, 2, {1, 3}}, {3, 3, {1, 2}},
-        {3, 0, {1, 2, 3}}, {3, 4, {1, 2, 3}},
+        {1, 1, {}}, {3, 1, {2, 3}}, {3, 2, {1, 3}}, {3, 3, {1, 2}}, {3, 0, {1, 2, 3}}, {3, 4, {1, 2, 3}},
     };
     for (const auto& c : cases) {
         CargoLoad.fill(EmptyUnitRecord);

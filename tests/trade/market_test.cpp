@@ -99,8 +99,8 @@ TEST_F(MarketTest, OffersByAvailabilityTypeLevelHomeAndMarketCountries) {
 // Every country's market, as built at start-up: in catalogue order, priced and counted by the rules,
 // holding every unit the country offers, and filtered into the view by category.
 TEST_F(MarketTest, EveryCountryMarketKeepsTheInvariants) {
-    const uint8_t categories[] = {CategoryAll,      CategorySmallArms,       CategoryArmy,     CategoryAirForce,
-                                  CategoryHuman,    CategoryMassDestruction, CategoryDocuments};
+    const uint8_t categories[] = {CategoryAll,   CategorySmallArms,       CategoryArmy,     CategoryAirForce,
+                                  CategoryHuman, CategoryMassDestruction, CategoryDocuments};
     for (uint8_t country = 1; country <= BuiltInCountryCount; ++country) {
         SCOPED_TRACE(Countries[country].Name.str());
         GameState.CurrentCountry = country;
@@ -116,14 +116,17 @@ TEST_F(MarketTest, EveryCountryMarketKeepsTheInvariants) {
         for (uint16_t id = 1; id <= UnitCatalogue[0].Id; ++id) {
             const TUnitRecord& unit = UnitCatalogue[id];
             if (unit.Id == 0 || !IsOfferedInCountry(id)) continue;
+            const int32_t price = CorrectedPrice(id, unit.Price, country, unit.Class, unit.SubType);
+            // A group's goods go to its first members whatever their level; where that level is not
+            // traded the price is 0 and the market leaves the unit out.
+            if (price == 0) continue;
             ASSERT_LE(row, count) << "missing " << unit.Name.str();
             const TUnitRecord& entry = CountryMarket[row++];
             ASSERT_EQ(entry.Id, id);
             TUnitRecord expected = unit;
-            expected.Price = CorrectedPrice(id, unit.Price, country, unit.Class, unit.SubType);
+            expected.Price = price;
             expected.Quantity = entry.Quantity;
             EXPECT_TRUE(SameUnitRecord(entry, expected)) << unit.Name.str();
-            EXPECT_GE(entry.Price, 1) << unit.Name.str();
             EXPECT_LE(entry.Quantity, 27) << unit.Name.str();
             if (unit.Class == 4 || unit.Class == 7 || (unit.Class == 5 && unit.SubType == 7)) {
                 EXPECT_EQ(entry.Quantity, 1) << unit.Name.str();

@@ -15,7 +15,8 @@ TEST(Nearest, TakesHalvesToTheEvenNeighbour) {
     const struct {
         double value;
         int64_t want;
-    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-1.5, -2}, {0.5, 0}, {2.4999, 2}, {2.5001, 3}, {-28.5, -28}, {7.0, 7}};
+    } cases[] = {{2.5, 2},    {3.5, 4},    {-2.5, -2},   {-1.5, -2}, {0.5, 0},
+                 {2.4999, 2}, {2.5001, 3}, {-28.5, -28}, {7.0, 7}};
     for (const auto& c : cases) EXPECT_EQ(Nearest(c.value), c.want) << c.value;
 }
 
@@ -53,14 +54,14 @@ TEST_F(CorrectedPriceTest, AppliesTheStateMarkupAndTheTrend) {
         int8_t trend;
         int32_t base, want;
     } cases[] = {
-        {StateNormal, 2, 1, 3, 1000, 1030},     // the trend alone
-        {StateWar, 2, 2, 3, 1000, 1442},        // 40 % then the trend on the marked-up price
-        {StateDisorder, 1, 1, 0, 1000, 1300},   // small arms dearer in trouble
-        {StateSanctions, 5, 1, 0, 1000, 900},   // troops cheaper
-        {StateColdWar, 7, 5, -3, 1000, 922},    // 950 - 28.5, the half to the even 28
-        {StateDisorder, 2, 2, 0, 50, 52},       // 2.5 to the even 2
+        {StateNormal, 2, 1, 3, 1000, 1030},    // the trend alone
+        {StateWar, 2, 2, 3, 1000, 1442},       // 40 % then the trend on the marked-up price
+        {StateDisorder, 1, 1, 0, 1000, 1300},  // small arms dearer in trouble
+        {StateSanctions, 5, 1, 0, 1000, 900},  // troops cheaper
+        {StateColdWar, 7, 5, -3, 1000, 922},   // 950 - 28.5, the half to the even 28
+        {StateDisorder, 2, 2, 0, 50, 52},      // 2.5 to the even 2
         {StateCivilWar, 6, 1, -1, 80'000, 79'200},
-        {StateWar, 4, 1, 2, 10'000, 10'710},    // persons: 5 % in war, then 2 %
+        {StateWar, 4, 1, 2, 10'000, 10'710},  // persons: 5 % in war, then 2 %
     };
     TUnitRecord& unit = ScratchUnit(1, 1, 1, 0);
     unit.Unique = 1;  // priced everywhere, whatever its level
@@ -79,10 +80,10 @@ TEST_F(CorrectedPriceTest, GivesTheProducerDiscountOnlyInTheMarketTheAgencyStand
         uint8_t unitClass, home, current, priced;
         int32_t want;
     } cases[] = {
-        {1, Norway, Norway, Norway, 900},  // goods: a tenth off at home
-        {7, Norway, Norway, Norway, 800},  // documents: a fifth
-        {1, Norway, Sweden, Norway, 1000}, // the price list of another country's station
-        {7, Norway, Norway, Sweden, 1000}, // priced abroad while standing at home
+        {1, Norway, Norway, Norway, 900},   // goods: a tenth off at home
+        {7, Norway, Norway, Norway, 800},   // documents: a fifth
+        {1, Norway, Sweden, Norway, 1000},  // the price list of another country's station
+        {7, Norway, Norway, Sweden, 1000},  // priced abroad while standing at home
         {1, Sweden, Norway, Norway, 1000},
     };
     for (const uint8_t country : {Norway, Sweden}) {

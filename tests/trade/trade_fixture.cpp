@@ -2,13 +2,37 @@
 
 #include <tuple>
 
+#include "model/countries.h"
 #include "model/missions.h"
+#include "model/politics.h"
+#include "model/stations.h"
+#include "model/unit_classes.h"
+#include "model/unit_derivation.h"
 #include "model/world.h"
 #include "trade/market.h"
 
+namespace {
+// The model's start-up builders that the trade rules read, in their start-up order.
+void BuildTradeWorld() {
+    ResetGameState();
+    InitUnitClasses();
+    InitUnitCatalogue();
+    DeriveUnitStats();
+    InitCountries();
+    ResetCountryStates();
+    RandomiseTrends();
+    InitCountryGroups();
+    PlaceUnitsAtStart();
+    ResetCargoAndStations();
+    ResetCountryMarket();
+    ResetMarketView();
+    ResetAgencyUnits();
+}
+}  // namespace
+
 void TradeWorld::SetUp() {
     platform::SetClock(&clock_);
-    BuildWorld();
+    BuildTradeWorld();
     // A long Make Profit mission: no sale wins or loses it unless a test says so.
     GameState.MissionType = MissionMakeProfit;
     GameState.TimeLimit = 1000;
@@ -61,15 +85,15 @@ bool SameUnitRecord(const TUnitRecord& a, const TUnitRecord& b) {
 
 bool SameAgencyUnit(const TAgencyUnit& a, const TAgencyUnit& b) {
     auto fields = [](const TAgencyUnit& u) {
-        return std::tie(u.Reserved, u.UnitId, u.Strengths, u.Spare, u.Class, u.SubType, u.StationCountry,
-                        u.Experience, u.Level, u.CargoCapacity, u.CapturedMark, u.Value);
+        return std::tie(u.Reserved, u.UnitId, u.Strengths, u.Spare, u.Class, u.SubType, u.StationCountry, u.Experience,
+                        u.Level, u.CargoCapacity, u.CapturedMark, u.Value);
     };
     return fields(a) == fields(b);
 }
 
 TradeSnapshot TradeSnapshot::Take() {
-    return TradeSnapshot{UnitCatalogue,        CountryMarket,         MarketView,           CargoLoad,
-                         AgencyUnits,          GameState.Cash,        GameState.TotalCargo, GameState.FreeCargo,
+    return TradeSnapshot{UnitCatalogue,         CountryMarket,          MarketView,           CargoLoad,
+                         AgencyUnits,           GameState.Cash,         GameState.TotalCargo, GameState.FreeCargo,
                          GameState.TravelSpeed, GameState.MissionResult};
 }
 

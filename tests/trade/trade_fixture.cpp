@@ -2,37 +2,13 @@
 
 #include <tuple>
 
-#include "model/countries.h"
 #include "model/missions.h"
-#include "model/politics.h"
-#include "model/stations.h"
-#include "model/unit_classes.h"
-#include "model/unit_derivation.h"
 #include "model/world.h"
 #include "trade/market.h"
 
-namespace {
-// The model's start-up builders that the trade rules read, in their start-up order.
-void BuildTradeWorld() {
-    ResetGameState();
-    InitUnitClasses();
-    InitUnitCatalogue();
-    DeriveUnitStats();
-    InitCountries();
-    ResetCountryStates();
-    RandomiseTrends();
-    InitCountryGroups();
-    PlaceUnitsAtStart();
-    ResetCargoAndStations();
-    ResetCountryMarket();
-    ResetMarketView();
-    ResetAgencyUnits();
-}
-}  // namespace
-
 void TradeWorld::SetUp() {
     platform::SetClock(&clock_);
-    BuildTradeWorld();
+    BuildWorld();
     // A long Make Profit mission: no sale wins or loses it unless a test says so.
     GameState.MissionType = MissionMakeProfit;
     GameState.TimeLimit = 1000;

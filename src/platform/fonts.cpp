@@ -82,9 +82,10 @@ std::string MatchFace(const std::string& family, bool bold, bool italic) {
 // One opened face at one em size and underline setting; kerning off, normal hinting.
 class FontCache {
 public:
+    // Never destroyed: the fonts must not be closed after a back end has shut SDL2_ttf down at exit.
     static FontCache& Instance() {
-        static FontCache cache;
-        return cache;
+        static FontCache* cache = new FontCache;
+        return *cache;
     }
 
     TTF_Font* Get(const TFont& font) {

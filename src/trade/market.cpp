@@ -164,3 +164,9 @@ void PriceCargoOffers() {
             CorrectedPrice(lot.Id, UnitCatalogue[lot.Id].Price, GameState.CurrentCountry, lot.Class, lot.SubType);
     }
 }
+
+void PrepareTradeLists() {
+    TradeCategory = CategoryHuman;
+    FillMarketView(CategoryHuman);
+    PriceCargoOffers();
+}

@@ -35,3 +35,5 @@ void FillMarketView(uint8_t category);
 bool MarketHasClass(uint8_t unitClass);
 // Every cargo lot's offer := what the current country pays for one piece now (0 = not wanted).
 void PriceCargoOffers();
+// The lists as the trade screen opens on them: the "Human" category on show and fresh cargo offers.
+void PrepareTradeLists();

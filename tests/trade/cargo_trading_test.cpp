@@ -5,6 +5,7 @@
 #include "model/countries.h"
 #include "model/missions.h"
 #include "trade/market.h"
+#include "trade/prices.h"
 #include "trade_fixture.h"
 
 namespace {
@@ -277,6 +278,28 @@ TEST_F(CargoTradingTest, HireRefusalsAndCancelChangeNothing) {
             EXPECT_EQ(view_.Messages[0], c.message);
         }
     }
+}
+
+// A lot bought in this visit sells back at its price until the screen opens again and asks the
+// country's price of the day.
+TEST_F(CargoTradingTest, OffersAreRepricedWhenTheTradeScreenOpens) {
+    ArriveIn(Norway);
+    const uint16_t row = ViewRowWhere(IsGoods);
+    ASSERT_NE(row, 0);
+    const TUnitRecord item = MarketView[row];
+    ASSERT_EQ(BuyGoods(view_, row, 1).Outcome, TradeOutcome::Done);
+    EXPECT_EQ(CargoLoad[1].OfferedPrice, item.Price);
+
+    Countries[Norway].Trend = int8_t(Countries[Norway].Trend == 3 ? -3 : 3);
+    PrepareTradeLists();
+    EXPECT_EQ(TradeCategory, CategoryHuman);
+    for (uint16_t r = 1; r <= MarketView[0].Id; ++r)
+        EXPECT_TRUE(CategoryIncludesClass(CategoryHuman, MarketView[r].Class));
+    EXPECT_GT(MarketView[0].Id, 0);
+    const TUnitRecord& unit = UnitCatalogue[item.Id];
+    EXPECT_EQ(CargoLoad[1].OfferedPrice, CorrectedPrice(item.Id, unit.Price, Norway, unit.Class, unit.SubType));
+    EXPECT_NE(CargoLoad[1].OfferedPrice, item.Price);
+    EXPECT_EQ(CargoLoad[1].Price, item.Price);
 }
 
 TEST_F(CargoTradingTest, ACountryThatOffersNothingIsNamedAndNothingIsSold) {

@@ -31,6 +31,7 @@ uint8_t AddPieces(uint8_t quantity, int32_t count) {
 // A unique unit traded as goods is owned while the agency carries it and free again once sold,
 // so no market offers it in the meantime.
 void MarkCarried(uint16_t unitId, bool carried) {
+    if (unitId > UnitCatalogueCapacity) return;
     TUnitRecord& unit = UnitCatalogue[unitId];
     if (unit.Unique == 0) return;
     if (carried && unit.Availability == AvailabilityFree) unit.Availability = AvailabilityOwned;
@@ -155,6 +156,7 @@ TradeChange HireMarketUnit(TradeView& view, uint16_t row) {
 
 TradeChange SellFromCargo(TradeView& view, uint16_t row, uint8_t count) {
     if (!ValidRow(CargoLoad, row) || CargoLoad[row].Quantity == 0 || count == 0) return {};
+    if (CargoLoad[row].Id == 0 || CargoLoad[row].Id > UnitCatalogueCapacity) return {};
     const TUnitRecord lot = CargoLoad[row];
     if (lot.OfferedPrice == 0) {
         const TCountry& here = Countries[std::min<int>(GameState.CurrentCountry, CountryCapacity)];

@@ -1,5 +1,6 @@
 #include "platform/bitmap.h"
 
+#include "platform/files.h"
 #include "platform/picture_io.h"
 
 namespace platform {
@@ -24,7 +25,12 @@ void TBitmap::Assign(const TBitmap& other) {
     transparentColor_ = other.transparentColor_;
 }
 
-void TBitmap::LoadFromFile(const std::string& path, int jpegScale) { surface_ = LoadPicture(path, jpegScale); }
+void TBitmap::LoadFromFile(const std::string& path, int jpegScale) {
+    const std::vector<uint8_t> bytes = ReadWholeFile(path);
+    surface_ = DecodePicture(bytes, path, jpegScale);
+    // A photograph has no transparent colour: it is drawn whole whatever the bitmap was before.
+    if (DetectPictureFormat(bytes) == PictureFormat::Jpeg) Transparent = false;
+}
 
 void TBitmap::SaveToFile(const std::string& path) const { SaveBmp(path, surface_); }
 

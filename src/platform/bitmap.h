@@ -42,7 +42,8 @@ public:
 
     // Loads a BMP or JPEG file (told apart by content, not by name) at its own size. jpegScale 1, 2 or 4
     // decodes a JPEG at that fraction; BMP files ignore it. The path is resolved like every data path.
-    // Throws std::runtime_error naming the file when it is missing or unreadable; the bitmap is then unchanged.
+    // A JPEG always draws opaque: loading one clears Transparent. Throws FileError (a std::runtime_error)
+    // naming the file when it is missing or unreadable; the bitmap is then unchanged.
     void LoadFromFile(const std::string& path, int jpegScale = 1);
     // Writes the bitmap as a 24-bit BMP file (atomically).
     void SaveToFile(const std::string& path) const;

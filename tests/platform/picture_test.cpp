@@ -182,7 +182,9 @@ TEST_F(PictureFiles, JpegDecodesAtFullHalfAndQuarterScale) {
     } cases[] = {{1, 64, 40, 61, 39}, {2, 32, 20, 31, 20}, {4, 16, 10, 16, 10}};
     for (const Case& c : cases) {
         TBitmap bmp;
+        bmp.Transparent = true;
         bmp.LoadFromFile(even, c.scale);
+        EXPECT_FALSE(bmp.Transparent) << "a photograph is drawn opaque";
         EXPECT_EQ(bmp.Width(), c.evenW) << c.scale;
         EXPECT_EQ(bmp.Height(), c.evenH) << c.scale;
         EXPECT_EQ(ScaledJpegSize({64, 40}, c.scale), (PictureSize{c.evenW, c.evenH}));

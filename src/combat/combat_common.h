@@ -1,0 +1,31 @@
+// Small lookups the combat rules share: catalogue records by id, strengths by combat kind and the
+// seed of the clock-based draws.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/game_state.h"
+#include "model/units.h"
+
+// The catalogue record of an id; ids past the catalogue read the empty record.
+const TUnitRecord& CatalogueUnit(uint16_t unitId);
+
+// Class x 10 + sub-type of a catalogue unit.
+uint8_t CatalogueTypeCode(uint16_t unitId);
+
+// A strength of one combat kind; a kind outside 1..5 reads 0.
+inline uint8_t StrengthInKind(const std::array<uint8_t, 6>& strengths, uint8_t kind) {
+    return kind >= 1 && kind <= 5 ? strengths[kind] : 0;
+}
+inline void SetStrengthInKind(std::array<uint8_t, 6>& strengths, uint8_t kind, uint8_t value) {
+    if (kind >= 1 && kind <= 5) strengths[kind] = value;
+}
+
+// The tick count plus a salt, the seed of the game's own generator.
+uint32_t TickSeed(uint32_t salt);
+// 3 x day + 15 x hour + 12 x minute of the game clock, the salt most combat draws add.
+uint32_t ClockSalt();
+
+// A country's force level 1..3 (first, second, third); a country outside the table reads 0.
+uint8_t ForceLevel(uint8_t country, int which);

@@ -1,0 +1,54 @@
+// The arithmetic of a battle: ratings, the damage and capture rolls, the experience a unit earns,
+// one attack of a field unit on the field ahead of it, and the losses of a retreat.
+#pragma once
+
+#include <cstdint>
+
+#include "combat/battle_fields.h"
+
+// The result of one attack: Result 0 the defender is destroyed, 1 beaten back with strength 1,
+// 2 damaged and holding; Damage the points taken, 0..6.
+struct TAttackOutcome {
+    int32_t Result = 0;
+    int32_t Damage = 0;
+};
+
+// A unit's rating: S x E div 10 + 10 x S, E the low 8 bits of its experience.
+int32_t UnitRating(uint32_t strength, uint32_t experience);
+
+// The damage of one attack as a negative number 0, -1 .. -6; the levels and the spare argument
+// take no part.
+int8_t RollDamage(uint8_t attStrength, uint8_t attLevel, uint8_t attExperience, uint8_t defStrength, uint8_t defLevel,
+                  uint8_t defExperience, uint8_t spare);
+
+// The chance in percent of a capture for a rating difference.
+int CaptureChance(int32_t ratingDifference);
+// 1 when the target changes sides, else 0; aircraft are never captured.
+uint8_t RollCapture(uint16_t attStrength, uint16_t attLevel, uint16_t attExperience, uint16_t defStrength,
+                    uint16_t defLevel, uint16_t defExperience, uint16_t targetUnitId);
+
+// Experience for one attack's outcome, given to the unit on the field (a player's unit in its
+// agency slot, a computer unit on the field).
+void AddCombatExperience(FieldPos field, TAttackOutcome outcome);
+
+// The blast picture row of an attacker, for attacks and captures or for headquarters strikes.
+uint8_t AttackBlastKind(uint16_t unitId);
+uint8_t HQStrikeBlastKind(uint16_t unitId);
+
+// Removes the unit of a field as a destroyed unit: logged, passed to the mission goal test, taken
+// out of the agency when it is the player's, the field emptied.
+void DestroyFieldUnit(FieldPos field);
+
+// One attack of the unit on the first field on the unit on the second.
+TAttackOutcome ResolveAttack(FieldPos attacker, FieldPos defender);
+
+// Sum of strength + level over every field unit of a side.
+uint16_t SideStrengthSum(uint8_t side);
+
+// Strength points a light (10) or heavy (20) retreat loss removes from a unit.
+uint8_t RetreatStrengthCut(uint8_t strength, uint8_t grade);
+// The loss row 1..10 of a retreat from the ratio of the two sides and the deepest computer unit
+// inside the player's block (-1 for none).
+int RetreatLossRow(uint16_t ownSum, uint16_t computerSum, int deepestIntruderDepth);
+// The losses of a retreat from a battle in progress, applied to the player's units.
+void ApplyRetreatLosses();

@@ -1,0 +1,127 @@
+#include "combat/encounter_rolls.h"
+
+#include <array>
+
+#include "combat/attack_setup.h"
+#include "combat/battle_view.h"
+#include "combat/combat_common.h"
+#include "model/countries.h"
+#include "model/random.h"
+
+namespace {
+
+// In flight, by band 1..3: sanctions (52), cold war (53), war (53), hostile air force (54).
+constexpr std::array<std::array<int, 4>, 4> FlightChances = {{
+    {0, 0, 0, 0},
+    {10, 0, 15, 40},
+    {20, 0, 25, 15},
+    {30, 0, 35, 0},
+}};
+
+// On arrival, by band 1..3: anti-drug (45), army (31), police (46), customs (21), criminals (43).
+constexpr std::array<std::array<int, 5>, 4> ArrivalChances = {{
+    {0, 0, 0, 0, 0},
+    {3, 50, 35, 0, 0},
+    {17, 0, 10, 15, 18},
+    {30, 0, 5, 24, 25},
+}};
+
+// Bonus by country level 1..5.
+constexpr std::array<int, 6> AntiDrugLevelBonus = {0, 10, 10, 22, 22, 30};
+constexpr std::array<int, 6> CustomsLevelBonus = {0, 3, 3, 5, 5, 8};
+constexpr int CivilWarCriminalBonus = 10;
+
+// Station attacks, columns legal, criminals, police, army/air.
+using StationRow = std::array<int, 4>;
+constexpr std::array<StationRow, 4> StationByBand = {{{0, 0, 0, 0}, {0, 0, 20, 20}, {10, 0, 0, 0}, {15, 10, 0, 0}}};
+constexpr std::array<StationRow, 6> StationByState = {
+    {{0, 0, 0, 0}, {0, 8, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 16, 8, 8}, {0, 0, 13, 16}}};
+constexpr std::array<StationRow, 6> StationByLevel = {
+    {{0, 0, 0, 0}, {0, 12, 0, 0}, {0, 12, 0, 0}, {0, 8, 0, 0}, {0, 4, 0, 0}, {0, 0, 0, 0}}};
+
+bool CargoHoldsMassDestruction() {
+    const int rows = std::min<int>(CargoLoad[0].Id, UnitListCapacity);
+    for (int i = 1; i <= rows; ++i)
+        if (CargoLoad[i].Class == 6) return true;
+    return false;
+}
+
+const TCountry& CountryOrEmpty(uint8_t country) {
+    static const TCountry none{};
+    return country <= CountryCapacity ? Countries[country] : none;
+}
+
+int LevelIndex(uint8_t level) { return level <= 5 ? level : 5; }
+
+}  // namespace
+
+int AttitudeBandOf(int attitude) {
+    if (attitude < -120 || attitude > 120) return 0;
+    if (attitude <= -34) return 1;
+    if (attitude <= 33) return 2;
+    return 3;
+}
+
+uint8_t ArrivalEncounterFor(uint8_t when, uint8_t arrival, int r) {
+    const TCountry& c = CountryOrEmpty(arrival);
+    const int band = AttitudeBandOf(c.Attitude);
+    const int d = 10 * GameState.Difficulty;
+    if (when == CheckInFlight) {
+        const auto& ch = FlightChances[size_t(band)];
+        if (c.PoliticalState == 2 && r < ch[0] + d) return 52;
+        if (c.PoliticalState == 3 && r < ch[1] + d) return 53;
+        if (c.PoliticalState == 5 && r < ch[2] + d) return 53;
+        if (r < ch[3] + d) return 54;
+        return 0;
+    }
+    if (when == CheckOnArrival) {
+        const auto& ch = ArrivalChances[size_t(band)];
+        const int level = LevelIndex(c.Level);
+        if (CargoHoldsMassDestruction() && r < ch[0] + AntiDrugLevelBonus[size_t(level)] + d) return 45;
+        if (r < ch[1] + d) return 31;
+        if (r < ch[2] + d) return 46;
+        if (r < ch[3] + CustomsLevelBonus[size_t(level)] + d) return 21;
+        if (r < ch[4] + (c.PoliticalState == 4 ? CivilWarCriminalBonus : 0) + d) return 43;
+    }
+    return 0;
+}
+
+uint8_t RollArrivalEncounter(uint8_t when, uint8_t departure, uint8_t arrival) {
+    BattleView& view = CurrentBattleView();
+    if (departure == 0) view.ShowMessage("0 for Dep. Country in C3 Poss.Att.");
+    if (arrival == 0) view.ShowMessage("0 for Arr. Country in C3 Poss.Att.");
+    RandomSeed(TickSeed(5u * arrival + ClockSalt()));
+    const int r = RandomRange(1, 101);
+    const uint8_t code = ArrivalEncounterFor(when, arrival, r);
+    if (code == 0) return 0;
+    if (departure == 0) view.ShowMessage("0 for dep. country in C3 possible attack end");
+    if (arrival == 0) view.ShowMessage("0 for arr. country in C3 possible attack end");
+    SetupAttack(code, departure, arrival);
+    return code;
+}
+
+uint8_t StationAttackFor(uint8_t country, int r) {
+    const TCountry& c = CountryOrEmpty(country);
+    const int d = 10 * GameState.Difficulty;
+    const StationRow& byBand = StationByBand[size_t(AttitudeBandOf(c.Attitude))];
+    const StationRow& byState = StationByState[size_t(c.PoliticalState <= 5 ? c.PoliticalState : 0)];
+    const StationRow& byLevel = StationByLevel[size_t(LevelIndex(c.Level))];
+    std::array<int, 4> chance{};
+    for (size_t k = 0; k < 4; ++k) chance[k] = byBand[k] + byState[k] + byLevel[k] + d;
+    if (r < chance[0]) return 202;
+    if (r < chance[1]) return 206;
+    if (c.StationType >= 1 && c.StationType <= 3) {
+        if (r < chance[2]) return 204;
+    } else if (c.StationType >= 4 && c.StationType <= 5) {
+        if (r < chance[3]) return (ForceLevel(country, 2) == 5 && r % 3 == 0) ? 205 : 203;
+    }
+    return 0;
+}
+
+uint8_t RollStationAttack(uint8_t country) {
+    RandomSeed(TickSeed(21u * country + ClockSalt()));
+    const int r = RandomRange(1, 101);
+    const uint8_t code = StationAttackFor(country, r);
+    if (code != 0) SetupAttack(code, country, country);
+    return code;
+}

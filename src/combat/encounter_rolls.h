@@ -1,0 +1,22 @@
+// The rolls that decide whether an encounter happens: in flight, on arrival, and at a station at
+// the end of a day. A hit has already set the encounter up when the roll returns.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint8_t CheckInFlight = 50;
+inline constexpr uint8_t CheckOnArrival = 234;
+
+// The band 1..3 of an attitude (-120..-34, -33..33, 34..120); 0 outside.
+int AttitudeBandOf(int attitude);
+
+// The encounter code that a roll r (1..100) gives: 52, 53, 54 in flight; 45, 31, 46, 21, 43 on
+// arrival; 0 for none. Reads the arrival country, the cargo and the difficulty.
+uint8_t ArrivalEncounterFor(uint8_t when, uint8_t arrival, int r);
+// Rolls, and on a hit sets the encounter up with SetupAttack (code, Departure, Arrival).
+uint8_t RollArrivalEncounter(uint8_t when, uint8_t departure, uint8_t arrival);
+
+// The station attack code (202..206) that a roll r gives in a station's country; 0 for none.
+uint8_t StationAttackFor(uint8_t country, int r);
+// Rolls, and on a hit sets the attack up with SetupAttack (code, Country, Country).
+uint8_t RollStationAttack(uint8_t country);

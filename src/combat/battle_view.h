@@ -27,26 +27,26 @@ public:
     // Redraws the field's frame in the colour of its holder.
     virtual void OutlineField(FieldPos) {}
     // Writes the name and type lines under an enemy unit placed on the field.
-    virtual void DrawUnitCaption(FieldPos, const std::string& name, const std::string& typeName) {}
+    virtual void DrawUnitCaption(FieldPos, const std::string& /*name*/, const std::string& /*typeName*/) {}
     // The six blast frames of an attack on the defender's card; slow is the longer pause of the lawyers.
-    virtual void AnimateBlast(FieldPos attacker, FieldPos defender, uint8_t blastKind, bool slow) {}
+    virtual void AnimateBlast(FieldPos /*attacker*/, FieldPos /*defender*/, uint8_t /*blastKind*/, bool /*slow*/) {}
     // The six blast frames on the headquarters box of the side opposite the striking unit's owner.
-    virtual void AnimateHQStrike(FieldPos striker, uint8_t struckSide, uint8_t blastKind) {}
+    virtual void AnimateHQStrike(FieldPos /*striker*/, uint8_t /*struckSide*/, uint8_t /*blastKind*/) {}
     // The six frames of a capture attempt on the target's card.
-    virtual void AnimateCaptureAttempt(FieldPos attacker, FieldPos target, uint8_t blastKind) {}
+    virtual void AnimateCaptureAttempt(FieldPos /*attacker*/, FieldPos /*target*/, uint8_t /*blastKind*/) {}
     // A unit card runs from one screen point to another in steps of the given length.
-    virtual void MoveCard(uint16_t unitId, int x0, int y0, int x1, int y1, int step) {}
+    virtual void MoveCard(uint16_t /*unitId*/, int /*x0*/, int /*y0*/, int /*x1*/, int /*y1*/, int /*step*/) {}
     // Redraws a side's headquarters box (picture, names, strength).
-    virtual void DrawSideBox(uint8_t side) {}
+    virtual void DrawSideBox(uint8_t /*side*/) {}
     // Redraws only the strength number of a side's headquarters box.
-    virtual void DrawSideStrength(uint8_t side) {}
+    virtual void DrawSideStrength(uint8_t /*side*/) {}
     // The turn label and the status strip after the clock moved.
-    virtual void ShowTurn(uint8_t turn) {}
+    virtual void ShowTurn(uint8_t /*turn*/) {}
     virtual void DrawStatusStrip() {}
     // Plays the sound of a unit id, or 60000 for the click.
-    virtual void PlaySound(uint16_t soundCode) {}
+    virtual void PlaySound(uint16_t /*soundCode*/) {}
     // A plain message box with its text.
-    virtual void ShowMessage(const std::string& text) {}
+    virtual void ShowMessage(const std::string& /*text*/) {}
     // The coded message dialog for GameState's MessageRecord; answers 1 yes, 2 no, 0 OK.
     virtual int ShowCodedMessage() { return 0; }
     // Switches on the world map's station button of the current country.

@@ -2,6 +2,7 @@
 
 #include "model/combat_setup.h"
 #include "model/game_state.h"
+#include "model/mission_goal.h"
 
 void LogCombatEvent(uint8_t code, uint16_t value, uint8_t side) {
     if (code == EventUnitDestroyed && side == 1) return;
@@ -17,8 +18,6 @@ void LogCombatEvent(uint8_t code, uint16_t value, uint8_t side) {
 }
 
 void ReportDestroyedUnit(uint16_t unitId, uint8_t owner, uint16_t agencySlot) {
-    // TODO mission goal
-    (void)unitId;
-    (void)owner;
-    (void)agencySlot;
+    const uint8_t goalOwner = owner == 1 ? GoalOwnerPlayer : owner == 2 ? GoalOwnerEnemy : GoalOwnerNone;
+    CheckMissionGoal(unitId, GoalEventNone, goalOwner, agencySlot);
 }

@@ -36,14 +36,19 @@ int EnemyBaseCount(uint16_t code, uint8_t country) {
     }
 }
 
-uint8_t EnemyUnitCount(uint16_t code) {
-    const int base = EnemyBaseCount(code, CombatSetup.BattleCountry);
-    RandomSeed(TickSeed(ClockSalt()));
-    int level = base + GameState.Difficulty + RandomRange(0, 3) - 1;
+uint8_t FormationLevel(uint16_t code, int base, int step) {
+    int level = base + GameState.Difficulty + step;
+    // Only legal encounters may bring a level-1 formation.
     if (code != 21 && code != 202 && level == 1) level = 2;
     if (level <= 0) level = 1;
     if (level > 9) level = 9;
     return uint8_t(level);
+}
+
+uint8_t EnemyUnitCount(uint16_t code) {
+    const int base = EnemyBaseCount(code, CombatSetup.BattleCountry);
+    RandomSeed(TickSeed(ClockSalt()));
+    return FormationLevel(code, base, RandomRange(0, 3) - 1);
 }
 
 void BuildEnemyForce(uint16_t code) {

@@ -8,5 +8,7 @@
 void BuildEnemyForce(uint16_t attackCode);
 // The formation level 1..9 of an attack code in the battle country.
 uint8_t EnemyUnitCount(uint16_t attackCode);
+// The level from the base, the difficulty and the random step -1, 0 or +1, within 1..9.
+uint8_t FormationLevel(uint16_t attackCode, int base, int step);
 // The level before the random step and the limits; 4 for a code without a rule.
 int EnemyBaseCount(uint16_t attackCode, uint8_t country);

@@ -1,0 +1,461 @@
+#include "combat/battle_flow.h"
+
+#include <algorithm>
+
+#include "combat/attack_setup.h"
+#include "combat/combat_common.h"
+#include "combat/combat_outcome.h"
+#include "combat/combat_rules.h"
+#include "combat/computer_side.h"
+#include "model/agency.h"
+#include "model/clock.h"
+#include "model/combat_setup.h"
+#include "model/countries.h"
+#include "model/group_moves.h"
+#include "model/missions.h"
+#include "model/money.h"
+#include "model/stations.h"
+#include "model/text_formats.h"
+#include "model/unit_classes.h"
+
+namespace {
+
+constexpr int AttackStep = 25;
+constexpr int SideBoxTop = 160;
+constexpr int PlayerStrikeX = 743 - CardSize - 2;  // beside the computer's box
+constexpr int ComputerStrikeX = 5 + 54;            // beside the player's box
+constexpr uint8_t HalfTurnMinutes = 5;
+
+bool IsAgencySlot(uint16_t slot) { return slot >= 1 && slot <= AgencyUnitSlotCount; }
+
+bool BattleDecided() { return CombatSetup.BattleResult >= ResultAgencyLost; }
+
+bool WomenColumn(uint16_t unitId) {
+    const uint8_t code = CatalogueTypeCode(unitId);
+    return code == 41 || code == 42;
+}
+
+void RunTo(const TBattleField& f, int x, int y) {
+    CurrentBattleView().MoveCard(f.UnitId, f.X, f.Y, x, y, AttackStep);
+}
+
+// The attacker's card goes back from where it stopped to its own field.
+void ReturnToField(FieldPos pos, int fromX, int fromY) {
+    const TBattleField& f = FieldAt(pos);
+    CurrentBattleView().MoveCard(f.UnitId, fromX, fromY, f.X, f.Y, AttackStep);
+    CurrentBattleView().DrawFieldUnit(pos);
+}
+
+bool ComputerUnitOnField() {
+    for (uint8_t b = 1; b <= 2; ++b)
+        for (uint8_t d = 0; d <= 2; ++d)
+            for (uint8_t l = 1; l <= LaneCount; ++l)
+                if (BattleFields[b][d][l].UnitId != 0 && BattleFields[b][d][l].Owner == ComputerSide) return true;
+    return false;
+}
+
+std::string CountryName(uint8_t country) { return country <= CountryCapacity ? Countries[country].Name.str() : ""; }
+
+// A travelling unit whose sale gives cargo room back: not a cargo plane, and not an aircraft that
+// flies by itself, with a weight.
+bool SaleRaisesFreeCargo(const TAgencyUnit& u) {
+    if (u.Class == 3 && u.SubType != 4) return false;
+    return CatalogueUnit(u.UnitId).Weight > 0;
+}
+
+bool SellableIn(const TAgencyUnit& u, uint8_t country) {
+    if (u.UnitId == 0 || u.StationCountry != country) return false;
+    return country != 0 || SaleRaisesFreeCargo(u);
+}
+
+}  // namespace
+
+uint8_t DeployStrength(uint16_t slot) {
+    const TAgencyUnit& u = AgencyUnits[slot];
+    return WomenColumn(u.UnitId) ? u.Strengths[1] : StrengthInKind(u.Strengths, CombatSetup.CombatKind);
+}
+
+bool CanDeploy(uint16_t slot) {
+    if (!IsAgencySlot(slot)) return false;
+    const TAgencyUnit& u = AgencyUnits[slot];
+    if (u.UnitId == 0) return false;
+    const uint8_t place = CombatSetup.StationBattle ? CombatSetup.BattleCountry : 0;
+    if (u.StationCountry != place) return false;
+    const TUnitRecord& c = CatalogueUnit(u.UnitId);
+    bool fits = false;
+    switch (CombatSetup.CombatKind) {
+        case 2: fits = c.Strengths[2] > 0 || c.Strengths[1] > 0; break;
+        case 3: fits = c.Strengths[3] > 0; break;
+        case 4: fits = c.Strengths[4] > 0 || c.Strengths[1] > 0; break;
+        case 5:
+            fits = c.Class == 3 && c.Strengths[5] > 0;
+            // A cargo plane fights only when a second one carries the agency.
+            if (fits && UnitTypeCode(c) == 32) fits = HasTwoCargoPlanes() && FindMainCargoPlane() != slot;
+            break;
+        default: break;
+    }
+    // A unit with no strength left in this kind cannot take the field.
+    return fits && DeployStrength(slot) > 0;
+}
+
+std::vector<uint16_t> BuildDeployList() {
+    std::vector<uint16_t> tray;
+    for (uint16_t s = 1; s <= AgencyUnitSlotCount && tray.size() < DeployTrayCapacity; ++s)
+        if (CanDeploy(s)) tray.push_back(s);
+    CombatSetup.DeployableCount = uint16_t(tray.size());
+    return tray;
+}
+
+std::string DeployUnit(uint16_t slot, FieldPos pos) {
+    if (pos.block != 1) return "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE";
+    TBattleField& f = FieldAt(pos);
+    if (f.UnitId != 0) return "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD";
+    if (!CanDeploy(slot)) return "";
+    for (uint8_t d = 0; d <= 2; ++d)
+        for (uint8_t l = 1; l <= LaneCount; ++l)
+            if (BattleFields[1][d][l].UnitId != 0 && BattleFields[1][d][l].AgencySlot == slot) return "";
+    const TAgencyUnit& u = AgencyUnits[slot];
+    f.UnitId = u.UnitId;
+    f.Strength = DeployStrength(slot);
+    f.Level = int8_t(std::min<int>(u.Level, 127));
+    f.AgencySlot = slot;
+    f.Owner = PlayerSide;
+    CurrentBattleView().DrawFieldUnit(pos);
+    return "";
+}
+
+std::string MovePlayerUnit(FieldPos from, FieldPos to) {
+    TBattleField& s = FieldAt(from);
+    if (s.UnitId == 0 || from == to) return "";
+    if (s.Holder == ComputerSide || s.Owner != PlayerSide) return "YOU CANT MOVE ENEMY UNITS";
+    TBattleField& t = FieldAt(to);
+    if (t.Holder != PlayerSide || (t.UnitId != 0 && t.Owner != PlayerSide)) return "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS";
+    if (t.UnitId != 0) {
+        SwapFieldUnits(from, to);
+    } else {
+        MoveFieldUnit(from, to, s.UnitId);
+    }
+    return "";
+}
+
+std::optional<FieldPos> FindFrontUnit(uint8_t side, uint8_t lane) {
+    const uint8_t enemy = uint8_t(3 - side);
+    for (int d = 2; d >= 0; --d)
+        if (const TBattleField& f = BattleFields[enemy][d][lane]; f.UnitId != 0 && f.Owner == side)
+            return FieldPos{enemy, uint8_t(d), lane};
+    for (uint8_t d = 0; d <= 2; ++d)
+        if (const TBattleField& f = BattleFields[side][d][lane]; f.UnitId != 0 && f.Owner == side)
+            return FieldPos{side, d, lane};
+    return std::nullopt;
+}
+
+LaneTarget FindLaneTarget(FieldPos from, uint8_t side) {
+    LaneTarget t;
+    t.field = NextFieldAhead(from, side);
+    t.headquarters = t.field.depth == HeadquartersDepth;
+    t.occupied = !t.headquarters && FieldAt(t.field).UnitId != 0;
+    return t;
+}
+
+void StrikeHQ(FieldPos pos) {
+    TCombatSetup& cs = CombatSetup;
+    TBattleField& f = FieldAt(pos);
+    BattleView& view = CurrentBattleView();
+    const bool player = f.Owner == PlayerSide;
+    const uint8_t struck = player ? ComputerSide : PlayerSide;
+    view.RestoreField(pos);
+    RunTo(f, player ? PlayerStrikeX : ComputerStrikeX, SideBoxTop);
+    view.AnimateHQStrike(pos, struck, HQStrikeBlastKind(f.UnitId));
+    uint8_t& h = cs.Sides[struck].HQStrength;
+    const int damage = std::abs(RollDamage(f.Strength, uint8_t(f.Level), uint8_t(f.Experience), h, 1, 10, 0));
+    h = uint8_t(std::max(0, h - damage));
+    view.DrawSideStrength(struck);
+    if (player && IsAgencySlot(f.AgencySlot)) {
+        TAgencyUnit& u = AgencyUnits[f.AgencySlot];
+        u.Experience = uint16_t(std::min<uint32_t>(u.Experience + 1u, 0xFFFF));
+    }
+    view.DrawFieldUnit(pos);
+    if (cs.Sides[1].HQStrength == 0) cs.BattleResult = ResultAgencyLost;
+    if (cs.Sides[2].HQStrength == 0) cs.BattleResult = ResultEnemyLost;
+    if (cs.EnemyStrikesFirst && player) cs.BattleResult = ResultEnemyRetreated;
+}
+
+bool CaptureUnit(uint8_t side, FieldPos pos, uint16_t) {
+    TBattleField& f = FieldAt(pos);
+    if (side == PlayerSide) {
+        const uint8_t keeper = CombatSetup.StationBattle ? CombatSetup.BattleCountry : 0;
+        // With every agency slot taken the capture fails and nothing changes.
+        const uint8_t slot = AddAgencyUnit(f.UnitId, 0, keeper);
+        if (slot == 0) return false;
+        TAgencyUnit& u = AgencyUnits[slot];
+        SetStrengthInKind(u.Strengths, CombatSetup.CombatKind, f.Strength);
+        u.Level = uint8_t(std::max<int>(f.Level, 0));
+        u.Experience = f.Experience;
+        u.CapturedMark = 1;
+        f.AgencySlot = slot;
+        f.Owner = PlayerSide;
+        f.Holder = PlayerSide;
+        return true;
+    }
+    if (IsAgencySlot(f.AgencySlot)) RemoveAgencyUnit(f.AgencySlot);
+    // The unit now fights for the computer and is numbered as the computer's units are.
+    f.AgencySlot = uint16_t(240 + std::max<int>(f.Level, 0));
+    f.Owner = ComputerSide;
+    f.Holder = ComputerSide;
+    return true;
+}
+
+void SideAttackPhase(uint8_t side) {
+    BattleView& view = CurrentBattleView();
+    for (uint8_t lane = 1; lane <= LaneCount; ++lane) {
+        const std::optional<FieldPos> front = FindFrontUnit(side, lane);
+        if (!front) continue;
+        const FieldPos attacker = *front;
+        const LaneTarget target = FindLaneTarget(attacker, side);
+        if (target.headquarters) {
+            StrikeHQ(attacker);
+            if (BattleDecided()) return;
+            continue;
+        }
+        const FieldPos fallBack = NextFieldAhead(target.field, side);
+        const bool room = fallBack.depth != HeadquartersDepth && FieldAt(fallBack).UnitId == 0;
+
+        TBattleField& a = FieldAt(attacker);
+        TBattleField& t = FieldAt(target.field);
+        const int stopX = !target.occupied ? t.X : side == PlayerSide ? t.X - CardSize : t.X + CardSize;
+        const int stopY = t.Y;
+        view.RestoreField(attacker);
+        RunTo(a, stopX, stopY);
+        if (!target.occupied) {
+            AdvanceIntoField(attacker, target.field);
+            view.DrawFieldUnit(target.field);
+            continue;
+        }
+        if (CatalogueTypeCode(a.UnitId) == 41) {
+            view.AnimateCaptureAttempt(attacker, target.field, AttackBlastKind(a.UnitId));
+            ReturnToField(attacker, stopX, stopY);
+            if (RollCapture(a.Strength, uint16_t(a.Level), a.Experience, t.Strength, uint16_t(t.Level), t.Experience,
+                            t.UnitId) == 1 &&
+                CaptureUnit(side, target.field, t.UnitId)) {
+                view.DrawFieldUnit(target.field);
+                view.OutlineField(target.field);
+            }
+            continue;
+        }
+        TAttackOutcome outcome = ResolveAttack(attacker, target.field);
+        if (outcome.Result == 1 && !room) {
+            DestroyFieldUnit(target.field);
+            outcome.Result = 0;
+        }
+        AddCombatExperience(attacker, outcome);
+        AddCombatExperience(target.field, outcome);
+        if (side == ComputerSide && outcome.Result != 0 && IsAgencySlot(t.AgencySlot)) {
+            TAgencyUnit& u = AgencyUnits[t.AgencySlot];
+            if (CatalogueTypeCode(t.UnitId) == 41) {
+                u.Strengths[1] = t.Strength;
+            } else {
+                SetStrengthInKind(u.Strengths, CombatSetup.CombatKind, t.Strength);
+            }
+        }
+        if (outcome.Result == 2) {
+            ReturnToField(attacker, stopX, stopY);
+            continue;
+        }
+        if (outcome.Result == 1) {
+            const TBattleField& back = FieldAt(fallBack);
+            view.MoveCard(t.UnitId, t.X, t.Y, back.X, back.Y, AttackStep);
+            AdvanceIntoField(target.field, fallBack);
+            view.DrawFieldUnit(fallBack);
+        }
+        view.MoveCard(a.UnitId, stopX, stopY, t.X, t.Y, AttackStep);
+        AdvanceIntoField(attacker, target.field);
+        view.DrawFieldUnit(target.field);
+    }
+    CombatSetup.EnemyWipedOut = side == PlayerSide && !ComputerUnitOnField() ? 1 : 0;
+}
+
+namespace {
+
+void HalfTurn(uint8_t side) {
+    if (side == ComputerSide) EnemyRepositionTurn();
+    SideAttackPhase(side);
+    AdvanceClock(0, 0, HalfTurnMinutes);
+    CurrentBattleView().DrawStatusStrip();
+}
+
+TurnEnd EndBattle() {
+    SellExcessUnits();
+    if (CombatSetup.BattleResult == ResultEnemyRetreated) {
+        for (uint8_t b = 1; b <= 2; ++b)
+            for (uint8_t d = 0; d <= 2; ++d)
+                for (uint8_t l = 1; l <= LaneCount; ++l)
+                    if (BattleFields[b][d][l].UnitId != 0 && BattleFields[b][d][l].Owner == ComputerSide)
+                        MoveFieldUnit({b, d, l}, {0, 0, 0}, BattleFields[b][d][l].UnitId);
+    }
+    ApplyCombatOutcome(ChoiceBattleEnded, CombatSetup.BattleResult);
+    return TurnEnd::Decided;
+}
+
+}  // namespace
+
+TurnEnd FightTurn() {
+    TCombatSetup& cs = CombatSetup;
+    BattleView& view = CurrentBattleView();
+    cs.BattleResult = 0;
+    const uint8_t first = cs.EnemyStrikesFirst ? ComputerSide : PlayerSide;
+    const uint8_t second = uint8_t(3 - first);
+    HalfTurn(first);
+    if (BattleDecided()) return EndBattle();
+    HalfTurn(second);
+    cs.Turn = uint8_t(cs.Turn + 1);
+    view.ShowTurn(cs.Turn);
+    if (BattleDecided()) return EndBattle();
+    if (cs.Turn <= TurnLimit) return TurnEnd::Continue;
+
+    GameState.MessageRecord.MessageCode = 115;
+    view.ShowCodedMessage();
+    if (cs.AttackCode >= 301 && cs.AttackCode <= 304 && cs.GroupIndex >= 1 && cs.GroupIndex <= MissionGroupCount &&
+        !MissionGroups[cs.GroupIndex].Aggressive) {
+        GameState.MessageRecord.MessageCode = 110;
+        view.ShowCodedMessage();
+        MissionGroups[cs.GroupIndex].Location = PickDestination(cs.GroupIndex, 1);
+    }
+    SellExcessUnits();
+    StoreSideStrengths();
+    if (cs.Sides[1].HQStrength != 0) return TurnEnd::Draw;
+    cs.BattleResult = ResultAgencyLost;
+    return EndBattle();
+}
+
+uint16_t PickUnitToSell(uint8_t country) {
+    bool anyCaptured = false;
+    for (int s = 1; s <= AgencyUnitSlotCount; ++s)
+        if (SellableIn(AgencyUnits[s], country) && AgencyUnits[s].CapturedMark) anyCaptured = true;
+    for (int s = 1; s <= AgencyUnitSlotCount; ++s) {
+        const TAgencyUnit& u = AgencyUnits[s];
+        if (!SellableIn(u, country) || (anyCaptured && !u.CapturedMark)) continue;
+        const uint16_t id = u.UnitId;
+        RemoveAgencyUnit(uint16_t(s));
+        return id;
+    }
+    return 0;
+}
+
+std::vector<uint16_t> SellExcessUnits() {
+    const TCombatSetup& cs = CombatSetup;
+    std::vector<uint16_t> sold;
+    if (cs.StationBattle) {
+        const uint8_t country = cs.BattleCountry;
+        const uint8_t type = country <= CountryCapacity ? Countries[country].StationType : 0;
+        const int capacity = type >= 1 && type <= StationTypeCount ? StationTypes[type].Capacity : 0;
+        int n = 0;
+        for (int s = 1; s <= AgencyUnitSlotCount; ++s)
+            if (AgencyUnits[s].UnitId != 0 && AgencyUnits[s].StationCountry == country) ++n;
+        for (; n > capacity; --n) {
+            const uint16_t id = PickUnitToSell(country);
+            if (id == 0) break;
+            sold.push_back(id);
+        }
+    } else {
+        // Only units whose sale gives room back are sold, so the loop ends when none is left.
+        while (GameState.FreeCargo < 0) {
+            const uint16_t id = PickUnitToSell(0);
+            if (id == 0) break;
+            sold.push_back(id);
+        }
+    }
+    BattleView& view = CurrentBattleView();
+    const std::string lb(LineBreak);
+    for (const uint16_t id : sold) {
+        const TUnitRecord& unit = CatalogueUnit(id);
+        std::string text = "No free capacity for:" + unit.Name.str() + lb;
+        if (cs.StationBattle) {
+            const uint8_t type = cs.BattleCountry <= CountryCapacity ? Countries[cs.BattleCountry].StationType : 0;
+            const std::string typeName = type >= 1 && type <= StationTypeCount ? StationTypes[type].Name.str() : "";
+            text += "in " + CountryName(cs.BattleCountry) + " " + typeName + lb;
+        }
+        text += "Unit sold for " + FormatMoney(unit.Price).str();
+        view.ShowMessage(text);
+        AddToCash(unit.Price);
+    }
+    for (int s = 1; s <= AgencyUnitSlotCount; ++s) AgencyUnits[s].CapturedMark = 0;
+    return sold;
+}
+
+namespace {
+
+struct TitleRow {
+    uint8_t kind, subcode;  // kind 0: any kind with a subcode in 51..54
+    const char* title;
+    const char* prefix;
+    const char* suffix;
+    bool bank;
+};
+
+constexpr TitleRow TitleRows[] = {
+    {2, 21, "Legal Combat", "Attacker: Lawyers of ", "", false},
+    {3, 31, "Army Combat", "Attacker: Army of ", "", false},
+    {4, 42, "Urban Combat", "Defender: ", "", true},
+    {4, 43, "Urban Combat", "Attacker: Criminals of ", "", false},
+    {4, 45, "Urban Combat", "Attacker: AntiDrug Team of ", "", false},
+    {4, 46, "Urban Combat", "Attacker: Police of ", "", false},
+    {0, 0, "Air Combat", "Attacker: Air Force of ", "", false},
+    {2, 27, "Legal Combat - Negotiations", "Defender: ", " Legal Officials", false},
+    {3, 37, "Army Combat - Military Coup", "Defender: Army HQ of ", "", false},
+    {4, 47, "Urban Combat - Espionage", "Defender: ", " Ministry", false},
+    {4, 48, "Urban Combat - Political Elimination", "Defender: ", " Politician", false},
+};
+
+struct StationTitle {
+    uint16_t code;
+    const char* title;
+    const char* prefix;
+};
+
+constexpr StationTitle StationTitles[] = {
+    {201, "Sex Combat", "Attacker: Girls of "},     {202, "Legal Combat", "Attacker: Lawyers of "},
+    {203, "Army Combat", "Attacker: Army of "},     {204, "Urban Combat", "Attacker: Police of "},
+    {205, "Air Combat", "Attacker: Air Force of "}, {206, "Urban Combat", "Attacker: Criminals of "},
+};
+
+struct GroupTitle {
+    uint8_t subcode;
+    const char* title;
+};
+
+constexpr GroupTitle GroupTitles[] = {
+    {11, "Women Combat"}, {21, "Legal Combat"}, {31, "Army Combat"}, {41, "Urban Combat"}};
+
+constexpr size_t TitleLineLimit = 50;
+constexpr size_t GroupLeaderNameLimit = 30;
+
+}  // namespace
+
+CombatTitle GetCombatTitle() {
+    const TCombatSetup& cs = CombatSetup;
+    CombatTitle t;
+    if (cs.GroupIndex != 0) {
+        const bool valid = cs.GroupIndex <= MissionGroupCount;
+        const TMissionGroup& g = MissionGroups[valid ? cs.GroupIndex : 0];
+        t.Line = std::string(g.Aggressive ? "Attacker:" : "Defender:") +
+                 CatalogueUnit(g.Leader).Name.str().substr(0, GroupLeaderNameLimit);
+        for (const auto& row : GroupTitles)
+            if (row.subcode == cs.AttackSubcode) t.Title = row.title;
+    } else {
+        const std::string country = CountryName(cs.BattleCountry);
+        for (const auto& row : TitleRows) {
+            const bool match = row.kind == 0 ? cs.AttackSubcode >= 51 && cs.AttackSubcode <= 54
+                                             : row.kind == cs.CombatKind && row.subcode == cs.AttackSubcode;
+            if (!match) continue;
+            t.Title = row.title;
+            t.Line = row.prefix + (row.bank ? BankName(cs.BattleCountry).str() : country) + row.suffix;
+        }
+        for (const auto& row : StationTitles)
+            if (row.code == cs.AttackCode) {
+                t.Title = row.title;
+                t.Line = row.prefix + country;
+            }
+    }
+    if (t.Line.size() > TitleLineLimit) t.Line.resize(TitleLineLimit);
+    return t;
+}

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include "combat/battle_flow.h"
+#include "combat/combat_outcome.h"
+#include "combat/combat_rules.h"
+#include "combat_fixture.h"
+#include "model/clock.h"
+
+namespace {
+
+class BattleFlow : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        CombatSetup.AttackCode = 43;
+        CombatSetup.CombatKind = 4;
+        CombatSetup.AttackSubcode = 43;
+        CombatSetup.BattleCountry = fx::Alpha;
+        CombatSetup.Sides[1].HQStrength = 5;
+        CombatSetup.Sides[2].HQStrength = 10;
+    }
+    uint16_t HireAt(FieldPos pos, uint16_t unitId, uint8_t strength) {
+        const uint16_t slot = Hire(unitId);
+        AgencyUnits[slot].Strengths[4] = strength;
+        PutPlayer(pos, slot, strength);
+        return slot;
+    }
+};
+
+struct AttackScenario {
+    const char* name;
+    uint8_t attackerStrength;
+    FieldPos attacker;
+    uint8_t defenderStrength;
+    FieldPos defender;
+    bool blockFallBack;  // a second computer unit stands behind the defender
+    // What the lane shows afterwards.
+    FieldPos attackerEnds;
+    bool defenderDestroyed;
+    FieldPos defenderEnds;
+    uint8_t defenderStrengthAfter;
+};
+
+TEST_F(BattleFlow, PlayerAttackScenarios) {
+    const AttackScenario cases[] = {
+        {"advance into an empty field", 9, {1, 0, 1}, 0, {}, false, {2, 0, 1}, false, {}, 0},
+        {"beaten back to the field behind", 14, {1, 0, 1}, 2, {2, 0, 1}, false, {2, 0, 1}, false, {2, 1, 1}, 1},
+        {"destroyed when there is no room behind", 14, {1, 0, 1}, 2, {2, 0, 1}, true, {2, 0, 1}, true, {}, 0},
+        {"destroyed in the rear row", 14, {2, 1, 2}, 2, {2, 2, 2}, false, {2, 2, 2}, true, {}, 0},
+        {"damaged and holding", 14, {1, 0, 3}, 12, {2, 0, 3}, false, {1, 0, 3}, false, {2, 0, 3}, 6},
+    };
+    for (const auto& c : cases) {
+        ClearFieldGrid();
+        LayoutFieldPositions();
+        ResetMissionEvents();
+        const uint16_t slot = HireAt(c.attacker, fx::Soldier, c.attackerStrength);
+        if (c.defenderStrength) PutComputer(c.defender, fx::Police, c.defenderStrength);
+        if (c.blockFallBack) PutComputer(NextFieldAhead(c.defender, PlayerSide), fx::Police, 3);
+        random.script = {99};  // no extra damage point: 14 against the police takes 5
+        SideAttackPhase(PlayerSide);
+
+        const TBattleField& a = FieldAt(c.attackerEnds);
+        EXPECT_EQ(a.Owner, PlayerSide) << c.name;
+        EXPECT_EQ(a.AgencySlot, slot) << c.name;
+        EXPECT_EQ(a.Holder, PlayerSide) << c.name;
+        if (!(c.attackerEnds == c.attacker)) {
+            EXPECT_EQ(FieldAt(c.attacker).UnitId, 0) << c.name;
+            EXPECT_EQ(FieldAt(c.attacker).Owner, NoOwner) << c.name;
+        }
+        if (c.defenderStrength == 0) continue;
+        if (c.defenderDestroyed) {
+            ASSERT_EQ(MissionEventCount(), 1) << c.name;
+            EXPECT_EQ(MissionEvents[1].Code, 1) << c.name;
+            EXPECT_EQ(MissionEvents[1].Value, fx::Police) << c.name;
+        } else {
+            EXPECT_EQ(MissionEventCount(), 0) << c.name;
+            const TBattleField& d = FieldAt(c.defenderEnds);
+            EXPECT_EQ(d.UnitId, fx::Police) << c.name;
+            EXPECT_EQ(d.Owner, ComputerSide) << c.name;
+            EXPECT_EQ(d.Strength, c.defenderStrengthAfter) << c.name;
+        }
+    }
+}
+
+TEST_F(BattleFlow, ComputerDamageReachesTheAgencySlot) {
+    const uint16_t slot = HireAt({1, 0, 2}, fx::Soldier, 9);
+    PutComputer({2, 0, 2}, fx::SpecialPolice, 14);
+    random.script = {99};
+    SideAttackPhase(ComputerSide);
+    // 140 against 90: base 4, no extra point; the soldier holds with 5 in its slot too.
+    EXPECT_EQ(FieldAt({1, 0, 2}).Strength, 5);
+    EXPECT_EQ(AgencyUnits[slot].Strengths[4], 5);
+    EXPECT_EQ(FieldAt({2, 0, 2}).UnitId, fx::SpecialPolice);
+}
+
+TEST_F(BattleFlow, DestroyedPlayerUnitLeavesTheAgencyAndIsNotLogged) {
+    const uint16_t slot = HireAt({1, 2, 1}, fx::Soldier, 2);
+    PutComputer({1, 1, 1}, fx::SpecialPolice, 14);
+    random.script = {99};
+    SideAttackPhase(ComputerSide);
+    EXPECT_EQ(AgencyUnits[slot].UnitId, 0);
+    EXPECT_EQ(FieldAt({1, 2, 1}).UnitId, fx::SpecialPolice);
+    EXPECT_EQ(MissionEventCount(), 0);
+}
+
+TEST_F(BattleFlow, SecretaryTriesCapturesAndNeverAdvances) {
+    int captured = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        ClearFieldGrid();
+        LayoutFieldPositions();
+        ResetAgencyUnits();
+        AddAgencyUnit(fx::Boss, BossSlotMode, 0);
+        const uint16_t slot = HireAt({1, 0, 1}, fx::Secretary, 4);
+        PutComputer({2, 0, 1}, fx::Soldier, 3, 10);
+        SideAttackPhase(PlayerSide);
+        EXPECT_EQ(FieldAt({1, 0, 1}).AgencySlot, slot);
+        const TBattleField& t = FieldAt({2, 0, 1});
+        EXPECT_EQ(t.UnitId, fx::Soldier);
+        EXPECT_EQ(t.Strength, 3);
+        if (t.Owner == PlayerSide) {
+            ++captured;
+            EXPECT_EQ(t.Holder, PlayerSide);
+            const TAgencyUnit& u = AgencyUnits[t.AgencySlot];
+            EXPECT_EQ(u.UnitId, fx::Soldier);
+            EXPECT_EQ(u.CapturedMark, 1);
+            EXPECT_EQ(u.Experience, 10);
+            EXPECT_EQ(u.Strengths[4], 3);
+        } else {
+            EXPECT_EQ(t.Owner, ComputerSide);
+        }
+    }
+    EXPECT_GT(captured, 0);
+    EXPECT_LT(captured, 40);
+}
+
+TEST_F(BattleFlow, CaptureWithEveryAgencySlotTakenFailsAndWritesNothing) {
+    for (int s = 1; s <= AgencyUnitSlotCount; ++s) Hire(fx::Soldier);
+    PutComputer({2, 0, 1}, fx::Police, 3);
+    const auto before = AgencyUnits;
+    EXPECT_FALSE(CaptureUnit(PlayerSide, {2, 0, 1}, fx::Police));
+    EXPECT_EQ(FieldAt({2, 0, 1}).Owner, ComputerSide);
+    for (int s = 0; s <= AgencyUnitTableSize; ++s) EXPECT_EQ(AgencyUnits[size_t(s)].UnitId, before[size_t(s)].UnitId);
+}
+
+TEST_F(BattleFlow, ComputerCaptureTakesTheUnitFromTheAgency) {
+    const uint16_t slot = HireAt({1, 0, 1}, fx::Soldier, 4);
+    EXPECT_TRUE(CaptureUnit(ComputerSide, {1, 0, 1}, fx::Soldier));
+    EXPECT_EQ(AgencyUnits[slot].UnitId, 0);
+    const TBattleField& f = FieldAt({1, 0, 1});
+    EXPECT_EQ(f.Owner, ComputerSide);
+    EXPECT_EQ(f.Holder, ComputerSide);
+    EXPECT_GE(f.AgencySlot, 240);
+}
+
+TEST_F(BattleFlow, HeadquartersStrikeLowersTheBoxAndCanEndTheHalfTurn) {
+    const uint16_t slot = HireAt({2, 2, 1}, fx::Soldier, 14);
+    const uint16_t other = HireAt({1, 0, 2}, fx::Soldier, 5);
+    random.script = {0};  // 140 against 110: base 2 and the extra point
+    SideAttackPhase(PlayerSide);
+    EXPECT_EQ(CombatSetup.Sides[2].HQStrength, 7);
+    EXPECT_EQ(AgencyUnits[slot].Experience, 1);
+    EXPECT_EQ(AgencyUnits[slot].Level, 0);
+    EXPECT_EQ(FieldAt({2, 2, 1}).AgencySlot, slot);
+    EXPECT_EQ(CombatSetup.BattleResult, 0);
+    EXPECT_EQ(FieldAt({2, 0, 2}).AgencySlot, other);  // lane 2 advanced
+
+    CombatSetup.Sides[2].HQStrength = 2;
+    SideAttackPhase(PlayerSide);
+    EXPECT_EQ(CombatSetup.Sides[2].HQStrength, 0);
+    EXPECT_EQ(CombatSetup.BattleResult, ResultEnemyLost);
+    EXPECT_EQ(FieldAt({2, 0, 2}).AgencySlot, other);  // lane 2 did not act again
+}
+
+TEST_F(BattleFlow, BreakthroughAgainstAFirstStrikerIsARetreat) {
+    CombatSetup.EnemyStrikesFirst = 1;
+    CombatSetup.Sides[2].HQStrength = 1;
+    HireAt({2, 2, 3}, fx::Soldier, 14);
+    SideAttackPhase(PlayerSide);
+    EXPECT_EQ(CombatSetup.Sides[2].HQStrength, 0);
+    EXPECT_EQ(CombatSetup.BattleResult, ResultEnemyRetreated);
+}
+
+TEST_F(BattleFlow, TenTurnsWithoutDecisionAreADrawAndTakeHundredMinutes) {
+    CombatSetup.Turn = 1;
+    GameState.Hour = 8;
+    TurnEnd end = TurnEnd::Continue;
+    int turns = 0;
+    while (end == TurnEnd::Continue && turns < 20) {
+        end = FightTurn();
+        ++turns;
+    }
+    EXPECT_EQ(end, TurnEnd::Draw);
+    EXPECT_EQ(turns, 10);
+    EXPECT_EQ(GameState.Hour, 9);
+    EXPECT_EQ(GameState.Minute, 40);
+    EXPECT_EQ(view.codes, (std::vector<int32_t>{115}));
+    EXPECT_EQ(view.statusStrips, 20);
+    EXPECT_EQ(AgencyUnits[0].Strengths[4], 5);  // the boss's headquarters strength written back
+    EXPECT_EQ(GameState.MissionResult, 0);
+}
+
+TEST_F(BattleFlow, HeadquartersAtZeroAfterTenTurnsLoses) {
+    CombatSetup.Sides[1].HQStrength = 0;
+    CombatSetup.Turn = 10;
+    EXPECT_EQ(FightTurn(), TurnEnd::Decided);
+    EXPECT_EQ(GameState.MissionResult, -1);
+    EXPECT_EQ(view.codes, (std::vector<int32_t>{115, 201}));
+}
+
+TEST_F(BattleFlow, DecisionInTheFirstHalfSkipsTheSecond) {
+    CombatSetup.EnemyStrikesFirst = 1;
+    CombatSetup.Sides[1].HQStrength = 1;
+    PutComputer({1, 2, 1}, fx::SpecialPolice, 14);
+    const uint16_t slot = HireAt({1, 0, 3}, fx::Soldier, 5);
+    EXPECT_EQ(FightTurn(), TurnEnd::Decided);
+    EXPECT_EQ(CombatSetup.BattleResult, ResultAgencyLost);
+    EXPECT_EQ(FieldAt({1, 0, 3}).AgencySlot, slot);  // the player's half never came
+    EXPECT_EQ(view.statusStrips, 1);
+}
+
+TEST_F(BattleFlow, SaleAfterBattleSellsOnlyUnitsThatGiveRoomBack) {
+    // Slot order: a cargo plane first, whose sale would take room away, then two soldiers.
+    const uint16_t plane = Hire(fx::CargoPlane);
+    const uint16_t s1 = Hire(fx::Soldier);
+    const uint16_t s2 = Hire(fx::Soldier);
+    const uint16_t fighter = Hire(fx::Fighter);
+    GameState.FreeCargo = -100;
+    GameState.Cash = 0;
+    const auto sold = SellExcessUnits();
+    EXPECT_EQ(sold, (std::vector<uint16_t>{fx::Soldier, fx::Soldier}));
+    EXPECT_EQ(AgencyUnits[plane].UnitId, fx::CargoPlane);
+    EXPECT_EQ(AgencyUnits[fighter].UnitId, fx::Fighter);
+    EXPECT_EQ(AgencyUnits[s1].UnitId, 0);
+    EXPECT_EQ(AgencyUnits[s2].UnitId, 0);
+    EXPECT_EQ(GameState.FreeCargo, 80);
+    EXPECT_EQ(GameState.Cash, 2400);
+    ASSERT_EQ(view.messages.size(), 2u);
+    EXPECT_EQ(view.messages[0], "No free capacity for:Private\r\nUnit sold for 1,200$");
+}
+
+TEST_F(BattleFlow, SaleAtAStationKeepsItsCapacityAndPrefersCapturedUnits) {
+    OccupyStation(fx::Alpha, 1, 1);  // a Cell keeps two units
+    CombatSetup.StationBattle = 1;
+    const uint16_t a = Hire(fx::Soldier, fx::Alpha);
+    const uint16_t b = Hire(fx::Police, fx::Alpha);
+    const uint16_t c = Hire(fx::Criminal, fx::Alpha);
+    const uint16_t d = Hire(fx::Bodyguard, fx::Alpha);
+    AgencyUnits[d].CapturedMark = 1;
+    const auto sold = SellExcessUnits();
+    EXPECT_EQ(sold, (std::vector<uint16_t>{fx::Bodyguard, fx::Soldier}));
+    EXPECT_EQ(AgencyUnits[a].UnitId, 0);
+    EXPECT_EQ(AgencyUnits[b].UnitId, fx::Police);
+    EXPECT_EQ(AgencyUnits[c].UnitId, fx::Criminal);
+    EXPECT_EQ(view.messages[0], "No free capacity for:Bodyguard\r\nin Alpha Cell\r\nUnit sold for 2,000$");
+    for (int s = 1; s <= AgencyUnitSlotCount; ++s) EXPECT_EQ(AgencyUnits[size_t(s)].CapturedMark, 0);
+}
+
+TEST_F(BattleFlow, TitlesByKindSubcodeAndStationCode) {
+    struct Case {
+        uint16_t code;
+        uint8_t kind, subcode;
+        const char* title;
+        const char* line;
+    };
+    const Case cases[] = {
+        {21, 2, 21, "Legal Combat", "Attacker: Lawyers of Alpha"},
+        {31, 3, 31, "Army Combat", "Attacker: Army of Alpha"},
+        {45, 4, 45, "Urban Combat", "Attacker: AntiDrug Team of Alpha"},
+        {53, 5, 53, "Air Combat", "Attacker: Air Force of Alpha"},
+        {27, 2, 27, "Legal Combat - Negotiations", "Defender: Alpha Legal Officials"},
+        {48, 4, 48, "Urban Combat - Political Elimination", "Defender: Alpha Politician"},
+        {205, 5, 51, "Air Combat", "Attacker: Air Force of Alpha"},
+        {201, 1, 11, "Sex Combat", "Attacker: Girls of Alpha"},
+        {206, 4, 43, "Urban Combat", "Attacker: Criminals of Alpha"},
+    };
+    for (const auto& c : cases) {
+        CombatSetup.AttackCode = c.code;
+        CombatSetup.CombatKind = c.kind;
+        CombatSetup.AttackSubcode = c.subcode;
+        const CombatTitle t = GetCombatTitle();
+        EXPECT_EQ(t.Title, c.title) << c.code;
+        EXPECT_EQ(t.Line, c.line) << c.code;
+    }
+    MissionGroups[3].Leader = fx::Leader;
+    MissionGroups[3].Aggressive = 1;
+    CombatSetup.GroupIndex = 3;
+    CombatSetup.AttackSubcode = 31;
+    EXPECT_EQ(GetCombatTitle().Line, "Attacker:Leader");
+    EXPECT_EQ(GetCombatTitle().Title, "Army Combat");
+}
+
+TEST_F(BattleFlow, DeploymentOffersUnitsByPlaceAndKind) {
+    const uint16_t soldier = Hire(fx::Soldier);
+    const uint16_t lawyer = Hire(fx::Lawyer);
+    const uint16_t secretary = Hire(fx::Secretary);
+    const uint16_t kept = Hire(fx::Police, fx::Beta);
+    const uint16_t plane = Hire(fx::CargoPlane);
+    const uint16_t bigPlane = Hire(fx::BigCargoPlane);
+    const uint16_t fighter = Hire(fx::Fighter);
+    struct Case {
+        uint8_t kind;
+        std::vector<uint16_t> tray;
+    };
+    const Case cases[] = {
+        {1, {}},
+        {2, {lawyer, secretary}},
+        {3, {soldier}},
+        {4, {soldier, secretary}},
+        {5, {plane, fighter}},  // the smaller plane: the bigger one carries the agency
+    };
+    for (const auto& c : cases) {
+        CombatSetup.CombatKind = c.kind;
+        EXPECT_EQ(BuildDeployList(), c.tray) << int(c.kind);
+        EXPECT_EQ(CombatSetup.DeployableCount, c.tray.size());
+    }
+    (void)bigPlane;
+    CombatSetup.CombatKind = 2;
+    CombatSetup.StationBattle = 1;
+    CombatSetup.BattleCountry = fx::Beta;
+    EXPECT_TRUE(BuildDeployList().empty());  // the police keep no legal strength
+    CombatSetup.CombatKind = 4;
+    EXPECT_EQ(BuildDeployList(), (std::vector<uint16_t>{kept}));
+
+    CombatSetup.StationBattle = 0;
+    EXPECT_EQ(DeployUnit(secretary, {2, 0, 1}), "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE");
+    EXPECT_EQ(DeployUnit(secretary, {1, 1, 1}), "");
+    EXPECT_EQ(FieldAt({1, 1, 1}).Strength, 4);  // a secretary fights with her women's strength
+    EXPECT_EQ(DeployUnit(soldier, {1, 1, 1}), "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
+    EXPECT_EQ(DeployUnit(soldier, {1, 0, 1}), "");
+    EXPECT_EQ(MovePlayerUnit({1, 0, 1}, {1, 1, 1}), "");
+    EXPECT_EQ(FieldAt({1, 1, 1}).AgencySlot, soldier);
+    EXPECT_EQ(FieldAt({1, 0, 1}).AgencySlot, secretary);
+    PutComputer({2, 0, 2}, fx::Police, 3);
+    EXPECT_EQ(MovePlayerUnit({1, 0, 1}, {2, 1, 2}), "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
+    EXPECT_EQ(MovePlayerUnit({2, 0, 2}, {1, 2, 2}), "YOU CANT MOVE ENEMY UNITS");
+}
+
+}  // namespace

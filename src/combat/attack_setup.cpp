@@ -34,24 +34,15 @@ struct AttackRow {
 };
 
 constexpr AttackRow AttackRows[] = {
-    {21, 2, 21, Where::Second, 1, 0, 0, Money::AtStake},
-    {27, 2, 27, Where::Second, 1, 0, 0, Money::None},
-    {31, 3, 31, Where::Second, 1, 1, 0, Money::None},
-    {37, 3, 37, Where::Third, 1, 0, 0, Money::None},
-    {42, 4, 42, Where::Second, 1, 0, 0, Money::Bank},
-    {43, 4, 43, Where::Second, 1, 1, 0, Money::AtStake},
-    {45, 4, 45, Where::Third, 1, 1, 0, Money::None},
-    {46, 4, 46, Where::Third, 1, 1, 0, Money::None},
-    {47, 4, 47, Where::Third, 1, 0, 0, Money::None},
-    {48, 4, 48, Where::Third, 1, 0, 0, Money::Bank},
-    {52, 5, 52, Where::PartnerOfThird, 1, 1, 0, Money::None},
-    {53, 5, 53, Where::PartnerOfThird, 1, 1, 0, Money::None},
-    {54, 5, 54, Where::Third, 1, 1, 0, Money::None},
-    {201, 1, 11, Where::Third, 2, 1, 1, Money::None},
-    {202, 2, 21, Where::Third, 2, 1, 1, Money::AtStake},
-    {203, 3, 31, Where::Third, 2, 1, 1, Money::None},
-    {204, 4, 41, Where::Third, 2, 1, 1, Money::None},
-    {205, 5, 51, Where::Third, 2, 1, 1, Money::None},
+    {21, 2, 21, Where::Second, 1, 0, 0, Money::AtStake},      {27, 2, 27, Where::Second, 1, 0, 0, Money::None},
+    {31, 3, 31, Where::Second, 1, 1, 0, Money::None},         {37, 3, 37, Where::Third, 1, 0, 0, Money::None},
+    {42, 4, 42, Where::Second, 1, 0, 0, Money::Bank},         {43, 4, 43, Where::Second, 1, 1, 0, Money::AtStake},
+    {45, 4, 45, Where::Third, 1, 1, 0, Money::None},          {46, 4, 46, Where::Third, 1, 1, 0, Money::None},
+    {47, 4, 47, Where::Third, 1, 0, 0, Money::None},          {48, 4, 48, Where::Third, 1, 0, 0, Money::Bank},
+    {52, 5, 52, Where::PartnerOfThird, 1, 1, 0, Money::None}, {53, 5, 53, Where::PartnerOfThird, 1, 1, 0, Money::None},
+    {54, 5, 54, Where::Third, 1, 1, 0, Money::None},          {201, 1, 11, Where::Third, 2, 1, 1, Money::None},
+    {202, 2, 21, Where::Third, 2, 1, 1, Money::AtStake},      {203, 3, 31, Where::Third, 2, 1, 1, Money::None},
+    {204, 4, 41, Where::Third, 2, 1, 1, Money::None},         {205, 5, 51, Where::Third, 2, 1, 1, Money::None},
     {206, 4, 43, Where::Third, 2, 1, 1, Money::AtStake},
 };
 
@@ -83,7 +74,8 @@ void StationSide(uint8_t country) {
     const uint8_t slot = StationSlotOf(country);
     const uint8_t type = slot <= StationSlotCount ? Stations[slot].Type : 0;
     side.Name = type >= 1 && type <= StationTypeCount ? StationTypes[type].Name.view() : std::string_view();
-    side.HQStrength = slot >= 1 && slot <= StationSlotCount ? StrengthInKind(Stations[slot].Strengths, CombatSetup.CombatKind) : 0;
+    side.HQStrength =
+        slot >= 1 && slot <= StationSlotCount ? StrengthInKind(Stations[slot].Strengths, CombatSetup.CombatKind) : 0;
     side.CommanderKind = 2;
     side.CommanderId = type;
 }
@@ -107,7 +99,9 @@ uint16_t EnemyCommander(std::string_view name, std::string_view title, uint8_t u
     return side.CommanderId;
 }
 
-uint8_t CatalogueStrength(uint16_t unitId, uint8_t kind) { return StrengthInKind(CatalogueUnit(unitId).Strengths, kind); }
+uint8_t CatalogueStrength(uint16_t unitId, uint8_t kind) {
+    return StrengthInKind(CatalogueUnit(unitId).Strengths, kind);
+}
 
 struct StationAttacker {
     uint16_t code;
@@ -118,8 +112,9 @@ struct StationAttacker {
 };
 
 constexpr StationAttacker StationAttackers[] = {
-    {202, "Lawyer", "", false, 4, 3},  {203, "HQ ", "", true, 2, 5},          {204, "Police", "Chief", false, 5, 3},
-    {205, "Wing", "Command", false, 3, 5}, {206, "Criminal", "Boss", false, 5, 2},
+    {202, "Lawyer", "", false, 4, 3},       {203, "HQ ", "", true, 2, 5},
+    {204, "Police", "Chief", false, 5, 3},  {205, "Wing", "Command", false, 3, 5},
+    {206, "Criminal", "Boss", false, 5, 2},
 };
 
 enum class HQRule : uint8_t { LegalLevels, UnitStrength, BankLevels };
@@ -199,7 +194,8 @@ int32_t MoneyAtStake(uint16_t code, uint8_t country) {
             m = ClampMoney(amount);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     if (m < 1000) m = 2000 * (1 + platform::PlatformRandom(5));
     return m;
@@ -251,9 +247,15 @@ void SetupSideNames() {
             EnemyCommander(name, e.title, e.unitClass, e.subType);
         }
         switch (e.hq) {
-            case HQRule::LegalLevels: enemy.HQStrength = uint8_t((f2 + f3) / 2); break;
-            case HQRule::BankLevels: enemy.HQStrength = uint8_t(f2 / 2 + f3); break;
-            case HQRule::UnitStrength: enemy.HQStrength = CatalogueStrength(enemy.CommanderId, e.strengthKind); break;
+            case HQRule::LegalLevels:
+                enemy.HQStrength = uint8_t((f2 + f3) / 2);
+                break;
+            case HQRule::BankLevels:
+                enemy.HQStrength = uint8_t(f2 / 2 + f3);
+                break;
+            case HQRule::UnitStrength:
+                enemy.HQStrength = CatalogueStrength(enemy.CommanderId, e.strengthKind);
+                break;
         }
         break;
     }
@@ -302,8 +304,12 @@ uint8_t SetupAttack(uint16_t code, uint8_t country, uint8_t country2OrGroup) {
             cs.EnemyStrikesFirst = row->first;
             cs.StationBattle = row->station;
             switch (row->country) {
-                case Where::Second: cs.BattleCountry = country; break;
-                case Where::Third: cs.BattleCountry = country2OrGroup; break;
+                case Where::Second:
+                    cs.BattleCountry = country;
+                    break;
+                case Where::Third:
+                    cs.BattleCountry = country2OrGroup;
+                    break;
                 case Where::PartnerOfThird:
                     cs.BattleCountry = country2OrGroup <= CountryCapacity ? CountryRecord(country2OrGroup).Partner : 0;
                     break;

@@ -35,9 +35,7 @@ bool WomenColumn(uint16_t unitId) {
     return code == 41 || code == 42;
 }
 
-void RunTo(const TBattleField& f, int x, int y) {
-    CurrentBattleView().MoveCard(f.UnitId, f.X, f.Y, x, y, AttackStep);
-}
+void RunTo(const TBattleField& f, int x, int y) { CurrentBattleView().MoveCard(f.UnitId, f.X, f.Y, x, y, AttackStep); }
 
 // The attacker's card goes back from where it stopped to its own field.
 void ReturnToField(FieldPos pos, int fromX, int fromY) {
@@ -84,15 +82,22 @@ bool CanDeploy(uint16_t slot) {
     const TUnitRecord& c = CatalogueUnit(u.UnitId);
     bool fits = false;
     switch (CombatSetup.CombatKind) {
-        case 2: fits = c.Strengths[2] > 0 || c.Strengths[1] > 0; break;
-        case 3: fits = c.Strengths[3] > 0; break;
-        case 4: fits = c.Strengths[4] > 0 || c.Strengths[1] > 0; break;
+        case 2:
+            fits = c.Strengths[2] > 0 || c.Strengths[1] > 0;
+            break;
+        case 3:
+            fits = c.Strengths[3] > 0;
+            break;
+        case 4:
+            fits = c.Strengths[4] > 0 || c.Strengths[1] > 0;
+            break;
         case 5:
             fits = c.Class == 3 && c.Strengths[5] > 0;
             // A cargo plane fights only when a second one carries the agency.
             if (fits && UnitTypeCode(c) == 32) fits = HasTwoCargoPlanes() && FindMainCargoPlane() != slot;
             break;
-        default: break;
+        default:
+            break;
     }
     // A unit with no strength left in this kind cannot take the field.
     return fits && DeployStrength(slot) > 0;
@@ -129,7 +134,8 @@ std::string MovePlayerUnit(FieldPos from, FieldPos to) {
     if (s.UnitId == 0 || from == to) return "";
     if (s.Holder == ComputerSide || s.Owner != PlayerSide) return "YOU CANT MOVE ENEMY UNITS";
     TBattleField& t = FieldAt(to);
-    if (t.Holder != PlayerSide || (t.UnitId != 0 && t.Owner != PlayerSide)) return "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS";
+    if (t.Holder != PlayerSide || (t.UnitId != 0 && t.Owner != PlayerSide))
+        return "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS";
     if (t.UnitId != 0) {
         SwapFieldUnits(from, to);
     } else {

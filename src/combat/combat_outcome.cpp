@@ -29,14 +29,13 @@ constexpr int AttitudeLimit = 100;
 
 struct DeclineRule {
     uint16_t from, to;
-    uint8_t outcome;           // when the enemy does not strike first
+    uint8_t outcome;            // when the enemy does not strike first
     uint8_t outcomeAggressive;  // when it does
 };
 
 constexpr DeclineRule DeclineRules[] = {
-    {21, 21, 101, 101},   {31, 31, 101, 101},   {42, 43, 101, 101}, {45, 48, 101, 101},
-    {27, 27, 0, 0},       {37, 37, 0, 0},       {52, 54, 100, 100}, {101, 104, 100, 200},
-    {201, 206, 200, 200}, {301, 304, 0, 101},
+    {21, 21, 101, 101}, {31, 31, 101, 101}, {42, 43, 101, 101},   {45, 48, 101, 101},   {27, 27, 0, 0},
+    {37, 37, 0, 0},     {52, 54, 100, 100}, {101, 104, 100, 200}, {201, 206, 200, 200}, {301, 304, 0, 101},
 };
 
 constexpr DocumentTypes DocumentTable[] = {{2, 3}, {3, 1}, {1, 1}, {2, 5}, {5, 6}};
@@ -180,7 +179,9 @@ uint8_t DeclineOutcomeCode() {
 
 void ApplyCombatOutcome(uint8_t choice, uint8_t result) {
     switch (choice) {
-        case ChoiceNoConsequence: GameState.EncounterOutcome = OutcomeNothing; break;
+        case ChoiceNoConsequence:
+            GameState.EncounterOutcome = OutcomeNothing;
+            break;
         case ChoiceWithdraw:
             GameState.EncounterOutcome = DeclineOutcomeCode();
             ApplyRetreatLosses();
@@ -190,8 +191,11 @@ void ApplyCombatOutcome(uint8_t choice, uint8_t result) {
             if (result == ResultEnemyLost) ApplyVictory();
             if (result == ResultEnemyRetreated) ApplyEnemyRetreat();
             break;
-        case ChoiceDeclined: GameState.EncounterOutcome = DeclineOutcomeCode(); break;
-        default: break;
+        case ChoiceDeclined:
+            GameState.EncounterOutcome = DeclineOutcomeCode();
+            break;
+        default:
+            break;
     }
 }
 
@@ -249,8 +253,11 @@ void StoreSideStrengths() {
         case 42:
         case 43:
         case 47:
-        case 48: SetStrengthInKind(AgencyUnits[0].Strengths, kind, hq); return;
-        default: break;
+        case 48:
+            SetStrengthInKind(AgencyUnits[0].Strengths, kind, hq);
+            return;
+        default:
+            break;
     }
     if (kind == 5) AgencyUnits[cs.Sides[1].CargoPlaneSlot].Strengths[5] = hq;
 }

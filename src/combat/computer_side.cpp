@@ -40,12 +40,12 @@ struct BaseLevelRule {
 // Group encounters met on the way use the levels of those met at a station; negotiations those
 // of customs, the coup those of the army, espionage and elimination those of the police.
 constexpr BaseLevelRule BaseLevelRules[] = {
-    {11, 1},  {45, 1},  {101, 1}, {201, 1}, {301, 1},                                         //
-    {31, 2},  {103, 2}, {203, 2}, {303, 2}, {37, 2},                                          //
-    {21, 3},  {42, 3},  {102, 3}, {202, 3}, {302, 3}, {27, 3},                                //
-    {46, 4},  {51, 4},  {52, 4},  {53, 4},  {54, 4},  {104, 4}, {204, 4}, {205, 4}, {304, 4},  //
-    {47, 4},  {48, 4},                                                                        //
-    {43, 5},  {206, 5},                                                                       //
+    {11, 1}, {45, 1},  {101, 1}, {201, 1}, {301, 1},                                          //
+    {31, 2}, {103, 2}, {203, 2}, {303, 2}, {37, 2},                                           //
+    {21, 3}, {42, 3},  {102, 3}, {202, 3}, {302, 3}, {27, 3},                                 //
+    {46, 4}, {51, 4},  {52, 4},  {53, 4},  {54, 4},  {104, 4}, {204, 4}, {205, 4}, {304, 4},  //
+    {47, 4}, {48, 4},                                                                         //
+    {43, 5}, {206, 5},                                                                        //
 };
 
 struct LaneEntry {
@@ -81,10 +81,14 @@ void InitPlacementPatterns() {
 
 uint8_t SplitDigits(uint16_t number, uint8_t index) {
     switch (index) {
-        case 1: return uint8_t(number / 100 % 10);
-        case 2: return uint8_t(number / 10 % 10);
-        case 3: return uint8_t(number % 10);
-        default: return 0;
+        case 1:
+            return uint8_t(number / 100 % 10);
+        case 2:
+            return uint8_t(number / 10 % 10);
+        case 3:
+            return uint8_t(number % 10);
+        default:
+            return 0;
     }
 }
 
@@ -93,11 +97,16 @@ int EnemyBaseLevel(uint16_t attackCode, uint8_t country) {
     for (const auto& r : BaseLevelRules) {
         if (r.code != attackCode) continue;
         switch (r.rule) {
-            case 1: return f1;
-            case 2: return f2;
-            case 3: return (f3 + f1) / 2;
-            case 4: return (f2 + f1) / 2;
-            default: return 6 - f1;
+            case 1:
+                return f1;
+            case 2:
+                return f2;
+            case 3:
+                return (f3 + f1) / 2;
+            case 4:
+                return (f2 + f1) / 2;
+            default:
+                return 6 - f1;
         }
     }
     return f1;

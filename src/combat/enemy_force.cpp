@@ -14,25 +14,34 @@ int EnemyBaseCount(uint16_t code, uint8_t country) {
     const int f1 = ForceLevel(country, 1), f2 = ForceLevel(country, 2), f3 = ForceLevel(country, 3);
     switch (code) {
         case 21:
-        case 202: return f1 - 1;
-        case 27: return f1 / 2 + f3;
+        case 202:
+            return f1 - 1;
+        case 27:
+            return f1 / 2 + f3;
         case 31:
         case 46:
         case 47:
         case 48:
         case 201:
         case 203:
-        case 204: return f2;
-        case 37: return 1;
-        case 42: return int(std::nearbyint(1.5 * f3 + f1 + f2)) / 2;
+        case 204:
+            return f2;
+        case 37:
+            return 1;
+        case 42:
+            return int(std::nearbyint(1.5 * f3 + f1 + f2)) / 2;
         case 43:
-        case 206: return 7 - f1;
-        case 45: return f1;
+        case 206:
+            return 7 - f1;
+        case 45:
+            return f1;
         case 52:
         case 53:
         case 54:
-        case 205: return (f1 + f2 - 1) / 2;
-        default: return 4;
+        case 205:
+            return (f1 + f2 - 1) / 2;
+        default:
+            return 4;
     }
 }
 

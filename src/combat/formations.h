@@ -8,8 +8,8 @@
 
 struct TFormationRow {
     uint8_t Row;
-    uint8_t Category;  // 20 legal, 30 army, 40 urban crime, 45 urban police, 50 air
-    uint8_t Level;     // 1..9
+    uint8_t Category;               // 20 legal, 30 army, 40 urban crime, 45 urban police, 50 air
+    uint8_t Level;                  // 1..9
     std::array<uint8_t, 6> Counts;  // units of the category's slot-k unit type
 };
 

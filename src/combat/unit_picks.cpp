@@ -36,10 +36,14 @@ bool RuleHolds(Rule rule, const TUnitRecord& u, uint8_t country) {
             for (int k = 1; k <= 5; ++k) here = here || u.MarketCountries[k] == country;
             return here && LevelAllowedInCountry(u.Id, country);
         }
-        case Rule::Reserved: return u.Availability == AvailabilityReserved;
-        case Rule::Level: return LevelAllowedInCountry(u.Id, country);
-        case Rule::NotReservedInGroup: return u.Availability != AvailabilityReserved && CountryInGroup(country, u.Home);
-        case Rule::Always: return true;
+        case Rule::Reserved:
+            return u.Availability == AvailabilityReserved;
+        case Rule::Level:
+            return LevelAllowedInCountry(u.Id, country);
+        case Rule::NotReservedInGroup:
+            return u.Availability != AvailabilityReserved && CountryInGroup(country, u.Home);
+        case Rule::Always:
+            return true;
     }
     return false;
 }

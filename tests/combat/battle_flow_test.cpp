@@ -1,6 +1,7 @@
+#include "combat/battle_flow.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/battle_flow.h"
 #include "combat/combat_outcome.h"
 #include "combat/combat_rules.h"
 #include "combat_fixture.h"
@@ -47,7 +48,7 @@ TEST_F(BattleFlow, PlayerAttackScenarios) {
         {"beaten back to the field behind", 14, {1, 0, 1}, 2, {2, 0, 1}, false, {2, 0, 1}, false, {2, 1, 1}, 1},
         {"destroyed when there is no room behind", 14, {1, 0, 1}, 2, {2, 0, 1}, true, {2, 0, 1}, true, {}, 0},
         {"destroyed in the rear row", 14, {2, 1, 2}, 2, {2, 2, 2}, false, {2, 2, 2}, true, {}, 0},
-        {"damaged and holding", 14, {1, 0, 3}, 12, {2, 0, 3}, false, {1, 0, 3}, false, {2, 0, 3}, 6},
+        {"damaged and holding", 14, {1, 0, 3}, 12, {2, 0, 3}, false, {1, 0, 3}, false, {2, 0, 3}, 10},
     };
     for (const auto& c : cases) {
         ClearFieldGrid();
@@ -87,9 +88,10 @@ TEST_F(BattleFlow, ComputerDamageReachesTheAgencySlot) {
     PutComputer({2, 0, 2}, fx::SpecialPolice, 14);
     random.script = {99};
     SideAttackPhase(ComputerSide);
-    // 140 against 90: base 4, no extra point; the soldier holds with 5 in its slot too.
-    EXPECT_EQ(FieldAt({1, 0, 2}).Strength, 5);
-    EXPECT_EQ(AgencyUnits[slot].Strengths[4], 5);
+    // 140 against 90: base 4, no extra point, one less by the ratio; the soldier holds with 6,
+    // and its slot with it.
+    EXPECT_EQ(FieldAt({1, 0, 2}).Strength, 6);
+    EXPECT_EQ(AgencyUnits[slot].Strengths[4], 6);
     EXPECT_EQ(FieldAt({2, 0, 2}).UnitId, fx::SpecialPolice);
 }
 
@@ -211,11 +213,11 @@ TEST_F(BattleFlow, DecisionInTheFirstHalfSkipsTheSecond) {
     CombatSetup.EnemyStrikesFirst = 1;
     CombatSetup.Sides[1].HQStrength = 1;
     PutComputer({1, 2, 1}, fx::SpecialPolice, 14);
-    const uint16_t slot = HireAt({1, 0, 3}, fx::Soldier, 5);
     EXPECT_EQ(FightTurn(), TurnEnd::Decided);
     EXPECT_EQ(CombatSetup.BattleResult, ResultAgencyLost);
-    EXPECT_EQ(FieldAt({1, 0, 3}).AgencySlot, slot);  // the player's half never came
-    EXPECT_EQ(view.statusStrips, 1);
+    EXPECT_EQ(view.statusStrips, 1);  // the player's half never came
+    EXPECT_EQ(CombatSetup.Turn, 1);
+    EXPECT_EQ(GameState.MissionResult, -1);
 }
 
 TEST_F(BattleFlow, SaleAfterBattleSellsOnlyUnitsThatGiveRoomBack) {

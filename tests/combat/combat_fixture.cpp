@@ -37,9 +37,8 @@ void DefineCountry(uint8_t n, const char* name, uint8_t f1, uint8_t f2, uint8_t 
 void DefineStationTypes() {
     const char* names[] = {"", "Cell", "House", "Building", "Complex", "Base"};
     const uint8_t caps[] = {0, 2, 4, 6, 8, 10};
-    const std::array<std::array<uint8_t, 6>, 6> strengths = {{{0}, {0, 0, 2, 2, 2, 2}, {0, 0, 3, 3, 3, 3},
-                                                             {0, 0, 4, 4, 4, 4}, {0, 0, 4, 5, 5, 5},
-                                                             {0, 0, 4, 6, 5, 6}}};
+    const std::array<std::array<uint8_t, 6>, 6> strengths = {
+        {{0}, {0, 0, 2, 2, 2, 2}, {0, 0, 3, 3, 3, 3}, {0, 0, 4, 4, 4, 4}, {0, 0, 4, 5, 5, 5}, {0, 0, 4, 6, 5, 6}}};
     for (int t = 1; t <= 5; ++t) {
         StationTypes[size_t(t)] = TStationType{};
         StationTypes[size_t(t)].Name = names[t];
@@ -139,6 +138,7 @@ void CombatTest::PutPlayer(FieldPos pos, uint16_t slot, uint8_t strength) {
     f.Level = int8_t(AgencyUnits[slot].Level);
     f.AgencySlot = slot;
     f.Owner = PlayerSide;
+    f.Holder = PlayerSide;
 }
 
 void CombatTest::PutComputer(FieldPos pos, uint16_t unitId, uint8_t strength, uint16_t experience) {
@@ -149,4 +149,5 @@ void CombatTest::PutComputer(FieldPos pos, uint16_t unitId, uint8_t strength, ui
     f.Level = int8_t(experience / ExperiencePerLevel);
     f.AgencySlot = uint16_t(240 + f.Level);
     f.Owner = ComputerSide;
+    f.Holder = ComputerSide;
 }

@@ -51,9 +51,7 @@ public:
         codes.push_back(GameState.MessageRecord.MessageCode);
         return 0;
     }
-    void MoveCard(uint16_t unitId, int, int, int x1, int y1, int) override {
-        moves.push_back({unitId, x1, y1});
-    }
+    void MoveCard(uint16_t unitId, int, int, int x1, int y1, int) override { moves.push_back({unitId, x1, y1}); }
     void EnableStationButton() override { ++stationButton; }
     void DrawStatusStrip() override { ++statusStrips; }
 
@@ -72,33 +70,33 @@ public:
 namespace fx {
 inline constexpr uint16_t Boss = 1;
 inline constexpr uint16_t Leader = 21;
-inline constexpr uint16_t Secretary = 41;     // 4.1, reserved
-inline constexpr uint16_t Lawyer = 42;        // 4.3, reserved
-inline constexpr uint16_t Politician = 43;    // 4.4, reserved
-inline constexpr uint16_t Bodyguard = 50;     // 5.1
-inline constexpr uint16_t Criminal = 51;      // 5.2, home group 151
-inline constexpr uint16_t Police = 52;        // 5.3, home anywhere
-inline constexpr uint16_t SpecialPolice = 53;  // 5.4
-inline constexpr uint16_t Soldier = 54;       // 5.5
+inline constexpr uint16_t Secretary = 41;       // 4.1, reserved
+inline constexpr uint16_t Lawyer = 42;          // 4.3, reserved
+inline constexpr uint16_t Politician = 43;      // 4.4, reserved
+inline constexpr uint16_t Bodyguard = 50;       // 5.1
+inline constexpr uint16_t Criminal = 51;        // 5.2, home group 151
+inline constexpr uint16_t Police = 52;          // 5.3, home anywhere
+inline constexpr uint16_t SpecialPolice = 53;   // 5.4
+inline constexpr uint16_t Soldier = 54;         // 5.5
 inline constexpr uint16_t SpecialSoldier = 55;  // 5.6
-inline constexpr uint16_t Agent = 56;         // 5.7, reserved
-inline constexpr uint16_t CrimeCar = 57;      // 5.8
-inline constexpr uint16_t PoliceCar = 58;     // 5.9
-inline constexpr uint16_t LightVehicle = 60;  // 2.4
-inline constexpr uint16_t HeavyVehicle = 61;  // 2.5
-inline constexpr uint16_t Tank = 62;          // 2.6
-inline constexpr uint16_t Helicopter = 70;    // 3.4
-inline constexpr uint16_t Fighter = 71;       // 3.5
-inline constexpr uint16_t Attacker = 72;      // 3.6
-inline constexpr uint16_t Bomber = 73;        // 3.7
-inline constexpr uint16_t CargoPlane = 74;    // 3.2, 20 t
-inline constexpr uint16_t BigCargoPlane = 75;  // 3.2, 40 t
-inline constexpr uint16_t Document1 = 80;     // 7.1
-inline constexpr uint16_t Document2 = 81;     // 7.2
-inline constexpr uint16_t Document3 = 82;     // 7.3
-inline constexpr uint16_t Document5 = 83;     // 7.5
-inline constexpr uint16_t Document6 = 84;     // 7.6
-inline constexpr uint16_t Bomb = 90;          // 6.1
+inline constexpr uint16_t Agent = 56;           // 5.7, reserved
+inline constexpr uint16_t CrimeCar = 57;        // 5.8
+inline constexpr uint16_t PoliceCar = 58;       // 5.9
+inline constexpr uint16_t LightVehicle = 60;    // 2.4
+inline constexpr uint16_t HeavyVehicle = 61;    // 2.5
+inline constexpr uint16_t Tank = 62;            // 2.6
+inline constexpr uint16_t Helicopter = 70;      // 3.4
+inline constexpr uint16_t Fighter = 71;         // 3.5
+inline constexpr uint16_t Attacker = 72;        // 3.6
+inline constexpr uint16_t Bomber = 73;          // 3.7
+inline constexpr uint16_t CargoPlane = 74;      // 3.2, 20 t
+inline constexpr uint16_t BigCargoPlane = 75;   // 3.2, 40 t
+inline constexpr uint16_t Document1 = 80;       // 7.1
+inline constexpr uint16_t Document2 = 81;       // 7.2
+inline constexpr uint16_t Document3 = 82;       // 7.3
+inline constexpr uint16_t Document5 = 83;       // 7.5
+inline constexpr uint16_t Document6 = 84;       // 7.6
+inline constexpr uint16_t Bomb = 90;            // 6.1
 inline constexpr uint16_t Highest = 90;
 
 // Countries: 1 "Alpha" (levels 3/3/3, country level 3), 2 "Beta" (5/5/5, level 5), 3 "Gamma"

@@ -1,6 +1,7 @@
+#include "combat/combat_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "combat/combat_rules.h"
 #include "combat_fixture.h"
 
 namespace {
@@ -45,9 +46,9 @@ TEST_F(DamageRules, BandsExtraPointAndRatioRule) {
 
 TEST(CaptureRules, ChanceBandEdges) {
     const std::pair<int, int> cases[] = {
-        {-200, 8}, {-50, 8},  {-49, 11}, {-40, 11}, {-39, 14}, {-30, 14}, {-29, 16}, {-20, 16}, {-19, 18},
-        {-10, 18}, {-9, 20},  {-5, 20},  {-4, 23},  {5, 23},   {6, 26},   {10, 26},  {11, 29},  {20, 29},
-        {21, 32},  {30, 32},  {31, 35},  {40, 35},  {41, 39},  {50, 39},  {51, 43},  {800, 43},
+        {-200, 8}, {-50, 8}, {-49, 11}, {-40, 11}, {-39, 14}, {-30, 14}, {-29, 16}, {-20, 16}, {-19, 18},
+        {-10, 18}, {-9, 20}, {-5, 20},  {-4, 23},  {5, 23},   {6, 26},   {10, 26},  {11, 29},  {20, 29},
+        {21, 32},  {30, 32}, {31, 35},  {40, 35},  {41, 39},  {50, 39},  {51, 43},  {800, 43},
     };
     for (const auto& [d, chance] : cases) EXPECT_EQ(CaptureChance(d), chance) << d;
 }
@@ -65,9 +66,8 @@ TEST(RetreatRules, StrengthCutByGrade) {
     struct Case {
         uint8_t strength, grade, cut;
     };
-    const Case cases[] = {{1, 20, 0}, {1, 10, 0}, {2, 20, 1}, {3, 10, 1},  {4, 20, 2},  {5, 10, 1},
-                          {6, 20, 3}, {7, 10, 2}, {8, 20, 4}, {9, 10, 2},  {10, 20, 5}, {10, 10, 3},
-                          {20, 20, 5}, {20, 10, 3}};
+    const Case cases[] = {{1, 20, 0}, {1, 10, 0}, {2, 20, 1}, {3, 10, 1},  {4, 20, 2},  {5, 10, 1},  {6, 20, 3},
+                          {7, 10, 2}, {8, 20, 4}, {9, 10, 2}, {10, 20, 5}, {10, 10, 3}, {20, 20, 5}, {20, 10, 3}};
     for (const auto& c : cases) EXPECT_EQ(RetreatStrengthCut(c.strength, c.grade), c.cut) << int(c.strength);
 }
 
@@ -142,10 +142,10 @@ TEST_F(Retreat, GradesCutOrDestroyThePickedUnits) {
     };
     // One own unit at strength s (level 0) against one computer unit: the ratio picks the row.
     const Case cases[] = {
-        {3, 5, false, 2},    // ratio 1.67: row 3, first grade 20: 3 - 1
-        {10, 5, false, 7},   // ratio 0.5: row 1, grade 10: 10 - 3
-        {2, 9, true, 0},     // ratio 4.5: row 7, first grade 30
-        {1, 1, true, 0},     // strength 1 is lost whatever the grade
+        {3, 5, false, 2},   // ratio 1.67: row 3, first grade 20: 3 - 1
+        {10, 5, false, 7},  // ratio 0.5: row 1, grade 10: 10 - 3
+        {2, 9, true, 0},    // ratio 4.5: row 7, first grade 30
+        {1, 1, true, 0},    // strength 1 is lost whatever the grade
     };
     for (const auto& c : cases) {
         ClearFieldGrid();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ByteWriter {
@@ -31,6 +32,7 @@ public:
         Zeros(capacity - length);
     }
 
+    void Reserve(std::size_t count) { bytes_.reserve(count); }
     const std::vector<uint8_t>& bytes() const { return bytes_; }
     std::vector<uint8_t> Take() { return std::move(bytes_); }
 

@@ -9,6 +9,7 @@
 #include "model/stations.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
+#include "shell/byte_buffer.h"
 #include "shell/save_record.h"
 
 namespace {
@@ -33,20 +34,17 @@ int UnitsInCatalogue() {
 
 class RecordWriter {
 public:
+    RecordWriter() { bytes_.Reserve(SavedGameRecordCount() * SaveRecordSize); }
     TSaveRecord& Start() {
         ClearSaveRecord(record_);
         return record_;
     }
-    void Put() {
-        const std::size_t at = bytes_.size();
-        bytes_.resize(at + SaveRecordSize);
-        EncodeSaveRecord(record_, std::span<uint8_t, SaveRecordSize>(bytes_.data() + at, SaveRecordSize));
-    }
-    std::vector<uint8_t> Take() { return std::move(bytes_); }
+    void Put() { EncodeSaveRecord(record_, bytes_); }
+    std::vector<uint8_t> Take() { return bytes_.Take(); }
 
 private:
     TSaveRecord record_;
-    std::vector<uint8_t> bytes_;
+    ByteWriter bytes_;
 };
 
 void PutGameRecords(RecordWriter& out) {
@@ -212,54 +210,39 @@ void PutEvents(RecordWriter& out) {
 
 // ---- Reading --------------------------------------------------------------------------------
 
-// Copies of every table a load changes; the file is decoded into them and they replace the
-// tables only when the whole file was valid.
-struct StagedGame {
-    TGameState gameState = GameState;
-    decltype(Countries) countries = Countries;
-    decltype(AgencyUnits) agencyUnits = AgencyUnits;
-    decltype(CargoLoad) cargo = CargoLoad;
-    decltype(Stations) stations = Stations;
-    decltype(MissionGroups) groups = MissionGroups;
-    decltype(UnitCatalogue) catalogue = UnitCatalogue;
-    decltype(MissionEvents) events = MissionEvents;
-
-    void Commit() const {
-        GameState = gameState;
-        Countries = countries;
-        AgencyUnits = agencyUnits;
-        CargoLoad = cargo;
-        Stations = stations;
-        MissionGroups = groups;
-        UnitCatalogue = catalogue;
-        MissionEvents = events;
-    }
-};
-
 class RecordReader {
 public:
     explicit RecordReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
-    // The next record, or false with the problem noted when its texts are too long.
-    bool Next(TSaveRecord& record) {
+    // The next record, named for the messages as `block` `number` ("country 12"); false with the
+    // problem noted when one of its texts is longer than its field.
+    bool Next(TSaveRecord& record, const char* block, int number) {
+        block_ = block;
+        number_ = number;
         const std::size_t index = next_++;
         const auto slice = bytes_.subspan(index * SaveRecordSize).first<SaveRecordSize>();
         if (DecodeSaveRecord(slice, record)) return true;
-        problem = "record " + std::to_string(index + 1) + " holds a text longer than 18 characters";
+        problem = Name() + " holds a text longer than 18 characters";
         return false;
     }
 
     // Notes a problem of the record read last; returns false so that callers can stop at once.
     bool Refuse(std::string_view what, int64_t value) {
-        problem = "record " + std::to_string(next_) + " has " + std::string(what) + " " + std::to_string(value);
+        problem = Name() + " has " + std::string(what) + " " + std::to_string(value);
         return false;
     }
 
     std::string problem;
 
 private:
+    std::string Name() const {
+        return std::string(block_) + " " + std::to_string(number_) + " (record " + std::to_string(next_) + ")";
+    }
+
     std::span<const uint8_t> bytes_;
     std::size_t next_ = 0;
+    const char* block_ = "";
+    int number_ = 0;
 };
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
@@ -273,7 +256,7 @@ bool IsCountryOrZero(int32_t country) { return InRange(country, 0, MaxCountry); 
 
 bool ReadGameRecords(RecordReader& in, TGameState& g) {
     TSaveRecord r;
-    if (!in.Next(r)) return false;
+    if (!in.Next(r, "game record", 1)) return false;
     if (r.I[12] != MaxCountry) return in.Refuse("a country count of", r.I[12]);
     if (!InRange(r.I[2], 1, MaxCountry)) return in.Refuse("a current country of", r.I[2]);
     if (!InRange(r.I[4], 1, 6) && r.I[4] != 10) return in.Refuse("a map view of", r.I[4]);
@@ -295,7 +278,7 @@ bool ReadGameRecords(RecordReader& in, TGameState& g) {
     g.DaysAdvanced = uint8_t(r.I[17]);
     g.ActionsAllowed = r.B2;
 
-    if (!in.Next(r)) return false;
+    if (!in.Next(r, "game record", 2)) return false;
     if (!InRange(r.I[12], 1, 7)) return in.Refuse("a mission type of", r.I[12]);
     const int32_t mission = r.I[19];
     if (!InRange(mission, 1, MissionCount) || Missions[mission].Number != mission)
@@ -329,7 +312,7 @@ bool ReadGameRecords(RecordReader& in, TGameState& g) {
 bool ReadCountries(RecordReader& in, decltype(Countries)& countries) {
     TSaveRecord r;
     for (int c = 1; c <= MaxCountry; ++c) {
-        if (!in.Next(r)) return false;
+        if (!in.Next(r, "country", c)) return false;
         if (!InRange(r.I[1], 0, PoliticalStateLimit)) return in.Refuse("a political state of", r.I[1]);
         if (!InRange(r.I[3], 0, StationSlotCount)) return in.Refuse("a station slot of", r.I[3]);
         if (!InRange(r.I[4], 0, StationTypeCount)) return in.Refuse("a station type of", r.I[4]);
@@ -358,7 +341,7 @@ bool CheckUnitType(RecordReader& in, int32_t unitClass, int32_t subType) {
 bool ReadAgencyUnits(RecordReader& in, decltype(AgencyUnits)& units) {
     TSaveRecord r;
     for (int slot = 0; slot < SavedAgencySlots; ++slot) {
-        if (!in.Next(r)) return false;
+        if (!in.Next(r, "agency slot", slot)) return false;
         if (!IsUnitIdOrZero(r.I[2])) return in.Refuse("a unit id of", r.I[2]);
         if (!CheckUnitType(in, r.I[9], r.I[10])) return false;
         if (!IsCountryOrZero(r.I[11])) return in.Refuse("a station country of", r.I[11]);
@@ -383,7 +366,7 @@ bool ReadAgencyUnits(RecordReader& in, decltype(AgencyUnits)& units) {
 bool ReadCargo(RecordReader& in, decltype(CargoLoad)& cargo, const decltype(UnitCatalogue)& catalogue) {
     TSaveRecord r;
     for (int record = 0; record < CargoRecords; ++record) {
-        if (!in.Next(r)) return false;
+        if (!in.Next(r, "cargo record", record + 1)) return false;
         for (int e = 0; e < CargoEntriesPerRecord; ++e) {
             const int32_t id = r.I[4 * e + 1];
             TUnitRecord& row = cargo[CargoEntriesPerRecord * record + e];
@@ -409,7 +392,7 @@ bool ReadCargo(RecordReader& in, decltype(CargoLoad)& cargo, const decltype(Unit
 bool ReadStations(RecordReader& in, decltype(Stations)& stations) {
     TSaveRecord r;
     for (int slot = 1; slot <= StationSlotCount; ++slot) {
-        if (!in.Next(r)) return false;
+        if (!in.Next(r, "station", slot)) return false;
         if (!IsCountryOrZero(r.I[1])) return in.Refuse("a station country of", r.I[1]);
         if (!InRange(r.I[2], 0, StationTypeCount)) return in.Refuse("a station type of", r.I[2]);
         TStation& station = stations[slot];
@@ -428,7 +411,7 @@ bool ReadStations(RecordReader& in, decltype(Stations)& stations) {
 bool ReadMissionGroups(RecordReader& in, decltype(MissionGroups)& groups, const TMission& mission) {
     TSaveRecord r;
     for (int g = 1; g <= MissionGroupCount; ++g) {
-        if (!in.Next(r)) return false;
+        if (!in.Next(r, "mission group", g)) return false;
         if (!IsUnitIdOrZero(r.I[2])) return in.Refuse("a group leader id of", r.I[2]);
         TMissionGroup& group = groups[g];
         group.Kind = uint8_t(r.I[1]);
@@ -453,12 +436,12 @@ bool ReadMissionGroups(RecordReader& in, decltype(MissionGroups)& groups, const 
 
 bool ReadCatalogue(RecordReader& in, decltype(UnitCatalogue)& catalogue) {
     TSaveRecord r;
-    if (!in.Next(r)) return false;
+    if (!in.Next(r, "catalogue count record", 1)) return false;
     if (r.I[1] != UnitCatalogue[0].Id) return in.Refuse("a catalogue count of", r.I[1]);
     for (int id = 1; id <= HighestId(); ++id) {
         TUnitRecord& unit = catalogue[id];
         if (unit.Id == 0) continue;
-        if (!in.Next(r)) return false;
+        if (!in.Next(r, "unit", id)) return false;
         for (int k = 1; k <= 5; ++k)
             if (!IsCountryOrZero(r.I[k])) return in.Refuse("a market country of", r.I[k]);
         for (int k = 1; k <= 5; ++k) unit.MarketCountries[k] = uint8_t(r.I[k]);
@@ -471,7 +454,7 @@ bool ReadCatalogue(RecordReader& in, decltype(UnitCatalogue)& catalogue) {
 bool ReadEvents(RecordReader& in, decltype(MissionEvents)& events) {
     TSaveRecord r;
     for (int record = 0; record < EventRecords; ++record) {
-        if (!in.Next(r)) return false;
+        if (!in.Next(r, "event record", record + 1)) return false;
         for (int e = 0; e < EventEntriesPerRecord; ++e) {
             const int32_t value = r.I[2 * e + 2];
             if (record == 0 && e == 0 && !InRange(value, 0, SavedEventCount))
@@ -485,6 +468,28 @@ bool ReadEvents(RecordReader& in, decltype(MissionEvents)& events) {
 }
 
 }  // namespace
+
+void SavedTables::Capture() {
+    gameState = GameState;
+    countries = Countries;
+    agencyUnits = AgencyUnits;
+    cargo = CargoLoad;
+    stations = Stations;
+    groups = MissionGroups;
+    catalogue = UnitCatalogue;
+    events = MissionEvents;
+}
+
+void SavedTables::Commit() const {
+    GameState = gameState;
+    Countries = countries;
+    AgencyUnits = agencyUnits;
+    CargoLoad = cargo;
+    Stations = stations;
+    MissionGroups = groups;
+    UnitCatalogue = catalogue;
+    MissionEvents = events;
+}
 
 std::size_t SavedGameRecordCount() {
     return 2 + std::size_t(MaxCountry) + SavedAgencySlots + CargoRecords + StationSlotCount + MissionGroupCount + 1 +
@@ -525,9 +530,10 @@ std::vector<uint8_t> EncodeSavedGame() {
 std::string ApplySavedGame(std::span<const uint8_t> bytes) {
     const std::size_t expected = SavedGameRecordCount() * SaveRecordSize;
     if (bytes.size() != expected)
-        return "it is " + std::to_string(bytes.size()) + " bytes long, a saved game is " + std::to_string(expected);
+        return "its size is " + std::to_string(bytes.size()) + " bytes, a saved game's is " + std::to_string(expected);
     RecordReader in(bytes);
-    auto staged = std::make_unique<StagedGame>();
+    auto staged = std::make_unique<SavedTables>();
+    staged->Capture();
     const bool valid = ReadGameRecords(in, staged->gameState) && ReadCountries(in, staged->countries) &&
                        ReadAgencyUnits(in, staged->agencyUnits) && ReadCargo(in, staged->cargo, staged->catalogue) &&
                        ReadStations(in, staged->stations) &&

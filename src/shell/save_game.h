@@ -11,6 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "model/agency.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/missions.h"
+#include "model/stations.h"
+#include "model/units.h"
 #include "shell/game_files.h"
 
 // What the file holds of the tables that are longer than it.
@@ -19,6 +25,22 @@ inline constexpr int SavedCargoRows = 243;    // CargoLoad rows 1..243 after the
 inline constexpr int SavedEventCount = 458;   // MissionEvents entries 1..458 after the header
 inline constexpr int CargoEntriesPerRecord = 4;
 inline constexpr int EventEntriesPerRecord = 9;
+
+// Copies of every table a load changes. A load decodes the file into copies taken just before and
+// puts them back only when the whole file was valid.
+struct SavedTables {
+    TGameState gameState;
+    decltype(Countries) countries;
+    decltype(AgencyUnits) agencyUnits;
+    decltype(CargoLoad) cargo;
+    decltype(Stations) stations;
+    decltype(MissionGroups) groups;
+    decltype(UnitCatalogue) catalogue;
+    decltype(MissionEvents) events;
+
+    void Capture();       // copies the tables in
+    void Commit() const;  // copies them back
+};
 
 // Records of a file written from the running game's tables.
 std::size_t SavedGameRecordCount();

@@ -6,13 +6,17 @@
 
 void ClearSaveRecord(TSaveRecord& record) { record = TSaveRecord{}; }
 
+void EncodeSaveRecord(const TSaveRecord& record, ByteWriter& out) {
+    for (std::size_t k = 1; k <= SaveRecordNumbers; ++k) out.I32(record.I[k]);
+    out.Text(record.S1.view(), SaveTextCapacity);
+    out.Text(record.S2.view(), SaveTextCapacity);
+    out.U8(record.B1);
+    out.U8(record.B2);
+}
+
 void EncodeSaveRecord(const TSaveRecord& record, std::span<uint8_t, SaveRecordSize> out) {
     ByteWriter writer;
-    for (std::size_t k = 1; k <= SaveRecordNumbers; ++k) writer.I32(record.I[k]);
-    writer.Text(record.S1.view(), SaveTextCapacity);
-    writer.Text(record.S2.view(), SaveTextCapacity);
-    writer.U8(record.B1);
-    writer.U8(record.B2);
+    EncodeSaveRecord(record, writer);
     std::copy(writer.bytes().begin(), writer.bytes().end(), out.begin());
 }
 

@@ -25,6 +25,10 @@ struct TSaveRecord {
 // Every number 0, both texts empty, both bytes 1: the state each record starts from.
 void ClearSaveRecord(TSaveRecord& record);
 
+class ByteWriter;
+
+// Appends the record's 116 bytes.
+void EncodeSaveRecord(const TSaveRecord& record, ByteWriter& out);
 void EncodeSaveRecord(const TSaveRecord& record, std::span<uint8_t, SaveRecordSize> out);
 
 // False when a text's length byte exceeds 18; the record is then left cleared.

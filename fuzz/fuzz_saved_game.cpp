@@ -1,0 +1,38 @@
+// Feeds arbitrary bytes to the saved-game loader on a freshly built world. A refused file must
+// leave the tables as they were; an accepted one must save and load again to the same bytes.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "model/world.h"
+#include "shell/save_game.h"
+
+namespace {
+
+std::unique_ptr<SavedTables> Fresh;
+std::vector<uint8_t> FreshBytes;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    BuildWorld();
+    Fresh = std::make_unique<SavedTables>();
+    Fresh->Capture();
+    FreshBytes = EncodeSavedGame();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string problem = ApplySavedGame(std::span<const uint8_t>(data, size));
+    if (!problem.empty()) {
+        if (EncodeSavedGame() != FreshBytes) std::abort();
+        return 0;
+    }
+    const std::vector<uint8_t> once = EncodeSavedGame();
+    if (!ApplySavedGame(once).empty()) std::abort();
+    if (EncodeSavedGame() != once) std::abort();
+    Fresh->Commit();
+    return 0;
+}

@@ -1,0 +1,63 @@
+// Writes the seed corpus of the fuzz targets: a saved game of a freshly started mission, a score
+// table with a few entries and a names file, one folder per target under the folder given.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+
+#include "model/agency.h"
+#include "model/game_state.h"
+#include "model/missions.h"
+#include "model/world.h"
+#include "shell/names_file.h"
+#include "shell/save_game.h"
+#include "shell/score_table.h"
+
+namespace {
+
+void WriteSeed(const std::filesystem::path& folder, const std::string& name, std::span<const uint8_t> bytes) {
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The running game right after the first mission started: its fields, its groups and the boss.
+void StartFirstMission() {
+    const TMission& mission = Missions[1];
+    GameState.MissionNumber = uint8_t(mission.Number);
+    GameState.MissionName = mission.Name;
+    GameState.MissionType = mission.MissionType;
+    GameState.GoalTarget = mission.GoalTarget;
+    GameState.GoalAmount = mission.GoalAmount;
+    GameState.TimeLimit = mission.TimeLimit;
+    GameState.Cash = int32_t(mission.StartCash) * 1000;
+    GameState.CurrentCountry = 29;
+    GameState.MapView = 10;
+    GameState.PlayerName = "Seed";
+    GameState.AgencyName = "Seed Agency";
+    MissionGroups = mission.Groups;
+    AddAgencyUnit(1, BossSlotMode, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path corpus = argv[1];
+    BuildWorld();
+    StartFirstMission();
+    WriteSeed(corpus / "saved_game", "first_mission.sav", EncodeSavedGame());
+
+    TScoreTable table;
+    table[1] = {"Vera", "SpyCom", 125000, ScoreEntryMark, 41, 7, 0, 0};
+    table[2] = {"Jo", "Black Intelligence", 900, ScoreEntryMark, 3, 23, 0, 0};
+    WriteSeed(corpus / "score_table", "two_entries.obj", EncodeScoreTable(table));
+    WriteSeed(corpus / "score_table", "blank.obj", EncodeScoreTable(TScoreTable{}));
+
+    WriteSeed(corpus / "names_file", "defaults.obj", EncodeNameFile(DefaultNames()));
+    return 0;
+}

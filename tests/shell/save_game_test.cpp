@@ -1,0 +1,256 @@
+#include "shell/save_game.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/game_folder.h"
+#include "shell/played_game.h"
+#include "shell/save_record.h"
+
+namespace {
+
+// Record numbers (0-based) of the blocks of a file written from the built-in content.
+constexpr std::size_t FirstCountryRecord = 2;
+constexpr std::size_t FirstAgencyRecord = FirstCountryRecord + 117;
+constexpr std::size_t FirstCargoRecord = FirstAgencyRecord + 240;
+constexpr std::size_t FirstStationRecord = FirstCargoRecord + 61;
+constexpr std::size_t FirstGroupRecord = FirstStationRecord + 30;
+constexpr std::size_t CatalogueCountRecord = FirstGroupRecord + 20;
+constexpr std::size_t FirstUnitRecord = CatalogueCountRecord + 1;
+constexpr std::size_t FirstEventRecord = FirstUnitRecord + 577;
+
+int32_t NumberAt(const std::vector<uint8_t>& file, std::size_t record, int k) {
+    const std::size_t at = record * SaveRecordSize + 4 * std::size_t(k - 1);
+    return int32_t(uint32_t(file[at]) | uint32_t(file[at + 1]) << 8 | uint32_t(file[at + 2]) << 16 |
+                   uint32_t(file[at + 3]) << 24);
+}
+
+void SetNumber(std::vector<uint8_t>& file, std::size_t record, int k, int32_t value) {
+    const std::size_t at = record * SaveRecordSize + 4 * std::size_t(k - 1);
+    for (int i = 0; i < 4; ++i) file[at + std::size_t(i)] = uint8_t(uint32_t(value) >> (8 * i));
+}
+
+uint8_t ByteAt(const std::vector<uint8_t>& file, std::size_t record, std::size_t offset) {
+    return file[record * SaveRecordSize + offset];
+}
+
+class SavedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BuildWorld();
+        StartMission(1);
+    }
+    GameFolder folder;
+};
+
+TEST_F(SavedGame, NewGameIs1099RecordsWithItsFieldsInPlace) {
+    const std::vector<uint8_t> file = EncodeSavedGame();
+    EXPECT_EQ(SavedGameRecordCount(), 1099u);
+    ASSERT_EQ(file.size(), 127484u);
+
+    EXPECT_EQ(NumberAt(file, 0, 2), 29) << "current country";
+    EXPECT_EQ(NumberAt(file, 0, 3), 0);
+    EXPECT_EQ(NumberAt(file, 0, 4), 10) << "map view";
+    EXPECT_EQ(NumberAt(file, 0, 5), GameState.Cash);
+    EXPECT_EQ(NumberAt(file, 0, 8), 1) << "travel speed after the reset";
+    EXPECT_EQ(ByteAt(file, 0, 76), 4) << "player name length";
+    EXPECT_EQ(ByteAt(file, 0, 77), 'V');
+    EXPECT_EQ(ByteAt(file, 0, 95), 6) << "agency name length";
+    EXPECT_EQ(NumberAt(file, 0, 12), 117) << "country count";
+    EXPECT_EQ(NumberAt(file, 0, 13), 1) << "day";
+    EXPECT_EQ(ByteAt(file, 0, 114), 1);
+    EXPECT_EQ(ByteAt(file, 0, 115), 1) << "actions allowed";
+
+    EXPECT_EQ(NumberAt(file, 1, 1), 1) << "map colouring";
+    EXPECT_EQ(NumberAt(file, 1, 12), Missions[1].MissionType);
+    EXPECT_EQ(NumberAt(file, 1, 19), 1) << "mission number";
+    const std::string_view name = Missions[1].Name.view().substr(0, 18);
+    EXPECT_EQ(ByteAt(file, 1, 76), name.size());
+    EXPECT_EQ(std::string(file.begin() + 77 + 116, file.begin() + 77 + 116 + std::ptrdiff_t(name.size())), name);
+    EXPECT_EQ(ByteAt(file, 1, 95), 0);
+    EXPECT_EQ(ByteAt(file, 1, 114), 0) << "diagnostic switch";
+
+    EXPECT_EQ(ByteAt(file, FirstCountryRecord, 114), 1) << "country 1 is active";
+    EXPECT_EQ(NumberAt(file, FirstAgencyRecord, 2), 1) << "the boss in slot 0";
+    EXPECT_EQ(NumberAt(file, FirstCargoRecord, 1), 0) << "no cargo rows";
+    EXPECT_EQ(NumberAt(file, CatalogueCountRecord, 1), 592);
+    EXPECT_EQ(NumberAt(file, FirstUnitRecord, 6), AvailabilityOwned) << "unit 1, the boss, is owned";
+    EXPECT_EQ(NumberAt(file, FirstEventRecord, 2), 0) << "no events";
+    for (std::size_t record = 2; record < 1099; ++record)
+        ASSERT_EQ(ByteAt(file, record, 115), 1) << "record " << record << " keeps its cleared B2";
+}
+
+TEST_F(SavedGame, SignedFieldsAreSignExtendedAndBytesZeroExtended) {
+    GameState.MissionResult = -1;
+    GameState.AgencyStatus = -100;
+    GameState.EncounterOutcome = 200;
+    Countries[5].Attitude = -40;
+    Countries[5].Trend = -3;
+    Countries[5].PoliticalState = 5;
+    const std::vector<uint8_t> file = EncodeSavedGame();
+    EXPECT_EQ(NumberAt(file, 1, 13), -1);
+    EXPECT_EQ(NumberAt(file, 1, 18), -100);
+    EXPECT_EQ(NumberAt(file, 1, 17), 200);
+    EXPECT_EQ(NumberAt(file, FirstCountryRecord + 4, 5), -40);
+    EXPECT_EQ(NumberAt(file, FirstCountryRecord + 4, 6), -3);
+    EXPECT_EQ(NumberAt(file, FirstCountryRecord + 4, 1), 5);
+}
+
+TEST_F(SavedGame, PlayedGameComesBackFieldForField) {
+    PlaySomeDays();
+    AgencyUnits[1].CapturedMark = 1;
+    const std::vector<uint8_t> saved = EncodeSavedGame();
+    ASSERT_TRUE(SaveGame(folder.Path("SAVE/Round").string()));
+    EXPECT_EQ(folder.Read("SAVE/round.sav"), saved);
+
+    ResetGameData();
+    GameState.Score = 4242;
+    const std::string longName = GameState.MissionName.str();
+    ASSERT_TRUE(LoadGame(folder.Path("SAVE/round.sav").string()));
+
+    EXPECT_EQ(EncodeSavedGame(), saved) << "every saved field is back";
+    EXPECT_EQ(GameState.MissionResult, -1);
+    EXPECT_EQ(GameState.AgencyStatus, -100);
+    EXPECT_EQ(Countries[1].Attitude, -99);
+    EXPECT_EQ(Countries[3].Trend, 0);
+    EXPECT_EQ(GameState.MissionName.view(), Missions[1].Name.view().substr(0, 18));
+    EXPECT_EQ(GameState.Score, 4242) << "the score is not in the file";
+    EXPECT_EQ(AgencyUnits[1].CapturedMark, 0) << "the captured mark is not in the file";
+
+    EXPECT_EQ(GameState.BriefingVariant, Missions[1].BriefingVariant);
+    for (int g = 1; g <= MissionGroupCount; ++g) {
+        EXPECT_EQ(MissionGroups[g].Area, Missions[1].Groups[g].Area) << "group " << g;
+        EXPECT_EQ(MissionGroups[g].Supplier, Missions[1].Groups[g].Supplier) << "group " << g;
+    }
+
+    EXPECT_EQ(CargoLoad[0].Id, 3);
+    EXPECT_TRUE(CargoLoad[0].Name.empty()) << "the header is never a catalogue record";
+    EXPECT_EQ(CargoLoad[2].Name, UnitCatalogue[200].Name);
+    EXPECT_EQ(CargoLoad[2].Weight, UnitCatalogue[200].Weight);
+    EXPECT_EQ(CargoLoad[2].Price, 3000);
+    EXPECT_EQ(CargoLoad[3].Quantity, 255);
+}
+
+TEST_F(SavedGame, LongTablesAreCappedAtWhatTheFileHoldsSoTheFileLoads) {
+    CargoLoad[0].Id = 250;
+    for (int row = 1; row <= 250; ++row) CargoLoad[row] = UnitCatalogue[41];
+    MissionEvents[0].Value = 500;
+    const std::vector<uint8_t> file = EncodeSavedGame();
+    EXPECT_EQ(NumberAt(file, FirstCargoRecord, 1), 243);
+    EXPECT_EQ(NumberAt(file, FirstEventRecord, 2), 458);
+    ResetGameData();
+    EXPECT_EQ(ApplySavedGame(file), "");
+    EXPECT_EQ(CargoLoad[0].Id, 243);
+    EXPECT_EQ(MissionEvents[0].Value, 458);
+}
+
+TEST_F(SavedGame, BadFilesAreRefusedAndChangeNothing) {
+    PlaySomeDays();
+    const std::vector<uint8_t> good = EncodeSavedGame();
+    struct Case {
+        const char* what;
+        void (*spoil)(std::vector<uint8_t>&);
+    };
+    const Case cases[] = {
+        {"empty", [](std::vector<uint8_t>& f) { f.clear(); }},
+        {"one record short",
+         [](std::vector<uint8_t>& f) { f.erase(f.end() - std::ptrdiff_t(SaveRecordSize), f.end()); }},
+        {"one byte long", [](std::vector<uint8_t>& f) { f.push_back(0); }},
+        {"one byte", [](std::vector<uint8_t>& f) { f.resize(1); }},
+        {"country count 200", [](std::vector<uint8_t>& f) { SetNumber(f, 0, 12, 200); }},
+        {"catalogue count 5000", [](std::vector<uint8_t>& f) { SetNumber(f, CatalogueCountRecord, 1, 5000); }},
+        {"cargo id 9999", [](std::vector<uint8_t>& f) { SetNumber(f, FirstCargoRecord, 5, 9999); }},
+        {"cargo id of an empty catalogue record",
+         [](std::vector<uint8_t>& f) { SetNumber(f, FirstCargoRecord, 5, 15); }},
+        {"cargo count 244", [](std::vector<uint8_t>& f) { SetNumber(f, FirstCargoRecord, 1, 244); }},
+        {"station slot 31", [](std::vector<uint8_t>& f) { SetNumber(f, FirstCountryRecord + 6, 3, 31); }},
+        {"station type 6", [](std::vector<uint8_t>& f) { SetNumber(f, FirstStationRecord, 2, 6); }},
+        {"station country 118", [](std::vector<uint8_t>& f) { SetNumber(f, FirstStationRecord + 3, 1, 118); }},
+        {"political state 6", [](std::vector<uint8_t>& f) { SetNumber(f, FirstCountryRecord + 9, 1, 6); }},
+        {"attitude 127", [](std::vector<uint8_t>& f) { SetNumber(f, FirstCountryRecord + 9, 5, 127); }},
+        {"string length 40", [](std::vector<uint8_t>& f) { f[76] = 40; }},
+        {"string length 19 in a unit record", [](std::vector<uint8_t>& f) { f[FirstUnitRecord * 116 + 95] = 19; }},
+        {"current country 0", [](std::vector<uint8_t>& f) { SetNumber(f, 0, 2, 0); }},
+        {"map view 7", [](std::vector<uint8_t>& f) { SetNumber(f, 0, 4, 7); }},
+        {"mission number 0", [](std::vector<uint8_t>& f) { SetNumber(f, 1, 19, 0); }},
+        {"mission number 32", [](std::vector<uint8_t>& f) { SetNumber(f, 1, 19, 32); }},
+        {"mission type 8", [](std::vector<uint8_t>& f) { SetNumber(f, 1, 12, 8); }},
+        {"agency unit id 40", [](std::vector<uint8_t>& f) { SetNumber(f, FirstAgencyRecord + 239, 2, 40); }},
+        {"agency unit class 8", [](std::vector<uint8_t>& f) { SetNumber(f, FirstAgencyRecord + 5, 9, 8); }},
+        {"group leader 70000", [](std::vector<uint8_t>& f) { SetNumber(f, FirstGroupRecord + 19, 2, 70000); }},
+        {"group force unit -1", [](std::vector<uint8_t>& f) { SetNumber(f, FirstGroupRecord, 18, -1); }},
+        {"market country 118", [](std::vector<uint8_t>& f) { SetNumber(f, FirstUnitRecord + 576, 3, 118); }},
+        {"event count 459", [](std::vector<uint8_t>& f) { SetNumber(f, FirstEventRecord, 2, 459); }},
+        {"event count -1", [](std::vector<uint8_t>& f) { SetNumber(f, FirstEventRecord, 2, -1); }},
+    };
+    // Each bad file meets the same running game: another mission, just started.
+    BuildWorld();
+    StartMission(2);
+    auto running = std::make_unique<SavedTables>();
+    running->Capture();
+    for (const Case& c : cases) {
+        running->Commit();
+        const std::vector<uint8_t> before = EncodeSavedGame();
+        const auto briefing = GameState.BriefingVariant;
+        const auto cargoHeader = CargoLoad[0];
+        std::vector<uint8_t> bad = good;
+        c.spoil(bad);
+        folder.Write("SAVE/bad.sav", bad);
+
+        const FileResult result = LoadGame(folder.Path("SAVE/bad.sav").string());
+
+        EXPECT_FALSE(result) << c.what;
+        EXPECT_NE(result.message.find("bad.sav"), std::string::npos) << c.what << ": " << result.message;
+        EXPECT_EQ(EncodeSavedGame(), before) << c.what << ": the running game is untouched";
+        EXPECT_EQ(GameState.BriefingVariant, briefing) << c.what;
+        EXPECT_EQ(CargoLoad[0].Level, cargoHeader.Level) << c.what;
+        EXPECT_EQ(folder.Read("SAVE/bad.sav"), bad) << c.what << ": the file is untouched";
+    }
+    EXPECT_EQ(ApplySavedGame(good), "") << "the unspoilt file loads";
+}
+
+TEST_F(SavedGame, MissingFileIsReportedByName) {
+    const FileResult result = LoadGame(folder.Path("SAVE/nothing.sav").string());
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message.find("nothing.sav"), std::string::npos) << result.message;
+}
+
+TEST_F(SavedGame, FailedWriteKeepsTheOldFile) {
+    ASSERT_TRUE(SaveGame(folder.Path("SAVE/slot").string()));
+    const std::vector<uint8_t> old = folder.Read("SAVE/slot.sav");
+    PlaySomeDays();
+    FileResult result;
+    {
+        FullDisk full;
+        result = SaveGame(folder.Path("SAVE/slot").string());
+    }
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message.find("slot.sav"), std::string::npos) << result.message;
+    EXPECT_EQ(folder.Read("SAVE/slot.sav"), old);
+    EXPECT_EQ(folder.Entries("SAVE"), std::vector<std::string>{"slot.sav"});
+}
+
+TEST(SaveFileName, LowerCasesTheFileNameOnlyAndAlwaysAppendsSav) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Save1", "save1.sav"},
+        {"old.sav", "old.sav.sav"},
+        {"/Games/KVRN/SAVE/My Game", "/Games/KVRN/SAVE/my game.sav"},
+        {"/Games/SAVE/", "/Games/SAVE/.sav"},
+    };
+    for (const auto& [chosen, file] : cases) EXPECT_EQ(SaveFileName(chosen), file) << chosen;
+}
+
+TEST(ProposedSaveName, MissionNameTAndTheClockDigits) {
+    GameState = NewGameState;
+    GameState.MissionName = "Operation in the Middle East 12";  // cut to 30
+    GameState.Day = 3;
+    GameState.Hour = 14;
+    GameState.Minute = 5;
+    EXPECT_EQ(ProposedSaveName(), "Operation in the Middle East 1 T3145");
+    GameState.MissionName = "Gold";
+    GameState.Day = 120;
+    GameState.Hour = 0;
+    GameState.Minute = 0;
+    EXPECT_EQ(ProposedSaveName(), "Gold T12000");
+}
+
+}  // namespace

@@ -11,12 +11,16 @@
 #include "model/missions.h"
 #include "model/politics.h"
 #include "platform/clock.h"
-#include "test_world.h"
+#include "test_world.h"  // AreNeighbours
 
 namespace {
 constexpr uint16_t WorldSituationCodes[] = {5, 10, 20, 23, 25, 425, 525, 625};
 
-void LoadWorld() { BuildTestWorld(); }
+// The built-in countries, whose regions and borders decide where the states can go.
+void LoadWorld() {
+    InitCountries();
+    InitCountryGroups();
+}
 
 void ClearStates() {
     for (int n = 1; n <= 117; ++n) {
@@ -54,7 +58,10 @@ TTrouble CheckWorld() {
             case StateColdWar:
             case StateWar:
                 ++t.pairMembers;
-                EXPECT_TRUE(AreNeighbours(uint8_t(n), c.Partner)) << n << " and " << int(c.Partner);
+                // Borders are listed on one side at least: the pair's first country drew its partner from
+                // its own list.
+                EXPECT_TRUE(AreNeighbours(uint8_t(n), c.Partner) || AreNeighbours(c.Partner, uint8_t(n)))
+                    << n << " and " << int(c.Partner);
                 EXPECT_EQ(Countries[c.Partner].Partner, n);
                 EXPECT_EQ(Countries[c.Partner].PoliticalState, c.PoliticalState) << n;
                 break;

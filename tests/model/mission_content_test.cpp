@@ -1,16 +1,10 @@
 // The shipped catalogue against the built-in units: every name exists, every rule finds units.
 #include <gtest/gtest.h>
 
-#include "model/agency.h"
-#include "model/countries.h"
-#include "model/game_state.h"
 #include "model/missions.h"
 #include "model/missions_data.h"
-#include "model/politics.h"
-#include "model/stations.h"
-#include "model/unit_classes.h"
-#include "model/unit_derivation.h"
 #include "model/units.h"
+#include "model/world.h"
 #include "platform/clock.h"
 
 namespace {
@@ -19,18 +13,7 @@ class MissionContent : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         platform::SetClock(&clock);
-        ResetGameState();
-        InitUnitClasses();
-        InitUnitCatalogue();
-        DeriveUnitStats();
-        InitCountries();
-        ResetCountryStates();
-        RandomiseTrends();
-        InitCountryGroups();
-        PlaceUnitsAtStart();
-        ResetCargoAndStations();
-        ResetAgencyUnits();
-        BuildMissions();
+        BuildWorld();
     }
     static void TearDownTestSuite() { platform::SetClock(nullptr); }
     static inline platform::VirtualClock clock{1000, 36000000};

@@ -8,6 +8,7 @@
 
 #include "land_shapes.h"
 #include "model/countries.h"
+#include "model/country_points.h"
 #include "model/game_state.h"
 #include "platform/canvas.h"
 #include "shell/map_layout.h"
@@ -46,37 +47,6 @@ const std::function<PointD(PointD, uint8_t)>& WorldProjection() {
     }();
     return projection;
 }
-
-struct Zoom {
-    double scale, dx, dy;
-    PointD operator()(PointD p) const { return {p.x * scale + dx, p.y * scale + dy}; }
-};
-
-// The zoom of a region map: the uniform scale and shift that take the region's world-map points to its
-// region-map points (least squares).
-Zoom RegionZoom(uint8_t region) {
-    double n = 0, sx = 0, sy = 0, rx = 0, ry = 0;
-    for (int k = 1; k <= BuiltInCountryCount; ++k) {
-        if (Countries[k].Region != region) continue;
-        n += 1;
-        sx += Countries[k].WorldPoint.X;
-        sy += Countries[k].WorldPoint.Y;
-        rx += Countries[k].RegionPoint.X;
-        ry += Countries[k].RegionPoint.Y;
-    }
-    const double mx = sx / n, my = sy / n, mrx = rx / n, mry = ry / n;
-    double num = 0, den = 0;
-    for (int k = 1; k <= BuiltInCountryCount; ++k) {
-        if (Countries[k].Region != region) continue;
-        const double wx = Countries[k].WorldPoint.X - mx, wy = Countries[k].WorldPoint.Y - my;
-        num += wx * (Countries[k].RegionPoint.X - mrx) + wy * (Countries[k].RegionPoint.Y - mry);
-        den += wx * wx + wy * wy;
-    }
-    const double scale = den > 0 ? num / den : 1.0;
-    return {scale, mrx - scale * mx, mry - scale * my};
-}
-
-
 
 bool InAny(const std::vector<TRect>& rects, int x, int y) {
     return std::any_of(rects.begin(), rects.end(), [&](const TRect& r) { return r.Contains(x, y); });
@@ -143,9 +113,17 @@ MapPlan PlanMap(uint8_t view) {
         else
             plan.reserved.push_back(Rect(link.X - 14, link.Y - 14, link.X + 59, link.Y + 29));
     }
-    const Zoom zoom = RegionZoom(view);
+    // The region map is the world map seen through the region's zoom; New Zealand, which the region map
+    // holds in its corner, is moved there whole.
+    const TRegionZoom zoom = RegionZooms[view];
     const auto& world = WorldProjection();
-    plan.project = [zoom, world](PointD p, uint8_t owner) { return zoom(world(p, owner)); };
+    const TMapPoint nzWorld = Countries[NewZealand].WorldPoint, nzRegion = Countries[NewZealand].RegionPoint;
+    plan.project = [zoom, world, view, nzWorld, nzRegion](PointD p, uint8_t owner) {
+        const PointD w = world(p, owner);
+        if (owner == NewZealand && view == Countries[NewZealand].Region)
+            return PointD{nzRegion.X + (w.x - nzWorld.X) * zoom.Zoom, nzRegion.Y + (w.y - nzWorld.Y) * zoom.Zoom};
+        return PointD{(w.x - zoom.OriginX) * zoom.Zoom, (w.y - zoom.OriginY) * zoom.Zoom};
+    };
     return plan;
 }
 
@@ -173,11 +151,15 @@ OwnerMap BuildOwners(const MapPlan& plan) {
             for (int dx = -3; dx <= 3; ++dx) n += map.At(p.at.X + dx, p.at.Y + dy) == p.country;
         return n;
     };
-    for (const FillPoint& p : points)
-        if (map.At(p.at.X, p.at.Y) != p.country || areaNear(p) < 25)
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx)
-                    if (std::abs(dx) + std::abs(dy) <= 3) map.Set(p.at.X + dx, p.at.Y + dy, p.country);
+    // An extra point off the drawn land becomes a small island of its country.
+    for (size_t i = 0; i < points.size(); ++i) {
+        const FillPoint& p = points[i];
+        if (map.At(p.at.X, p.at.Y) == p.country && areaNear(p) >= 25) continue;
+        const int r = i < plan.countries.size() ? 2 : 4;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (dx * dx + dy * dy <= r * r + 1) map.Set(p.at.X + dx, p.at.Y + dy, p.country);
+    }
 
     // A country is the part that holds its fill points; its other islands and exclaves become unclaimed land.
     std::vector<uint8_t> seen(size_t(map.Width()) * map.Height(), 0);
@@ -304,44 +286,108 @@ void DrawMapDecorations(const MapPlan& plan, platform::Surface& picture) {
 
 std::vector<std::string> CheckMapFills(const MapPlan& plan, const platform::Surface& picture) {
     std::vector<std::string> faults;
-    const std::string map = "K" + std::to_string(plan.view);
-    // The sea is what a fill from a sea pixel far from every country reaches: its pixels must stay untouched.
-    const platform::TColor mark{255, 0, 254};
+    const std::string map = "K" + std::to_string(plan.view) + " ";
+    // Each country is filled in its own colour, one after the other on one copy, as the map screen does.
+    // A fill that escapes shows afterwards: in the sea or a reserved area, or on another country's points.
+    const auto mark = [](uint8_t c) { return platform::TColor{c, 7, 251}; };
     std::vector<FillPoint> starts;
     for (uint8_t c : plan.countries) starts.push_back({c, plan.anchors[c]});
     starts.insert(starts.end(), plan.extraPoints.begin(), plan.extraPoints.end());
+    platform::Surface filled = picture;
+    platform::TCanvas canvas(&filled);
     for (uint8_t c : plan.countries) {
-        const std::string who = map + " country " + std::to_string(c);
-        platform::Surface filled = picture;
-        platform::TCanvas canvas(&filled);
-        canvas.Brush.Color = mark;
+        canvas.Brush.Color = mark(c);
         for (const FillPoint& s : starts)
             if (s.country == c) {
-                if (picture.Pixel(s.at.X, s.at.Y) == platform::clBlack) faults.push_back(who + ": a fill point is black");
+                if (picture.Pixel(s.at.X, s.at.Y) == platform::clBlack)
+                    faults.push_back(map + "country " + std::to_string(c) + ": a fill point is black");
                 canvas.FloodFill(s.at.X, s.at.Y, platform::clBlack, platform::fsBorder);
             }
-        int near = 0;
-        for (int y = 0; y < MapHeight; ++y)
-            for (int x = 0; x < MapWidth; ++x) {
-                if (filled.Pixel(x, y) != mark || picture.Pixel(x, y) == mark) continue;
-                const TPoint a = plan.anchors[c];
-                if (std::abs(x - a.X) <= 3 && std::abs(y - a.Y) <= 3) ++near;
-                if (picture.Pixel(x, y) == SeaColour) {
-                    faults.push_back(who + ": the fill reaches the sea at " + std::to_string(x) + "," + std::to_string(y));
-                    y = MapHeight;
-                    break;
-                }
-                if (InAny(plan.reserved, x, y)) {
-                    faults.push_back(who + ": the fill reaches a reserved area");
-                    y = MapHeight;
-                    break;
-                }
-            }
-        if (near < 9) faults.push_back(who + ": covers only " + std::to_string(near) + " pixels around its anchor");
-        for (const FillPoint& s : starts)
-            if (s.country != c && filled.Pixel(s.at.X, s.at.Y) == mark)
-                faults.push_back(who + ": the fill reaches a point of country " + std::to_string(s.country));
     }
+    for (const FillPoint& s : starts)
+        if (filled.Pixel(s.at.X, s.at.Y) != mark(s.country))
+            faults.push_back(map + "country " + std::to_string(s.country) + ": its point at " + std::to_string(s.at.X) +
+                             "," + std::to_string(s.at.Y) + " is reached by the fill of country " +
+                             std::to_string(filled.Pixel(s.at.X, s.at.Y).R));
+    std::array<bool, 256> reported{};
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x) {
+            const platform::TColor now = filled.Pixel(x, y), was = picture.Pixel(x, y);
+            if (now == was || reported[now.R]) continue;
+            if (was == SeaColour || InAny(plan.reserved, x, y)) {
+                reported[now.R] = true;
+                faults.push_back(map + "country " + std::to_string(now.R) + ": the fill reaches " +
+                                 (was == SeaColour ? "the sea" : "a reserved area") + " at " + std::to_string(x) + "," +
+                                 std::to_string(y));
+            }
+        }
+    for (uint8_t c : plan.countries) {
+        const TPoint a = plan.anchors[c];
+        int near = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) near += filled.Pixel(a.X + dx, a.Y + dy) == mark(c);
+        if (near < 9)
+            faults.push_back(map + "country " + std::to_string(c) + ": covers only " + std::to_string(near) +
+                             " pixels around its anchor");
+    }
+    return faults;
+}
+
+std::vector<std::string> CheckMapPoints(uint8_t view) {
+    std::vector<std::string> faults;
+    const std::string map = "K" + std::to_string(view) + " ";
+    platform::Surface scratch(1, 1);
+    platform::TCanvas canvas(&scratch);
+    canvas.Font.Name = "ARIAL";
+    canvas.Font.Size = 8;
+    canvas.Font.Style = platform::fsBold;
+    std::vector<std::pair<uint8_t, TPoint>> clickPoints;  // anchors and label points
+    std::vector<std::pair<uint8_t, TRect>> footprints;
+    const TLegendPlace legend = LegendPlace(view);
+    const TRect legendRect = Rect(legend.X - 2, legend.Y - 2, legend.X + 89, legend.Y + 100);
+    for (int k = 1; k <= BuiltInCountryCount; ++k) {
+        const TCountry& c = Countries[k];
+        if (c.Region != view) continue;
+        const std::string who = map + "country " + std::to_string(k) + ": ";
+        const TPoint anchor{c.RegionPoint.X, c.RegionPoint.Y};
+        const bool hasLabel = c.LabelPoint.X > 0;
+        const TPoint text = hasLabel ? TPoint{c.LabelPoint.X, c.LabelPoint.Y} : anchor;
+        clickPoints.push_back({uint8_t(k), anchor});
+        if (hasLabel) clickPoints.push_back({uint8_t(k), text});
+        const int half = canvas.TextWidth(c.Name.view()) / 2 + 2;
+        const TRect print = Rect(text.X - std::max(half, 19), text.Y - 18, text.X + std::max(half, 21) + 1, text.Y + 38);
+        footprints.push_back({uint8_t(k), print});
+        if (print.Left < 0 || print.Right > MapWidth || text.Y < 18 || text.Y > 515)
+            faults.push_back(who + "its name and marks leave the picture");
+        if (!Intersect(print, legendRect).Empty()) faults.push_back(who + "its name and marks cover the legend");
+        if (hasLabel) {
+            const double d = std::hypot(text.X - anchor.X, text.Y - anchor.Y);
+            if (d > 215) faults.push_back(who + "its label point is too far from its anchor");
+        }
+    }
+    for (int slot = 1; slot <= RegionLinkSlots; ++slot) {
+        const TRegionLink& link = RegionLinks[view][slot];
+        if (link.X == 0) continue;
+        const TRect arrow = Rect(link.X - 12, link.Y - 12, link.X + 12, link.Y + 26);
+        for (const auto& [k, p] : clickPoints)
+            if (std::abs(p.X - link.X) <= 35 && std::abs(p.Y - link.Y) <= 35)
+                faults.push_back(map + "country " + std::to_string(k) + ": a point takes the clicks of a region link");
+        for (const auto& [k, r] : footprints)
+            if (!Intersect(r, arrow).Empty())
+                faults.push_back(map + "country " + std::to_string(k) + ": its name and marks cover a region link");
+    }
+    for (int r = 1; r <= RegionCount; ++r) {
+        const TLabelBounds& b = WorldRegionLabels[r];
+        const TRect wide = platform::Bounds(b.Left - 20, b.Top - 20, b.Width + 40, b.Height + 40);
+        for (const auto& [k, p] : clickPoints)
+            if (wide.Contains(p.X, p.Y))
+                faults.push_back(map + "country " + std::to_string(k) + ": a point lies under a region label");
+    }
+    for (size_t i = 0; i < footprints.size(); ++i)
+        for (size_t j = i + 1; j < footprints.size(); ++j)
+            if (!Intersect(footprints[i].second, footprints[j].second).Empty())
+                faults.push_back(map + "countries " + std::to_string(footprints[i].first) + " and " +
+                                 std::to_string(footprints[j].first) + ": their names and marks overlap");
     return faults;
 }
 

@@ -55,4 +55,9 @@ void DrawMapDecorations(const MapPlan& plan, platform::Surface& picture);
 // leaves its country (reaches another start point, a reserved pixel or the sea) or covers too little.
 std::vector<std::string> CheckMapFills(const MapPlan& plan, const platform::Surface& picture);
 
+// Checks the text and click points of a region map's countries: the overlay around each text point
+// fits the picture and keeps off the legend and the links, the links stay clickable, and label points
+// stay near their anchors and clear of every other point.
+std::vector<std::string> CheckMapPoints(uint8_t view);
+
 }  // namespace assetgen

@@ -2,8 +2,9 @@
 
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <system_error>
+
+#include "platform/files.h"
 
 namespace assetgen {
 
@@ -17,14 +18,8 @@ bool SameBytes(const std::filesystem::path& path, const std::vector<uint8_t>& by
 }
 
 void WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    const std::filesystem::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-    }
-    std::filesystem::rename(temp, path);
+    platform::CreateFolders(path.parent_path().string());
+    platform::WriteFileAtomic(path.string(), bytes);
 }
 }  // namespace
 
@@ -54,6 +49,6 @@ void OutputFolder::WriteIfMissing(const std::string& relative, const std::vector
     ++written_;
 }
 
-void OutputFolder::MakeFolder(const std::string& relative) { std::filesystem::create_directories(root_ / relative); }
+void OutputFolder::MakeFolder(const std::string& relative) { platform::CreateFolders((root_ / relative).string()); }
 
 }  // namespace assetgen

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "maps.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "platform/picture_io.h"
+#include "shell/map_layout.h"
+
+namespace {
+class MapPictures : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() {
+        InitCountries();
+        InitRegionLinks();
+        SetDefaultColours();
+    }
+};
+
+std::string Join(const std::vector<std::string>& faults) {
+    std::string all;
+    for (const auto& f : faults) all += f + "\n";
+    return all;
+}
+}  // namespace
+
+// Every country is filled from its own points, as the map screen fills it, on the picture as the game
+// loads it and again after the legend and the region links have been drawn into it.
+TEST_P(MapPictures, EveryFillStaysInsideItsCountry) {
+    const assetgen::MapPlan plan = assetgen::PlanMap(uint8_t(GetParam()));
+    const auto bytes = platform::EncodeBmp(assetgen::PaintMap(plan, assetgen::BuildOwners(plan)));
+    platform::Surface picture = platform::DecodeBmp(bytes, "K" + std::to_string(GetParam()) + ".BMP");
+    ASSERT_EQ(picture.Width(), assetgen::MapWidth);
+    ASSERT_EQ(picture.Height(), assetgen::MapHeight);
+    const auto fresh = assetgen::CheckMapFills(plan, picture);
+    EXPECT_TRUE(fresh.empty()) << Join(fresh);
+    assetgen::DrawMapDecorations(plan, picture);
+    const auto decorated = assetgen::CheckMapFills(plan, picture);
+    EXPECT_TRUE(decorated.empty()) << Join(decorated);
+}
+
+// The check itself finds a leak: a gap cut into one country's border lets its fill run into the sea.
+TEST(MapCheck, FindsABrokenBorder) {
+    InitCountries();
+    InitRegionLinks();
+    const assetgen::MapPlan plan = assetgen::PlanMap(10);
+    platform::Surface picture = assetgen::PaintMap(plan, assetgen::BuildOwners(plan));
+    // Walk west from Chile's anchor to its coast and open the border there.
+    const platform::TPoint chile = plan.anchors[54];
+    int x = chile.X;
+    while (picture.Pixel(x, chile.Y) != platform::clBlack) --x;
+    picture.SetPixel(x, chile.Y, assetgen::CountryColour);
+    const auto faults = assetgen::CheckMapFills(plan, picture);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().find("country 54"), std::string::npos) << faults.front();
+}
+
+// The sea and the land of no country use colours that no political state or attitude band uses, so a
+// fill that leaks is seen.
+TEST(MapColours, SeaAndUnclaimedLandDifferFromEveryFill) {
+    SetDefaultColours();
+    for (const platform::TColor c : {assetgen::SeaColour, assetgen::UnclaimedColour}) {
+        for (const auto v : Settings.StateColours) EXPECT_NE(platform::TColor::FromBGR(v), c);
+        for (int b = 1; b <= 3; ++b) EXPECT_NE(platform::TColor::FromBGR(Settings.BandColours[b]), c);
+        EXPECT_NE(c, platform::clBlack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMaps, MapPictures, ::testing::Values(1, 2, 3, 4, 5, 6, 10));

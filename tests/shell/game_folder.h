@@ -1,5 +1,5 @@
 // A fresh application folder for tests that read and write the game's files: a temporary folder
-// with BIN/BAZ and SAVE, made the current directory for the test's lifetime.
+// with BIN/BAZ and SAVE, made the application folder for the test's lifetime.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
+
 class GameFolder {
 public:
     GameFolder() {
@@ -21,11 +23,12 @@ public:
         root_ = ::mkdtemp(pattern);
         std::filesystem::create_directories(root_ / "BIN" / "BAZ");
         std::filesystem::create_directories(root_ / "SAVE");
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(root_);
+        previous_ = platform::AppFolder();
+        platform::SetAppFolder(root_.string());
     }
     ~GameFolder() {
-        std::filesystem::current_path(previous_);
+        platform::SetAppFolder(previous_);
+        platform::ForgetFolderListings();
         std::filesystem::remove_all(root_);
     }
 
@@ -49,7 +52,7 @@ public:
 
 private:
     std::filesystem::path root_;
-    std::filesystem::path previous_;
+    std::string previous_;
 };
 
 // While it lives, no file of the process may grow past a few bytes: every write fails as it would

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/game_state.h"
+#include "model/missions.h"
+#include "model/world.h"
 #include "shell/game_folder.h"
 
 namespace {
@@ -184,11 +186,46 @@ TEST(InsertScore, FailedRewriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(folder.Entries("BIN/BAZ"), std::vector<std::string>{"SK105.OBJ"});
 }
 
+TEST(ScoreTable, FileIsFoundWhateverTheCaseOfItsNameOnDisk) {
+    GameFolder folder;
+    folder.Write("BIN/BAZ/sk105.obj", RawTable({RawEntry("Lower", "Case", 77, 1, 1)}));
+    ASSERT_TRUE(LoadScoreTable(Table));
+    EXPECT_EQ(ScoreTable[1].PlayerName, "Lower");
+    PlayerFinished(78, 1, 1);
+    ASSERT_TRUE(InsertScore(Table).write);
+    EXPECT_EQ(folder.Entries("BIN/BAZ"), std::vector<std::string>{"sk105.obj"}) << "the table is rewritten in place";
+    EXPECT_EQ(ScoreAt(folder.Read("BIN/BAZ/sk105.obj"), 1), 78);
+}
+
 TEST(ScoreTable, BlankTableIs720ZeroBytes) {
     GameFolder folder;
     folder.Write(TableFile, RawTable({RawEntry("Old", "Co", 10, 1, 1)}));
     ASSERT_TRUE(WriteBlankScoreTable(Table));
     EXPECT_EQ(folder.Read(TableFile), std::vector<uint8_t>(720, 0));
+}
+
+TEST(ScoreTable, BlankTablesForEveryDefinedMissionAndTheDevelopersTable) {
+    BuildWorld();
+    GameFolder folder;
+    ASSERT_TRUE(CreateBlankScoreTables());
+    std::vector<std::string> expected;
+    for (int n = 101; n <= 131; ++n) expected.push_back("SK" + std::to_string(n) + ".OBJ");
+    expected.push_back("SK99.OBJ");
+    std::vector<std::string> written = folder.Entries("BIN/BAZ");
+    std::sort(written.begin(), written.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(folder.Read("BIN/BAZ/SK131.OBJ"), std::vector<uint8_t>(720, 0));
+}
+
+TEST(ScoreTable, ListIndexCountsDefinedMissionsOnly) {
+    BuildWorld();
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {17, 17}, {31, 31}, {32, 0}};
+    for (const auto& [index, mission] : cases) EXPECT_EQ(MissionFromListIndex(index), mission) << index;
+    Missions[5].Number = 0;  // a gap in the catalogue is skipped
+    EXPECT_EQ(MissionFromListIndex(4), 4);
+    EXPECT_EQ(MissionFromListIndex(5), 6);
+    EXPECT_EQ(MissionFromListIndex(31), 0);
 }
 
 }  // namespace

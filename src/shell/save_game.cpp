@@ -254,6 +254,22 @@ bool IsUnitIdOrZero(int32_t id) {
 
 bool IsCountryOrZero(int32_t country) { return InRange(country, 0, MaxCountry); }
 
+// The goal target names a unit, a station type or a country, by the mission type.
+bool IsGoalTarget(int32_t missionType, int32_t target) {
+    switch (missionType) {
+        case MissionFindAndDestroy:
+        case MissionFindAndRescue:
+            return IsUnitIdOrZero(target);
+        case MissionEstablishBase:
+            return InRange(target, 0, StationTypeCount);
+        case MissionRobBank:
+        case MissionOverthrowGovernment:
+            return IsCountryOrZero(target);
+        default:
+            return InRange(target, 0, UINT16_MAX);
+    }
+}
+
 bool ReadGameRecords(RecordReader& in, TGameState& g) {
     TSaveRecord r;
     if (!in.Next(r, "game record", 1)) return false;
@@ -283,6 +299,7 @@ bool ReadGameRecords(RecordReader& in, TGameState& g) {
     const int32_t mission = r.I[19];
     if (!InRange(mission, 1, MissionCount) || Missions[mission].Number != mission)
         return in.Refuse("a mission number of", mission);
+    if (!IsGoalTarget(r.I[12], r.I[14])) return in.Refuse("a goal target of", r.I[14]);
     g.MapColouring = uint8_t(r.I[1]);
     g.TravelTime.Days = uint8_t(r.I[2]);
     g.TravelTime.Hours = uint8_t(r.I[3]);

@@ -174,6 +174,16 @@ TEST_F(SavedGame, BadFilesAreRefusedAndChangeNothing) {
         {"mission number 0", [](std::vector<uint8_t>& f) { SetNumber(f, 1, 19, 0); }},
         {"mission number 32", [](std::vector<uint8_t>& f) { SetNumber(f, 1, 19, 32); }},
         {"mission type 8", [](std::vector<uint8_t>& f) { SetNumber(f, 1, 12, 8); }},
+        {"target unit 2000 of a Find and Destroy mission",
+         [](std::vector<uint8_t>& f) {
+             SetNumber(f, 1, 12, MissionFindAndDestroy);
+             SetNumber(f, 1, 14, 2000);
+         }},
+        {"target country 150 of a bank robbery",
+         [](std::vector<uint8_t>& f) {
+             SetNumber(f, 1, 12, MissionRobBank);
+             SetNumber(f, 1, 14, 150);
+         }},
         {"agency unit id 40", [](std::vector<uint8_t>& f) { SetNumber(f, FirstAgencyRecord + 239, 2, 40); }},
         {"agency unit class 8", [](std::vector<uint8_t>& f) { SetNumber(f, FirstAgencyRecord + 5, 9, 8); }},
         {"group leader 70000", [](std::vector<uint8_t>& f) { SetNumber(f, FirstGroupRecord + 19, 2, 70000); }},

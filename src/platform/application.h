@@ -1,0 +1,199 @@
+// The application object: the forms, their z-order, activation and modality, the message loops, timers,
+// hints, pauses, and the composition of the screen that the back end presents.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+class Script;
+struct ScriptStep;
+class TComboBox;
+class TTimer;
+
+enum class TBoxIcon : uint8_t { None, Error, Question, Warning, Information };
+enum class TBoxButtons : uint8_t { OK, YesNo };
+
+// One message box as the program showed it, with the answer it got.
+struct MessageBoxRecord {
+    std::string Title, Text;
+    TBoxIcon Icon = TBoxIcon::None;
+    TBoxButtons Buttons = TBoxButtons::OK;
+    std::string Answer;  // "OK", "Yes", "No"
+};
+
+class Application {
+public:
+    explicit Application(std::unique_ptr<Backend> backend);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application alive now; forms register with it when they are created.
+    static Application* Current();
+
+    std::string Title = "KVRN";
+    // Runs when the window manager asks to close the window and no modal loop is up; closes the main form
+    // unless set.
+    TNotifyEvent OnCloseRequest;
+
+    Backend& GetBackend() { return *backend_; }
+    Script* GetScript() { return backend_->GetScript(); }
+
+    // The first form the program created (the layer's own boxes and dialogs never are).
+    TForm* MainForm() const { return mainForm_; }
+    const std::vector<TForm*>& Forms() const { return forms_; }
+    TForm* FindForm(const std::string& name) const;
+    // Visible forms, bottom to top.
+    const std::vector<TForm*>& ZOrder() const { return zorder_; }
+    TForm* ActiveForm() const { return active_; }
+    // The forms running modally, outermost first.
+    const std::vector<TForm*>& ModalStack() const { return modalStack_; }
+
+    // Shows the main form and runs the top-level loop until the program ends.
+    void Run();
+    // Test back ends: runs the top-level loop until the script is used up (a modal loop still fails when the
+    // script runs dry under it).
+    void RunScript();
+    // Ends every loop; ShowModal returns mrCancel.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // Dispatches what is queued now (paints included) and returns.
+    void ProcessPendingMessages();
+    // Drops queued mouse, key and text events; window events stay.
+    void DiscardPendingInput();
+    // The busy pause of animations: presents the screen, then waits ms - 15 ms (nothing for 15 or less) keeping
+    // the window alive. No handler, paint or timer runs; presses, keys and text arriving meanwhile are dropped.
+    void Pause(uint32_t ms);
+    void Minimize();
+
+    // Composes the visible forms, their controls and the overlays into the screen picture.
+    const Surface& ComposeScreen();
+    // Composes and hands the screen to the back end.
+    void Present();
+    // Writes the screen as the player sees it to a .png or .bmp file; false when it cannot be written.
+    bool SaveScreenshot(const std::string& path);
+
+    // Shows a message box of the layer; centred, modal, answered mrOk, mrYes or mrNo.
+    TModalResult MessageBox(const std::string& text, const std::string& title, TBoxIcon icon, TBoxButtons buttons);
+    std::vector<MessageBoxRecord> BoxLog;
+
+    // The pointer's last position on the screen.
+    TPoint MousePos() const { return mouse_; }
+    // The control whose tooltip is up, or nullptr.
+    TControl* HintControl() const { return hintShown_ ? hintControl_ : nullptr; }
+    static constexpr uint32_t HintDelayMs = 500;
+    static constexpr uint32_t HintHideMs = 2500;
+
+    // The combo box whose list is open.
+    TComboBox* DroppedDown() const { return dropped_; }
+    void SetDroppedDown(TComboBox* combo);
+
+    // Runs a handler; an exception shows an error box and the loop goes on.
+    void Guard(const std::function<void()>& handler);
+
+    // For forms and controls.
+    void RegisterForm(TForm* form, bool layerForm);
+    void UnregisterForm(TForm* form);
+    void ForgetControl(TControl* control);
+    void ShowForm(TForm& form);
+    TModalResult ShowFormModal(TForm& form);
+    void HideForm(TForm& form);
+    void CloseForm(TForm& form);
+    void RaiseForm(TForm& form);
+    void RepaintForm(TForm& form);
+    void SetFocus(TForm& form, TControl* control);
+    void ControlChanged() { dirty_ = true; }
+
+private:
+    enum class Activation { Show, Press, Return };
+    // What a loop waits for; the top-level loop has no form.
+    struct Loop {
+        TForm* form = nullptr;
+        bool stopWhenScriptEmpty = false;
+        bool pumpOnly = false;
+    };
+
+    void RunLoop(Loop& loop, const std::function<bool()>& done);
+    // One turn of a loop: paints, one queued event or one due timer, else waits. False when the loop should end.
+    bool Turn(Loop& loop);
+    void PaintPending();
+    void PaintForm(TForm& form);
+    bool FireDueTimer();
+    int64_t MsToNextDeadline();
+    void UpdateHint();
+
+    void Dispatch(const InputEvent& event);
+    void DispatchMouseDown(const InputEvent& event);
+    void DispatchMouseMove(const InputEvent& event);
+    void DispatchMouseUp(const InputEvent& event);
+    void DispatchKey(const InputEvent& event);
+    void DispatchText(const InputEvent& event);
+    void DispatchWheel(const InputEvent& event);
+    void HandleCloseRequest();
+    void ReportException(const std::string& text);
+    void PaintChildren(TContainer& container, const TRect& clip);
+    void PaintTooltip();
+
+    TForm* FormAt(int x, int y) const;
+    TControl* ControlAt(TContainer& container, int x, int y) const;
+    void Activate(TForm* form, Activation cause);
+    void ActivateTopmost();
+    void Expose(const TRect& screenRect, const TForm* above);
+    void UpdateCursor();
+
+    // Scripted input (script.cpp): performs the next step or lets virtual time pass. False when the loop
+    // should stop waiting (RunScript with an empty script).
+    bool FeedScript(Loop& loop, int64_t msToDeadline);
+    void PostClickAt(int x, int y, TMouseButton button);
+    TPoint ScriptPoint(const ScriptStep& step) const;
+    TControl& ScriptControl(const ScriptStep& step) const;
+    TForm& ScriptForm(const std::string& name) const;
+    std::string WaitingOn(const Loop& loop) const;
+
+    std::unique_ptr<Backend> backend_;
+    std::vector<TForm*> forms_;
+    TForm* mainForm_ = nullptr;
+    std::vector<TForm*> zorder_;
+    std::vector<TForm*> modalStack_;
+    std::vector<InputEvent> posted_;  // events a script step produced, delivered before the back end's
+    TForm* active_ = nullptr;
+    bool terminated_ = false;
+    bool dirty_ = true;
+    int pauseDepth_ = 0;
+    int handlerDepth_ = 0;
+
+    Surface screen_;
+    TPoint mouse_;
+    TControl* captureControl_ = nullptr;
+    TForm* captureForm_ = nullptr;
+    TControl* hotControl_ = nullptr;
+    TComboBox* dropped_ = nullptr;
+
+    TControl* hintControl_ = nullptr;
+    uint64_t hintRestSince_ = 0;
+    bool hintShown_ = false;
+    bool hintDismissed_ = false;
+
+    uint64_t dryBegin_ = 0;
+    bool dry_ = false;
+    uint64_t waitUntil_ = 0;
+    bool waiting_ = false;
+};
+
+// The application alive now; throws std::logic_error when there is none.
+Application& App();
+
+// A plain OK box with the application's title.
+void ShowMessage(const std::string& text);
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+// The back end of tests: no window, no devices; input comes from a script, time from a virtual clock that it
+// installs for its lifetime, and what the program asks of the display is recorded.
+#pragma once
+
+#include <deque>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/script.h"
+
+namespace platform {
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(uint64_t startMs = 0, uint32_t timeOfDayAtStartMs = 0);
+    ~HeadlessBackend() override;
+
+    // Raw events delivered before the script's next step.
+    void Post(const InputEvent& event) { queue_.push_back(event); }
+
+    bool WaitEvent(InputEvent& event, int64_t timeoutMs) override;
+    void Present(const Surface& screen) override;
+    Surface ReadBack() override { return presented_; }
+    void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+    void CaptureMouse(bool on) override { captured_ = on; }
+    TDisplayMode DesktopMode() override { return Desktop; }
+    bool SetFullScreen(bool on) override;
+    bool FullScreen() const override { return fullScreen_; }
+    void Minimize() override { ++Minimized; }
+    Script* GetScript() override { return &script_; }
+
+    Script& GetScriptRef() { return script_; }
+    VirtualClock& Clock() { return clock_; }
+    TCursor Cursor() const { return cursor_; }
+    bool Captured() const { return captured_; }
+    int Presents() const { return presents_; }
+
+    // What the display query answers, and the record of what the program asked.
+    TDisplayMode Desktop{1920, 1080, 32};
+    bool RefuseFullScreen = false;
+    std::vector<bool> FullScreenSwitches;
+    int Minimized = 0;
+
+private:
+    VirtualClock clock_;
+    Script script_;
+    std::deque<InputEvent> queue_;
+    Surface presented_;
+    TCursor cursor_ = crDefault;
+    bool captured_ = false;
+    bool fullScreen_ = false;
+    int presents_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/file_dialog.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/application.h"
+#include "platform/script.h"
+
+namespace platform {
+
+namespace {
+constexpr int kWidth = 420, kHeight = 300, kTitleHeight = 20;
+constexpr const char* kAllFiles = "All files (*.*)";
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(uint8_t(c)));
+    return s;
+}
+
+// "*.sav" matches names ending in ".sav" in any case; "*.*" and "*" match everything.
+bool Matches(const std::string& name, const std::string& pattern) {
+    if (pattern == "*" || pattern == "*.*" || pattern.empty()) return true;
+    if (pattern.rfind("*", 0) != 0) return Lower(name) == Lower(pattern);
+    const std::string tail = Lower(pattern.substr(1));
+    const std::string low = Lower(name);
+    return low.size() >= tail.size() && low.compare(low.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string LocalPath(const std::string& path) {
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    return p;
+}
+}  // namespace
+
+TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::string fileName, std::string filter)
+    : TForm("FileDialog", true), title_(std::move(title)), folder_(std::move(folder)), filter_(std::move(filter)) {
+    SetClientSize(kWidth, kHeight);
+    Position = poScreenCenter;
+    Caption = title_;
+    Files.Place(this, 12, kTitleHeight + 10, kWidth - 24, 180);
+    NameEdit.Place(this, 12, kTitleHeight + 198, kWidth - 24, 21);
+    NameEdit.Text = std::move(fileName);
+    FilterBox.Place(this, 12, kTitleHeight + 226, 200, 21);
+    FilterBox.Style = csDropDownList;
+    FilterBox.Items = {filter_, kAllFiles};
+    FilterBox.SetItemIndex(0);
+    FilterBox.OnChange = [this] { FillFiles(); };
+    OkButton.Place(this, kWidth - 174, kHeight - 36, 75, 25, "OK");
+    CancelButton.Place(this, kWidth - 87, kHeight - 36, 75, 25, "Cancel");
+    OkButton.OnClick = [this] {
+        if (!NameEdit.Text.empty()) ModalResult = mrOk;
+    };
+    CancelButton.OnClick = [this] { ModalResult = mrCancel; };
+    Files.OnClick = [this] {
+        if (Files.ItemIndex >= 0) NameEdit.Text = Files.Items[size_t(Files.ItemIndex)];
+    };
+    OnPaint = [this] { Paint(); };
+    SetActiveControl(&NameEdit);
+    FillFiles();
+}
+
+void TFileDialogForm::FillFiles() {
+    Files.Items.clear();
+    Files.ItemIndex = -1;
+    const std::string pattern = FilterBox.ItemIndex() == 0 ? filter_ : "*";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(LocalPath(folder_), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) && Matches(name, pattern)) Files.Items.push_back(name);
+    }
+    std::sort(Files.Items.begin(), Files.Items.end());
+}
+
+void TFileDialogForm::Paint() {
+    Canvas.Brush.Color = clNavy;
+    Canvas.FillRect({0, 0, Width(), kTitleHeight});
+    Canvas.Font = TFont{};
+    Canvas.Font.Style = fsBold;
+    Canvas.Font.Color = clWhite;
+    Canvas.Brush.Style = bsClear;
+    Canvas.TextOut(6, (kTitleHeight - Canvas.TextHeight()) / 2, title_);
+    Canvas.Pen.Color = clBlack;
+    Canvas.Rectangle(0, 0, Width(), Height());
+    Canvas.Brush.Style = bsSolid;
+}
+
+void TFileDialogForm::Answer(const std::string& name, bool cancel) {
+    if (cancel) {
+        CancelButton.Click();
+        return;
+    }
+    if (name.empty()) throw ScriptFailure("a file dialog cannot be answered with an empty name");
+    NameEdit.Text = name;
+    OkButton.Click();
+}
+
+bool TFileDialog::Execute() {
+    std::error_code ec;
+    if (!InitialDir.empty()) std::filesystem::create_directories(LocalPath(InitialDir), ec);
+    // A proposed name that is a full path shows only its last part.
+    std::string proposed = FileName;
+    const size_t cut = proposed.find_last_of("/\\");
+    if (cut != std::string::npos) proposed.erase(0, cut + 1);
+    TFileDialogForm form(Title, InitialDir, proposed, Filter);
+    if (form.ShowModal() != mrOk) return false;
+    const char separator = InitialDir.find('\\') != std::string::npos ? '\\' : '/';
+    FileName = InitialDir.empty() ? form.NameEdit.Text : InitialDir + separator + form.NameEdit.Text;
+    return true;
+}
+
+}  // namespace platform

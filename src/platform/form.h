@@ -1,0 +1,125 @@
+// A form: a rectangle of the 800 x 600 screen with its own persistent picture, its controls and its handlers.
+// Forms live for the whole run; Close and Hide only take them off the screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+inline constexpr TModalResult mrYes = 6;
+inline constexpr TModalResult mrNo = 7;
+
+enum class TBorderStyle : uint8_t { bsNone, bsSingle };
+using enum TBorderStyle;
+enum class TPosition : uint8_t { poDesigned, poScreenCenter };
+using enum TPosition;
+enum class TWindowState : uint8_t { wsNormal, wsMaximized };
+using enum TWindowState;
+
+class TForm : public TContainer {
+public:
+    // Registers the form with the running application; the first form created is the main form.
+    explicit TForm(std::string name = {});
+    ~TForm() override;
+
+    std::string Name;
+    std::string Caption;
+    int Left = 0, Top = 0;
+    TColor Color = clBtnFace;
+    int32_t Tag = 0;
+    // Setting it while the form runs modally ends its loop with that answer.
+    TModalResult ModalResult = mrNone;
+    // Forms are drawn without a frame; a bordered form keeps its client size.
+    TBorderStyle BorderStyle = bsNone;
+    // Applied at each Show: centred on the screen, or maximised to the whole screen.
+    TPosition Position = poDesigned;
+    TWindowState WindowState = wsNormal;
+    TCursor Cursor = crDefault;
+    TFont Font;
+    // False: becoming active again because a form, box or dialog above it closed runs no OnActivate.
+    bool ActivateOnReturn = true;
+
+    // Draws into the form's picture at once, inside or outside OnPaint.
+    TCanvas Canvas;
+
+    TNotifyEvent OnShow, OnActivate, OnDeactivate, OnClose, OnHide, OnPaint, OnClick;
+    TMouseEvent OnMouseDown, OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    // Keys the form gets when no control has the focus (the layer's boxes use it; game forms take no keys).
+    std::function<void(int key, TShiftState shift)> OnKeyDown;
+
+    void SetClientSize(int width, int height);
+    void SetBounds(int left, int top, int width, int height);
+    int ClientWidth() const { return surface_.Width(); }
+    int ClientHeight() const { return surface_.Height(); }
+    int Width() const { return surface_.Width(); }
+    int Height() const { return surface_.Height(); }
+    TRect BoundsRect() const { return Bounds(Left, Top, Width(), Height()); }
+    TRect ClientRect() const { return {0, 0, Width(), Height()}; }
+
+    // Raises the form, makes it visible and active; OnShow (once per showing) and OnActivate run inside.
+    void Show();
+    // As Show, then runs a loop until the form closes or hides; the forms visible before take no input meanwhile.
+    // Throws std::logic_error when the form is already visible.
+    TModalResult ShowModal();
+    void Hide();
+    // A modeless form: OnClose at once, then hidden. A modal one: its loop ends when the running handler
+    // returns, then OnClose, then hidden. Closing the main form ends the program.
+    void Close();
+    void BringToFront();
+    // Erases the form to Color and runs OnPaint now.
+    void Repaint();
+    // Asks for a paint at the next idle moment.
+    void Invalidate();
+    void InvalidateRect(const TRect& clientRect);
+
+    bool Visible() const { return visible_; }
+    // False while a modal form opened after this one was shown runs.
+    bool Enabled() const { return disableCount_ == 0; }
+    bool Active() const;
+    bool Modal() const { return modalDepth_ > 0; }
+    // True during the first activation after each Show or ShowModal.
+    bool FirstActivationSinceShow() const { return activations_ == 1; }
+
+    TControl* ActiveControl() const { return focus_; }
+    void SetActiveControl(TControl* control);
+
+    // The picture as drawn by the canvas, without controls.
+    Surface& Pixels() { return surface_; }
+    const Surface& Pixels() const { return surface_; }
+
+    TForm* OwnerForm() override { return this; }
+    TPoint ScreenOrigin() const override { return {Left, Top}; }
+    TRect ScreenClip() const override { return BoundsRect(); }
+    TColor ParentColor() const override { return Color; }
+
+protected:
+    // The layer's own boxes and dialogs: never the main form.
+    TForm(std::string name, bool layerForm);
+
+private:
+    friend class Application;
+
+    Surface surface_;
+    bool visible_ = false;
+    int disableCount_ = 0;
+    int modalDepth_ = 0;
+    bool closeRequested_ = false;
+    bool painting_ = false;
+    bool needsFirstPaint_ = false;
+    TRect invalid_;
+    int activations_ = 0;
+    TControl* focus_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,391 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "headless_app.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "platform/timer.h"
+
+using namespace platform;
+
+namespace {
+
+// A form that writes every event into a shared log as "<name>.<event>".
+struct LoggedForm : TForm {
+    LoggedForm(std::string name, std::vector<std::string>& log, int w = 200, int h = 100) : TForm(name), log_(log) {
+        SetClientSize(w, h);
+        OnShow = [this] { Log("Show"); };
+        OnActivate = [this] { Log(FirstActivationSinceShow() ? "Activate(first)" : "Activate"); };
+        OnPaint = [this] { Log("Paint"); };
+        OnClose = [this] { Log("Close"); };
+        CloseBtn.Place(this, 10, 10, 60, 25, "Close");
+        CloseBtn.OnClick = [this] {
+            Close();
+            Log("Click returns");
+        };
+    }
+    void Log(const std::string& what) { log_.push_back(Name + "." + what); }
+    TButton CloseBtn{"CloseBtn"};
+    std::vector<std::string>& log_;
+};
+
+struct FormsTest : ::testing::Test {
+    HeadlessApp h;
+    std::vector<std::string> log;
+};
+
+TEST_F(FormsTest, ShowModalRunsShowActivatePaintThenInputAndReturnsAfterClose) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm dialog("Dialog", log);
+    dialog.Left = 300, dialog.Top = 200;
+    TModalResult result = mrNone;
+    main.Show();
+    h.script()
+        .Do([&] {
+            log.push_back("-- modal");
+            result = dialog.ShowModal();
+            log.push_back("-- returned");
+        })
+        .Click("Dialog", "CloseBtn");
+    h.app->RunScript();
+    h.app->ProcessPendingMessages();
+    const std::vector<std::string> expected = {
+        "Main.Show", "Main.Activate(first)", "Main.Paint", "-- modal", "Dialog.Show", "Dialog.Activate(first)",
+        "Dialog.Paint",
+        // The modal loop ends when the click handler returns; then OnClose, the hide, the return activation.
+        "Dialog.Click returns", "Dialog.Close", "Main.Activate", "-- returned",
+        // The area the dialog uncovered is painted after ShowModal returned.
+        "Main.Paint"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_FALSE(dialog.Visible());
+    EXPECT_TRUE(main.Active());
+}
+
+TEST_F(FormsTest, CloseAndHideOfModelessAndModalForms) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm other("Other", log);
+    main.Show();
+    h.app->ProcessPendingMessages();
+    log.clear();
+
+    // Modeless: OnClose at once, then hidden; a second Close of the hidden form still runs OnClose.
+    other.Show();
+    other.Close();
+    EXPECT_FALSE(other.Visible());
+    other.Close();
+    EXPECT_EQ(log, (std::vector<std::string>{"Other.Show", "Other.Activate(first)", "Other.Close", "Main.Activate",
+                                             "Other.Close"}));
+
+    // Hide of a modal form ends its loop without OnClose; the answer is mrCancel.
+    log.clear();
+    TModalResult result = mrNone;
+    h.script().Do([&] { result = other.ShowModal(); }).Do([&] { other.Hide(); });
+    h.app->RunScript();
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Other.Close"), 0);
+
+    // ShowModal of a visible form is an error, shown in a box; the loop goes on.
+    other.Show();
+    h.script().Do([&] { other.ShowModal(); }).AnswerMessageBox("Cannot make a visible window modal", "OK");
+    h.app->RunScript();
+    ASSERT_EQ(h.app->BoxLog.size(), 1u);
+    EXPECT_EQ(h.app->BoxLog[0].Icon, TBoxIcon::Error);
+}
+
+TEST(FormActivation, ReturnActivationFollowsThePerFormSwitch) {
+    struct Case {
+        bool activateOnReturn;
+        int wantActivations;
+    };
+    for (const Case c : {Case{true, 3}, Case{false, 1}}) {
+        HeadlessApp local;
+        std::vector<std::string> events;
+        LoggedForm main("Main", events, 800, 600);
+        LoggedForm dialog("Dialog", events);
+        main.ActivateOnReturn = c.activateOnReturn;
+        main.Show();
+        // Back from a modal form, then back from a message box.
+        local.script()
+            .Do([&] { dialog.ShowModal(); })
+            .Click("Dialog", "CloseBtn")
+            .Do([&] { ShowMessage("Saved."); })
+            .AnswerMessageBox("Saved.", "OK");
+        local.app->RunScript();
+        const auto activations = std::count_if(events.begin(), events.end(),
+                                               [](const std::string& e) { return e.rfind("Main.Activate", 0) == 0; });
+        EXPECT_EQ(activations, c.wantActivations) << "ActivateOnReturn " << c.activateOnReturn;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "Main.Activate(first)"), 1);
+        EXPECT_TRUE(main.Active());
+    }
+}
+
+TEST_F(FormsTest, NestedModalLoopsDrivenByTheScript) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm dialog("Dialog", log);
+    TButton ask{"Ask"};
+    ask.Place(&dialog, 100, 10, 60, 25, "Ask");
+    TModalResult answer = mrNone;
+    ask.OnClick = [&] {
+        answer = App().MessageBox("Are you sure you want to quit the game?", "Confirm", TBoxIcon::Question,
+                                  TBoxButtons::YesNo);
+        EXPECT_EQ(App().ModalStack().size(), 1u) << "the box's loop has ended";
+        if (answer == mrNo) dialog.Close();
+    };
+    main.Show();
+    TModalResult result = mrNone;
+    h.script()
+        .Do([&] { result = dialog.ShowModal(); })
+        .Click("Dialog", "Ask")
+        .Do([&] { EXPECT_EQ(App().ModalStack().size(), 2u); })
+        .AnswerMessageBox("Are you sure you want to quit the game?", "No");
+    h.app->RunScript();
+    EXPECT_EQ(answer, mrNo);
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_TRUE(h.app->ModalStack().empty());
+    ASSERT_EQ(h.app->BoxLog.size(), 1u);
+    EXPECT_EQ(h.app->BoxLog[0].Title, "Confirm");
+    EXPECT_EQ(h.app->BoxLog[0].Buttons, TBoxButtons::YesNo);
+    EXPECT_EQ(h.app->BoxLog[0].Answer, "No");
+    EXPECT_TRUE(main.Active());
+}
+
+TEST_F(FormsTest, TimerInsideAModalLoopOpensAnotherModalForm) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm outer("Outer", log);
+    LoggedForm inner("Inner", log);
+    TTimer timer(100, false);
+    int ticks = 0;
+    timer.OnTimer = [&] {
+        ++ticks;
+        timer.SetEnabled(false);
+        inner.ShowModal();
+        log.push_back("inner returned");
+    };
+    outer.OnActivate = [&] {
+        if (outer.FirstActivationSinceShow()) timer.SetEnabled(true);
+    };
+    main.Show();
+    h.script()
+        .Do([&] { outer.ShowModal(); })
+        .Wait(150)
+        .Do([&] {
+            EXPECT_TRUE(inner.Visible());
+            EXPECT_FALSE(outer.Enabled());
+            EXPECT_EQ(App().ModalStack().back(), &inner);
+        })
+        .Click("Inner", "CloseBtn")
+        .Click("Outer", "CloseBtn");
+    h.app->RunScript();
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(outer.Visible());
+    EXPECT_NE(std::find(log.begin(), log.end(), "inner returned"), log.end());
+}
+
+TEST_F(FormsTest, ModelessFormOverAModalOneTakesClicksAndDisabledFormsDropThem) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm modal("Modal", log, 300, 200);
+    LoggedForm over("Over", log, 200, 100);
+    modal.Left = 50, modal.Top = 50;
+    over.Left = 500, over.Top = 300;
+    int overClicks = 0, mainClicks = 0;
+    over.OnClick = [&] { ++overClicks; };
+    main.OnClick = [&] { ++mainClicks; };
+    main.Show();
+    h.script()
+        .Do([&] { modal.ShowModal(); })
+        .Do([&] { over.Show(); })
+        .ClickAt("Over", 150, 50)
+        .ClickAt("Main", 700, 50)
+        .Do([&] {
+            EXPECT_TRUE(over.Enabled());
+            EXPECT_FALSE(main.Enabled());
+        })
+        .Click("Modal", "CloseBtn");
+    h.app->RunScript();
+    EXPECT_EQ(overClicks, 1);
+    EXPECT_EQ(mainClicks, 0);
+    EXPECT_TRUE(main.Enabled());
+    // The topmost enabled form is active when the loop ends, not the one active before it.
+    EXPECT_TRUE(over.Active());
+}
+
+TEST_F(FormsTest, AScriptThatRunsDryFailsNamingTheWaitingForm) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm waiting("F_WAIT", log);
+    // A timer that never stops, as some screens have, must not keep the test alive.
+    TTimer forever(7000);
+    int ticks = 0;
+    forever.OnTimer = [&] { ++ticks; };
+    main.Show();
+    h.script().Do([&] { waiting.ShowModal(); });
+    try {
+        h.app->RunScript();
+        FAIL() << "the modal loop returned without input";
+    } catch (const ScriptFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("\"F_WAIT\""), std::string::npos) << failure.what();
+    }
+    EXPECT_EQ(ticks, 60'000 / 7000);
+    EXPECT_TRUE(h.app->ModalStack().empty()) << "the loop unwound";
+}
+
+TEST(ScriptedMessageBoxes, ABoxWithoutTheRightAnswerFailsTheScript) {
+    struct Case {
+        const char* what;
+        std::function<void(Script&)> next;
+        const char* wantInMessage;
+    };
+    const Case cases[] = {
+        {"another step", [](Script& s) { s.Click("Main", "CloseBtn"); }, "got no answer"},
+        {"another text", [](Script& s) { s.AnswerMessageBox("Game loaded.", "OK"); }, "found the message box"},
+        {"a missing button", [](Script& s) { s.AnswerMessageBox("Game saved.", "Yes"); }, "has no button"},
+    };
+    for (const Case& c : cases) {
+        HeadlessApp h;
+        std::vector<std::string> log;
+        LoggedForm main("Main", log, 800, 600);
+        main.Show();
+        h.script().Do([] { ShowMessage("Game saved."); });
+        c.next(h.script());
+        try {
+            h.app->RunScript();
+            ADD_FAILURE() << c.what << ": the box was not refused";
+        } catch (const ScriptFailure& failure) {
+            EXPECT_NE(std::string(failure.what()).find(c.wantInMessage), std::string::npos) << failure.what();
+        }
+    }
+}
+
+TEST_F(FormsTest, AnExceptionInAHandlerShowsAnErrorBoxAndTheLoopGoesOn) {
+    LoggedForm main("Main", log, 800, 600);
+    TButton failing{"Failing"};
+    failing.Place(&main, 100, 100, 60, 25, "Go");
+    int clicks = 0;
+    failing.OnClick = [&] {
+        if (++clicks == 1) throw std::runtime_error("Picture not found: QLR\\SCR\\K10.BMP");
+    };
+    main.Show();
+    h.script()
+        .Click("Main", "Failing")
+        .AnswerMessageBox("Picture not found: QLR\\SCR\\K10.BMP", "OK")
+        .Click("Main", "Failing");
+    h.app->RunScript();
+    EXPECT_EQ(clicks, 2);
+    ASSERT_EQ(h.app->BoxLog.size(), 1u);
+    EXPECT_EQ(h.app->BoxLog[0].Icon, TBoxIcon::Error);
+    EXPECT_EQ(h.app->BoxLog[0].Title, "KVRN");
+}
+
+TEST_F(FormsTest, PressesOnHiddenOrDisabledControlsGoToTheForm) {
+    LoggedForm main("Main", log, 800, 600);
+    TButton off{"Off"}, gone{"Gone"};
+    off.Place(&main, 100, 100, 60, 25, "Off");
+    gone.Place(&main, 200, 100, 60, 25, "Gone");
+    off.Enabled = false;
+    gone.Visible = false;
+    int buttonClicks = 0, formClicks = 0;
+    off.OnClick = gone.OnClick = [&] { ++buttonClicks; };
+    main.OnClick = [&] { ++formClicks; };
+    main.Show();
+    h.script().Click("Main", "Off").ClickAt("Main", 230, 110);
+    h.app->RunScript();
+    EXPECT_EQ(buttonClicks, 0);
+    EXPECT_EQ(formClicks, 2);
+}
+
+TEST_F(FormsTest, ExposeRepaintsOnlyTheUncoveredRectangle) {
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    main.Color = clNavy;
+    TForm cover("Cover");
+    cover.SetClientSize(100, 100);
+    cover.Left = 200, cover.Top = 200;
+    std::vector<TRect> clips;
+    main.OnPaint = [&] {
+        clips.push_back(main.Canvas.ClipRect());
+        main.Canvas.Brush.Color = clYellow;
+        main.Canvas.FillRect({0, 0, 800, 600});
+    };
+    main.Show();
+    h.app->ProcessPendingMessages();
+    // Drawn outside OnPaint: stays where no expose erases it.
+    main.Canvas.Brush.Color = clRed;
+    main.Canvas.FillRect({150, 150, 350, 350});
+    cover.Show();
+    cover.Hide();
+    h.app->ProcessPendingMessages();
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0], (TRect{0, 0, 800, 600}));
+    EXPECT_EQ(clips[1], (TRect{200, 200, 300, 300}));
+    EXPECT_EQ(main.Pixels().Pixel(250, 250), clYellow);
+    EXPECT_EQ(main.Pixels().Pixel(160, 160), clRed);
+    EXPECT_EQ(main.Pixels().Pixel(320, 320), clRed);
+}
+
+TEST_F(FormsTest, PauseWaitsPresentsAndDropsInputButNotAnEarlierPress) {
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    int downs = 0, ups = 0;
+    main.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { ++downs; };
+    main.OnMouseUp = [&](TMouseButton, TShiftState, int, int) { ++ups; };
+    main.Show();
+    h.app->ProcessPendingMessages();
+    struct Case {
+        uint32_t ms;
+        uint64_t wantAdvance;
+    };
+    for (const Case c : {Case{15, 0}, Case{16, 1}, Case{200, 185}}) {
+        const uint64_t before = h.headless->Clock().Now();
+        const int presents = h.headless->Presents();
+        h.app->Pause(c.ms);
+        EXPECT_EQ(h.headless->Clock().Now() - before, c.wantAdvance) << c.ms;
+        EXPECT_EQ(h.headless->Presents() - presents, c.ms > 15 ? 1 : 0) << c.ms;
+    }
+    // A press begun before the pause: its release still arrives after it. Another press during it is lost.
+    h.headless->Post({.Kind = EventKind::MouseDown, .X = 10, .Y = 10});
+    h.app->ProcessPendingMessages();
+    h.headless->Post({.Kind = EventKind::MouseUp, .X = 10, .Y = 10});
+    h.headless->Post({.Kind = EventKind::MouseDown, .X = 20, .Y = 20});
+    h.headless->Post({.Kind = EventKind::KeyDown, .Key = VK_RETURN});
+    h.app->Pause(100);
+    h.app->ProcessPendingMessages();
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+}
+
+TEST_F(FormsTest, CloseRequestsAreIgnoredWhileAModalLoopRuns) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm modal("Modal", log);
+    main.Show();
+    h.script()
+        .Do([&] { modal.ShowModal(); })
+        .Do([&] { h.headless->Post({.Kind = EventKind::CloseRequest}); })
+        .Wait(10)
+        .Do([&] { EXPECT_TRUE(modal.Visible()); })
+        .Click("Modal", "CloseBtn")
+        .Do([&] { h.headless->Post({.Kind = EventKind::CloseRequest}); });
+    h.app->RunScript();
+    EXPECT_TRUE(h.app->Terminated());
+    EXPECT_EQ(log.back(), "Main.Close");
+}
+
+TEST_F(FormsTest, DiscardPendingInputKeepsWindowEvents) {
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    int presses = 0;
+    main.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { ++presses; };
+    main.Show();
+    h.headless->Post({.Kind = EventKind::MouseDown, .X = 5, .Y = 5});
+    h.headless->Post({.Kind = EventKind::CloseRequest});
+    h.headless->Post({.Kind = EventKind::Text, .Text = "a"});
+    h.app->DiscardPendingInput();
+    h.app->ProcessPendingMessages();
+    EXPECT_EQ(presses, 0);
+    EXPECT_TRUE(h.app->Terminated()) << "the close request survived";
+}
+
+}  // namespace

@@ -1,10 +1,8 @@
 #include "platform/file_dialog.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-
 #include "platform/application.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/script.h"
 
 namespace platform {
@@ -12,26 +10,6 @@ namespace platform {
 namespace {
 constexpr int kWidth = 420, kHeight = 300, kTitleHeight = 20;
 constexpr const char* kAllFiles = "All files (*.*)";
-
-std::string Lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(uint8_t(c)));
-    return s;
-}
-
-// "*.sav" matches names ending in ".sav" in any case; "*.*" and "*" match everything.
-bool Matches(const std::string& name, const std::string& pattern) {
-    if (pattern == "*" || pattern == "*.*" || pattern.empty()) return true;
-    if (pattern.rfind("*", 0) != 0) return Lower(name) == Lower(pattern);
-    const std::string tail = Lower(pattern.substr(1));
-    const std::string low = Lower(name);
-    return low.size() >= tail.size() && low.compare(low.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string LocalPath(const std::string& path) {
-    std::string p = path;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    return p;
-}
 }  // namespace
 
 TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::string fileName, std::string filter)
@@ -62,15 +40,8 @@ TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::str
 }
 
 void TFileDialogForm::FillFiles() {
-    Files.Items.clear();
     Files.ItemIndex = -1;
-    const std::string pattern = FilterBox.ItemIndex() == 0 ? filter_ : "*";
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(LocalPath(folder_), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) && Matches(name, pattern)) Files.Items.push_back(name);
-    }
-    std::sort(Files.Items.begin(), Files.Items.end());
+    Files.Items = ListFolder(folder_, FilterBox.ItemIndex() == 0 ? filter_ : "*");
 }
 
 void TFileDialogForm::Paint() {
@@ -97,8 +68,7 @@ void TFileDialogForm::Answer(const std::string& name, bool cancel) {
 }
 
 bool TFileDialog::Execute() {
-    std::error_code ec;
-    if (!InitialDir.empty()) std::filesystem::create_directories(LocalPath(InitialDir), ec);
+    if (!InitialDir.empty() && !FolderExists(InitialDir)) CreateFolders(InitialDir);
     // A proposed name that is a full path shows only its last part.
     std::string proposed = FileName;
     const size_t cut = proposed.find_last_of("/\\");

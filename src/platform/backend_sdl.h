@@ -1,0 +1,53 @@
+// The back end of the game: one SDL window showing the 800 x 600 logical screen, windowed at 800 x 600 and
+// resizable, scaled by whole factors with nearest filtering where they fit, else letter-boxed; full screen at
+// the desktop's size on request, the mouse grabbed only then. Waiting for input sleeps until an event or the
+// next deadline comes, so an idle screen uses no processor time.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Cursor;
+union SDL_Event;
+
+namespace platform {
+
+class SdlBackend final : public Backend {
+public:
+    // Opens the window; throws std::runtime_error with SDL's reason when there is no display.
+    explicit SdlBackend(const std::string& title = "KVRN");
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool WaitEvent(InputEvent& event, int64_t timeoutMs) override;
+    void Present(const Surface& screen) override;
+    Surface ReadBack() override;
+    void SetCursor(TCursor cursor) override;
+    void CaptureMouse(bool on) override;
+    TDisplayMode DesktopMode() override;
+    bool SetFullScreen(bool on) override;
+    bool FullScreen() const override { return fullScreen_; }
+    void Minimize() override;
+
+private:
+    // The SDL event as one of ours; false for events the layer has no use for.
+    bool Translate(const SDL_Event& e, InputEvent& event);
+    void UpdateScaling();
+    void Draw();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::array<SDL_Cursor*, 5> cursors_{};
+    TCursor cursor_ = crDefault;
+    bool fullScreen_ = false;
+    TPoint mouse_;
+};
+
+}  // namespace platform

@@ -522,7 +522,7 @@ std::string ProposedSaveName() {
 
 std::string SaveFileName(std::string_view chosen) {
     std::string path(chosen);
-    const std::size_t folderEnd = path.find_last_of('/');
+    const std::size_t folderEnd = path.find_last_of("/\\");
     const std::size_t nameStart = folderEnd == std::string::npos ? 0 : folderEnd + 1;
     for (std::size_t i = nameStart; i < path.size(); ++i)
         if (path[i] >= 'A' && path[i] <= 'Z') path[i] = char(path[i] - 'A' + 'a');

@@ -245,6 +245,7 @@ TEST(SaveFileName, LowerCasesTheFileNameOnlyAndAlwaysAppendsSav) {
         {"old.sav", "old.sav.sav"},
         {"/Games/KVRN/SAVE/My Game", "/Games/KVRN/SAVE/my game.sav"},
         {"/Games/SAVE/", "/Games/SAVE/.sav"},
+        {"C:\\KVRN\\SAVE\\Bank Job", "C:\\KVRN\\SAVE\\bank job.sav"},
     };
     for (const auto& [chosen, file] : cases) EXPECT_EQ(SaveFileName(chosen), file) << chosen;
 }

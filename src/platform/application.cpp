@@ -428,11 +428,19 @@ void Application::ReportException(const std::string& text) {
 
 // ---- Pause and queue ----
 
-void Application::Pause(uint32_t ms) {
-    if (ms <= 15) return;
+void PresentAndWait(uint32_t ms) {
+    if (current) {
+        current->PresentAndWait(ms);
+    } else {
+        CurrentClock().Sleep(ms);
+    }
+}
+
+void Application::PresentAndWait(uint32_t ms) {
     Present();
+    if (ms == 0) return;
     ++pauseDepth_;
-    const uint64_t deadline = Now() + (ms - 15);
+    const uint64_t deadline = Now() + ms;
     std::vector<InputEvent> kept;
     for (uint64_t now = Now(); now < deadline; now = Now()) {
         InputEvent event;

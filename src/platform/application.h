@@ -71,9 +71,13 @@ public:
     void ProcessPendingMessages();
     // Drops queued mouse, key and text events; window events stay.
     void DiscardPendingInput();
-    // The busy pause of animations: presents the screen, then waits ms - 15 ms (nothing for 15 or less) keeping
-    // the window alive. No handler, paint or timer runs; presses, keys and text arriving meanwhile are dropped.
-    void Pause(uint32_t ms);
+    // The busy pause of animations: presents the screen, then waits ms milliseconds keeping the window alive.
+    // No handler, paint or timer runs; presses, keys, wheel and text arriving meanwhile are dropped.
+    void PresentAndWait(uint32_t ms);
+    // The same as the game's pause counts it: ms - 15, nothing for 15 or less.
+    void Pause(uint32_t ms) {
+        if (ms > 15) PresentAndWait(ms - 15);
+    }
     void Minimize();
 
     // Composes the visible forms, their controls and the overlays into the screen picture.
@@ -193,6 +197,9 @@ private:
 // The application alive now; throws std::logic_error when there is none.
 Application& App();
 
+// The wait of the game's pause, for its hook: the running application's PresentAndWait, or a plain sleep
+// on the clock when none runs.
+void PresentAndWait(uint32_t ms);
 // A plain OK box with the application's title.
 void ShowMessage(const std::string& text);
 

@@ -163,3 +163,43 @@ TEST_F(GroupMoves, StartPlacementAndDailyMoves) {
     }
     EXPECT_EQ(DayMoves[4].GroupIndex, 0);
 }
+
+TEST_F(GroupMoves, MigrationMovesOnlyFreeUniquePersons) {
+    static std::vector<std::string> report;
+    report.clear();
+    SetMigrationReportHook([](std::string_view line) { report.emplace_back(line); });
+    for (TUnitRecord& u : UnitCatalogue) u = TUnitRecord{};
+    auto person = [](uint16_t id, uint8_t unique, uint8_t availability) {
+        UnitCatalogue[id].Id = id;
+        UnitCatalogue[id].Name = "P" + std::to_string(id);
+        UnitCatalogue[id].Class = 4;
+        UnitCatalogue[id].SubType = 1;
+        UnitCatalogue[id].Home = 3;
+        UnitCatalogue[id].Unique = unique;
+        UnitCatalogue[id].Availability = availability;
+    };
+    for (uint16_t id = 100; id < 300; ++id) person(id, 1, AvailabilityFree);
+    person(300, 1, AvailabilityOwned);
+    person(301, 0, AvailabilityFree);
+    person(302, 1, AvailabilityReserved);
+    UnitCatalogue[0].Id = 302;
+    GameState.DiagnosticSwitch = 1;
+    MigratePeople();
+    int moved = 0;
+    std::set<int> homes;
+    for (uint16_t id = 100; id < 300; ++id) {
+        const uint8_t home = UnitCatalogue[id].Home;
+        if (home == 3) continue;
+        ++moved;
+        homes.insert(home);
+        EXPECT_GE(home, 1);
+        EXPECT_LE(home, 12);
+    }
+    // About 62 in 100 move: to a neighbour, within the region or anywhere.
+    EXPECT_GT(moved, 90);
+    EXPECT_LT(moved, 160);
+    EXPECT_TRUE(homes.count(2) && homes.count(4) && homes.count(6) && homes.count(12));
+    for (uint16_t id : {300, 301, 302}) EXPECT_EQ(UnitCatalogue[id].Home, 3);
+    EXPECT_EQ(report.size(), size_t(moved) + 1);
+    SetMigrationReportHook(nullptr);
+}

@@ -60,8 +60,8 @@ void InitCountries() {
         country.Name = source.Name;
         country.Region = source.Region;
         country.WorldPoint = source.WorldPoint;
-        country.RegionPoint = RegionMapPoint(source.Region, source.WorldPoint);
-        country.LabelPoint = LabelPoint(static_cast<uint8_t>(n), country.RegionPoint);
+        country.RegionPoint = RegionMapPoint(static_cast<uint8_t>(n));
+        country.LabelPoint = LabelPoint(static_cast<uint8_t>(n));
         for (int i = 1; i <= NeighbourSlots; ++i) country.Neighbours[i] = source.Neighbours[i - 1];
         for (int i = 1; i <= ForceLevelCount; ++i) country.ForceLevels[i] = source.ForceLevels[i - 1];
         country.Level = source.Level;

@@ -66,3 +66,16 @@ TEST(MapColours, SeaAndUnclaimedLandDifferFromEveryFill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMaps, MapPictures, ::testing::Values(1, 2, 3, 4, 5, 6, 10));
+
+// On every region map each country's name, flag, level bar and icons stay readable: inside the picture,
+// apart from the other countries', clear of the legend and the links; the links and labels stay clickable.
+class RegionPoints : public ::testing::TestWithParam<int> {};
+
+TEST_P(RegionPoints, LeaveEveryNameReadableAndEveryLinkClickable) {
+    InitCountries();
+    InitRegionLinks();
+    const auto faults = assetgen::CheckMapPoints(uint8_t(GetParam()));
+    EXPECT_TRUE(faults.empty()) << Join(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRegions, RegionPoints, ::testing::Values(1, 2, 3, 4, 5, 6));

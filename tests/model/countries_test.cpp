@@ -251,35 +251,29 @@ TEST_F(CountriesTest, ResetCountryStatesClearsOnlyTheChangingFields) {
     EXPECT_EQ(c.WorldPoint.X, 119);
 }
 
-TEST_F(CountriesTest, RegionMapPointsLieOnTheirMapsInWorldOrder) {
+TEST_F(CountriesTest, RegionMapPointsLieOnTheirMapsAndOnlySmallCountriesHaveLabels) {
     const std::set<int> labelled = {8, 31, 32, 33, 35, 37, 41, 42, 43, 46, 49, 76, 81, 82, 88, 89, 90};
-    auto inside = [](TMapPoint p) {
-        return p.X >= RegionMapMargin && p.X <= RegionMapWidth - RegionMapMargin && p.Y >= RegionMapMargin &&
-               p.Y <= RegionMapHeight - RegionMapMargin;
+    // A name stands at its text point with its flag and marks below it; an anchor only has to lie on the map.
+    auto readable = [](TMapPoint p) {
+        return p.X >= 18 && p.X <= RegionMapWidth - 18 && p.Y >= 18 && p.Y <= RegionMapHeight - 37;
     };
+    auto onMap = [](TMapPoint p) { return p.X >= 4 && p.X < RegionMapWidth - 4 && p.Y >= 4 && p.Y < RegionMapHeight - 4; };
     for (int n = 1; n <= 117; ++n) {
         const TCountry& c = Countries[n];
-        EXPECT_TRUE(inside(c.RegionPoint)) << n;
+        EXPECT_TRUE(labelled.count(n) ? onMap(c.RegionPoint) : readable(c.RegionPoint)) << n;
         if (labelled.count(n)) {
-            EXPECT_TRUE(inside(c.LabelPoint)) << n;
+            EXPECT_TRUE(readable(c.LabelPoint)) << n;
             EXPECT_FALSE(c.LabelPoint.X == c.RegionPoint.X && c.LabelPoint.Y == c.RegionPoint.Y) << n;
         } else {
             EXPECT_EQ(c.LabelPoint.X, 0) << n;
             EXPECT_EQ(c.LabelPoint.Y, 0) << n;
         }
-        // One zoom per region keeps the world map's arrangement: west stays west, north stays north.
-        for (int m = 1; m <= 117; ++m) {
+        for (int m = n + 1; m <= 117; ++m) {
             const TCountry& d = Countries[m];
-            if (m == n || d.Region != c.Region) continue;
-            if (c.WorldPoint.X < d.WorldPoint.X) {
-                EXPECT_LE(c.RegionPoint.X, d.RegionPoint.X) << n << " " << m;
-            }
-            if (c.WorldPoint.Y < d.WorldPoint.Y) {
-                EXPECT_LE(c.RegionPoint.Y, d.RegionPoint.Y) << n << " " << m;
-            }
+            if (d.Region != c.Region) continue;
             EXPECT_FALSE(c.RegionPoint.X == d.RegionPoint.X && c.RegionPoint.Y == d.RegionPoint.Y) << n << " " << m;
         }
     }
-    EXPECT_EQ(RegionMapPoint(0, {300, 200}).X, 0);
-    EXPECT_EQ(RegionMapPoint(7, {300, 200}).Y, 0);
+    EXPECT_EQ(RegionMapPoint(0).X, 0);
+    EXPECT_EQ(RegionMapPoint(118).Y, 0);
 }

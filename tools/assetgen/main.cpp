@@ -2,6 +2,7 @@
 // Usage: assetgen <application folder>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "help_pages.h"
 #include "maps.h"
@@ -10,9 +11,16 @@
 #include "platform/picture_io.h"
 #include "shell/map_layout.h"
 #include "output.h"
+#include "point_layout.h"
 #include "sounds.h"
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--layout-points") {
+        InitCountries();
+        InitRegionLinks();
+        std::fputs(assetgen::RegionPointTable().c_str(), stdout);
+        return 0;
+    }
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <application folder>\n", argv[0]);
         return 2;

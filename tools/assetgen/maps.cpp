@@ -48,6 +48,44 @@ const std::function<PointD(PointD, uint8_t)>& WorldProjection() {
     return projection;
 }
 
+// A region map's projection: the land warped so that each of the region's countries has its interior
+// point on its region-map point, and the neighbouring regions' land seen through the region's zoom of the
+// world map. New Zealand, which the South American map holds in its corner, is moved there whole.
+std::function<PointD(PointD, uint8_t)> RegionProjection(uint8_t view) {
+    const TRegionZoom zoom = RegionZooms[view];
+    const auto zoomed = [zoom](TMapPoint w) {
+        return PointD{(w.X - zoom.OriginX) * zoom.Zoom, (w.Y - zoom.OriginY) * zoom.Zoom};
+    };
+    std::vector<PointD> source, target;
+    for (int k = 1; k <= BuiltInCountryCount; ++k)
+        if (Countries[k].Region == view && k != NewZealand) {
+            source.push_back(InteriorPoint(k));
+            target.push_back({double(Countries[k].RegionPoint.X), double(Countries[k].RegionPoint.Y)});
+        }
+    const size_t own = target.size();
+    for (int k = 1; k <= BuiltInCountryCount; ++k) {
+        if (Countries[k].Region == view || k == NewZealand) continue;
+        const PointD at = zoomed(Countries[k].WorldPoint);
+        if (at.x < -600 || at.x > 1200 || at.y < -600 || at.y > 1150) continue;
+        bool clear = true;
+        for (size_t i = 0; i < own; ++i) clear &= std::hypot(at.x - target[i].x, at.y - target[i].y) > 60;
+        if (!clear) continue;
+        source.push_back(InteriorPoint(k));
+        target.push_back(at);
+    }
+    auto warp = std::make_shared<MapWarp>(source, target);
+    const auto& world = WorldProjection();
+    const TMapPoint nzWorld = Countries[NewZealand].WorldPoint, nzRegion = Countries[NewZealand].RegionPoint;
+    const bool holdsNz = Countries[NewZealand].Region == view;
+    return [warp, world, zoom, holdsNz, nzWorld, nzRegion](PointD p, uint8_t owner) {
+        if (owner == NewZealand && holdsNz) {
+            const PointD w = world(p, owner);
+            return PointD{nzRegion.X + (w.x - nzWorld.X) * zoom.Zoom, nzRegion.Y + (w.y - nzWorld.Y) * zoom.Zoom};
+        }
+        return (*warp)(p);
+    };
+}
+
 bool InAny(const std::vector<TRect>& rects, int x, int y) {
     return std::any_of(rects.begin(), rects.end(), [&](const TRect& r) { return r.Contains(x, y); });
 }
@@ -113,17 +151,7 @@ MapPlan PlanMap(uint8_t view) {
         else
             plan.reserved.push_back(Rect(link.X - 14, link.Y - 14, link.X + 59, link.Y + 29));
     }
-    // The region map is the world map seen through the region's zoom; New Zealand, which the region map
-    // holds in its corner, is moved there whole.
-    const TRegionZoom zoom = RegionZooms[view];
-    const auto& world = WorldProjection();
-    const TMapPoint nzWorld = Countries[NewZealand].WorldPoint, nzRegion = Countries[NewZealand].RegionPoint;
-    plan.project = [zoom, world, view, nzWorld, nzRegion](PointD p, uint8_t owner) {
-        const PointD w = world(p, owner);
-        if (owner == NewZealand && view == Countries[NewZealand].Region)
-            return PointD{nzRegion.X + (w.x - nzWorld.X) * zoom.Zoom, nzRegion.Y + (w.y - nzWorld.Y) * zoom.Zoom};
-        return PointD{(w.x - zoom.OriginX) * zoom.Zoom, (w.y - zoom.OriginY) * zoom.Zoom};
-    };
+    plan.project = RegionProjection(view);
     return plan;
 }
 
@@ -342,7 +370,8 @@ std::vector<std::string> CheckMapPoints(uint8_t view) {
     canvas.Font.Size = 8;
     canvas.Font.Style = platform::fsBold;
     std::vector<std::pair<uint8_t, TPoint>> clickPoints;  // anchors and label points
-    std::vector<std::pair<uint8_t, TRect>> footprints;
+    // Each footprint is the name row and the column of flag, level bar, station icon and detail texts.
+    std::vector<std::pair<uint8_t, std::array<TRect, 2>>> footprints;
     const TLegendPlace legend = LegendPlace(view);
     const TRect legendRect = Rect(legend.X - 2, legend.Y - 2, legend.X + 89, legend.Y + 100);
     for (int k = 1; k <= BuiltInCountryCount; ++k) {
@@ -355,11 +384,17 @@ std::vector<std::string> CheckMapPoints(uint8_t view) {
         clickPoints.push_back({uint8_t(k), anchor});
         if (hasLabel) clickPoints.push_back({uint8_t(k), text});
         const int half = canvas.TextWidth(c.Name.view()) / 2 + 2;
-        const TRect print = Rect(text.X - std::max(half, 19), text.Y - 18, text.X + std::max(half, 21) + 1, text.Y + 38);
+        const std::array<TRect, 2> print = {Rect(text.X - half, text.Y - 6, text.X + half + 1, text.Y + 9),
+                                            Rect(text.X - 19, text.Y - 18, text.X + 22, text.Y + 38)};
         footprints.push_back({uint8_t(k), print});
-        if (print.Left < 0 || print.Right > MapWidth || text.Y < 18 || text.Y > 515)
-            faults.push_back(who + "its name and marks leave the picture");
-        if (!Intersect(print, legendRect).Empty()) faults.push_back(who + "its name and marks cover the legend");
+        for (const TRect& r : print) {
+            if (r.Left < 0 || r.Right > MapWidth || text.Y < 18 || text.Y > 515) {
+                faults.push_back(who + "its name and marks leave the picture");
+                break;
+            }
+        }
+        if (!Intersect(print[0], legendRect).Empty() || !Intersect(print[1], legendRect).Empty())
+            faults.push_back(who + "its name and marks cover the legend");
         if (hasLabel) {
             const double d = std::hypot(text.X - anchor.X, text.Y - anchor.Y);
             if (d > 215) faults.push_back(who + "its label point is too far from its anchor");
@@ -373,7 +408,7 @@ std::vector<std::string> CheckMapPoints(uint8_t view) {
             if (std::abs(p.X - link.X) <= 35 && std::abs(p.Y - link.Y) <= 35)
                 faults.push_back(map + "country " + std::to_string(k) + ": a point takes the clicks of a region link");
         for (const auto& [k, r] : footprints)
-            if (!Intersect(r, arrow).Empty())
+            if (!Intersect(r[0], arrow).Empty() || !Intersect(r[1], arrow).Empty())
                 faults.push_back(map + "country " + std::to_string(k) + ": its name and marks cover a region link");
     }
     for (int r = 1; r <= RegionCount; ++r) {
@@ -383,9 +418,24 @@ std::vector<std::string> CheckMapPoints(uint8_t view) {
             if (wide.Contains(p.X, p.Y))
                 faults.push_back(map + "country " + std::to_string(k) + ": a point lies under a region label");
     }
+    for (int k = 1; k <= BuiltInCountryCount; ++k) {
+        const TCountry& c = Countries[k];
+        if (c.Region != view || c.LabelPoint.X == 0) continue;
+        for (const auto& [other, p] : clickPoints) {
+            const bool ownAnchor = other == k && p.X == c.RegionPoint.X && p.Y == c.RegionPoint.Y;
+            const bool itself = other == k && p.X == c.LabelPoint.X && p.Y == c.LabelPoint.Y;
+            if (ownAnchor || itself) continue;
+            if (std::abs(p.X - c.LabelPoint.X) <= 40 && std::abs(p.Y - c.LabelPoint.Y) <= 40)
+                faults.push_back(map + "country " + std::to_string(k) + ": its label point is within 40 pixels of a point of country " +
+                                 std::to_string(other));
+        }
+    }
     for (size_t i = 0; i < footprints.size(); ++i)
         for (size_t j = i + 1; j < footprints.size(); ++j)
-            if (!Intersect(footprints[i].second, footprints[j].second).Empty())
+            if (std::any_of(footprints[i].second.begin(), footprints[i].second.end(), [&](const TRect& a) {
+                    return std::any_of(footprints[j].second.begin(), footprints[j].second.end(),
+                                       [&](const TRect& b) { return !Intersect(a, b).Empty(); });
+                }))
                 faults.push_back(map + "countries " + std::to_string(footprints[i].first) + " and " +
                                  std::to_string(footprints[j].first) + ": their names and marks overlap");
     return faults;

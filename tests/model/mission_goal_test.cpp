@@ -73,14 +73,15 @@ void Prepare(const GoalCase& c) {
 
 TEST(CheckMissionGoal, WinsAndLosesByTypeEventAndUnit) {
     const GoalCase cases[] = {
-        // label, type, target, amount, limit, day, profit, stations, country, unit, event, call, slot, planes
+        // label, type, target, amount, limit, day, profit, stations, country, unit, event, call, slot,
+        // planes, result before, result wanted
         {"quick profit reached", 1, 0, 100, 0, 3, 100000, 0, 5, 0, 0, Call::Plain, 0, 1, 0, 1},
         {"quick profit one dollar short", 1, 0, 100, 0, 3, 99999, 0, 5, 0, 0, Call::Plain, 0, 1, 0, 0},
         {"quick profit has no time limit", 1, 0, 100, 0, 900, 0, 0, 5, 0, 0, Call::Plain, 0, 1, 0, 0},
         {"target destroyed", 2, Target, 1, 10, 3, 0, 0, 5, Target, 0, Call::Enemy, 0, 1, 0, 1},
         {"plain check never destroys the target", 2, Target, 1, 10, 3, 0, 0, 5, 0, 0, Call::Plain, 0, 1, 0, 0},
         {"another unit destroyed", 2, Target, 1, 10, 3, 0, 0, 5, Guard, 0, Call::Enemy, 0, 1, 0, 0},
-        {"target on the last day", 2, Target, 1, 10, 11, 0, 0, 5, Target, 0, Call::Enemy, 0, 1, 0, 1},
+        {"target destroyed after the time ran out", 2, Target, 1, 10, 11, 0, 0, 5, Target, 0, Call::Enemy, 0, 1, 0, 1},
         {"find and destroy out of time", 2, Target, 1, 10, 11, 0, 0, 5, 0, 0, Call::Plain, 0, 1, 0, -1},
         {"last day still running", 2, Target, 1, 10, 10, 0, 0, 5, 0, 0, Call::Plain, 0, 1, 0, 0},
         {"enough stations of the type", 3, 3, 2, 10, 3, 0, 2, 5, 0, 0, Call::Plain, 0, 1, 0, 1},

@@ -4,18 +4,16 @@
 
 #include "model/agency.h"
 #include "model/world.h"
+#include "shell/mission_setup.h"
 #include "shell/save_game.h"
 
 namespace {
 
 void PrepareGame() {
     BuildWorld();
-    GameState.MissionNumber = 1;
-    GameState.MissionType = Missions[1].MissionType;
-    GameState.GoalTarget = Missions[1].GoalTarget;
-    GameState.CurrentCountry = 29;
-    GameState.MapView = 10;
+    SetupMission(1);
     AddAgencyUnit(1, BossSlotMode, 0);
+    GameState.MapView = 10;
 }
 
 void EncodeTheRunningGame(benchmark::State& state) {

@@ -8,8 +8,8 @@
 
 #include "model/agency.h"
 #include "model/game_state.h"
-#include "model/missions.h"
 #include "model/world.h"
+#include "shell/mission_setup.h"
 #include "shell/names_file.h"
 #include "shell/save_game.h"
 #include "shell/score_table.h"
@@ -22,22 +22,13 @@ void WriteSeed(const std::filesystem::path& folder, const std::string& name, std
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-// The running game right after the first mission started: its fields, its groups and the boss.
+// A new game of the first mission as the map shows it: set up, with its boss and names.
 void StartFirstMission() {
-    const TMission& mission = Missions[1];
-    GameState.MissionNumber = uint8_t(mission.Number);
-    GameState.MissionName = mission.Name;
-    GameState.MissionType = mission.MissionType;
-    GameState.GoalTarget = mission.GoalTarget;
-    GameState.GoalAmount = mission.GoalAmount;
-    GameState.TimeLimit = mission.TimeLimit;
-    GameState.Cash = int32_t(mission.StartCash) * 1000;
-    GameState.CurrentCountry = 29;
-    GameState.MapView = 10;
+    SetupMission(1);
+    AddAgencyUnit(1, BossSlotMode, 0);
     GameState.PlayerName = "Seed";
     GameState.AgencyName = "Seed Agency";
-    MissionGroups = mission.Groups;
-    AddAgencyUnit(1, BossSlotMode, 0);
+    GameState.MapView = 10;
 }
 
 }  // namespace

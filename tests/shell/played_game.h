@@ -1,5 +1,5 @@
-// A game in play for the saved-game tests: the built world, the first mission started by hand
-// (its fields, groups and the boss), and then a good deal of play written into every saved table.
+// A game in play for the saved-game tests: a mission started as a new game starts it, and then a
+// good deal of play written into every saved table.
 #pragma once
 
 #include "model/agency.h"
@@ -9,24 +9,16 @@
 #include "model/stations.h"
 #include "model/units.h"
 #include "model/world.h"
+#include "shell/mission_setup.h"
 
+// A new game as the player meets it on the map: the mission set up, the boss chosen and named,
+// the map shown on its world view.
 inline void StartMission(uint8_t number) {
-    const TMission& mission = Missions[number];
-    GameState.MissionNumber = uint8_t(mission.Number);
-    GameState.MissionName = mission.Name;
-    GameState.MissionType = mission.MissionType;
-    GameState.GoalTarget = mission.GoalTarget;
-    GameState.GoalAmount = mission.GoalAmount;
-    GameState.TimeLimit = mission.TimeLimit;
-    GameState.BriefingVariant = mission.BriefingVariant;
-    GameState.Cash = int32_t(mission.StartCash) * 1000;
-    GameState.CurrentCountry = 29;
-    GameState.MapView = 10;
+    SetupMission(number);
+    AddAgencyUnit(1, BossSlotMode, 0);
     GameState.PlayerName = "Vera";
     GameState.AgencyName = "SpyCom";
-    ResetMissionGroups();
-    for (int g = 1; g <= MissionGroupCount; ++g) MissionGroups[g] = mission.Groups[g];
-    AddAgencyUnit(1, BossSlotMode, 0);
+    GameState.MapView = 10;
 }
 
 // Distinct values in every field the file keeps, signs and widths at their edges.

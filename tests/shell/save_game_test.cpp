@@ -47,11 +47,12 @@ TEST_F(SavedGame, NewGameIs1099RecordsWithItsFieldsInPlace) {
     EXPECT_EQ(SavedGameRecordCount(), 1099u);
     ASSERT_EQ(file.size(), 127484u);
 
-    EXPECT_EQ(NumberAt(file, 0, 2), 29) << "current country";
+    EXPECT_EQ(NumberAt(file, 0, 2), GameState.CurrentCountry);
     EXPECT_EQ(NumberAt(file, 0, 3), 0);
     EXPECT_EQ(NumberAt(file, 0, 4), 10) << "map view";
     EXPECT_EQ(NumberAt(file, 0, 5), GameState.Cash);
-    EXPECT_EQ(NumberAt(file, 0, 8), 1) << "travel speed after the reset";
+    EXPECT_EQ(NumberAt(file, 0, 8), GameState.TravelSpeed);
+    EXPECT_EQ(NumberAt(file, 0, 16), GameState.InitialCapital);
     EXPECT_EQ(ByteAt(file, 0, 76), 4) << "player name length";
     EXPECT_EQ(ByteAt(file, 0, 77), 'V');
     EXPECT_EQ(ByteAt(file, 0, 95), 6) << "agency name length";

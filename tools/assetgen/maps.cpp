@@ -271,9 +271,21 @@ platform::Surface PaintMap(const MapPlan& plan, const OwnerMap& owners) {
         canvas.Font.Color = RegionNameColour;
         for (int r = 1; r <= RegionCount; ++r) {
             const TLabelBounds& b = WorldRegionLabels[r];
-            const int w = canvas.TextWidth(names[r]), h = canvas.TextHeight(names[r]);
             canvas.SetClipRect(platform::Bounds(b.Left, b.Top, b.Width, b.Height));
-            canvas.TextOut(b.Left + (b.Width - w) / 2, b.Top + (b.Height - h) / 2, names[r]);
+            const std::string name = names[r];
+            // A name wider than its area is written in two lines.
+            std::vector<std::string> lines = {name};
+            canvas.Font.PixelHeight = 0;
+            if (canvas.TextWidth(name) > b.Width && name.find(' ') != std::string::npos) {
+                lines = {name.substr(0, name.find(' ')), name.substr(name.find(' ') + 1)};
+                canvas.Font.PixelHeight = b.Height / 2 + 1;
+            }
+            const int h = canvas.TextHeight(name);
+            int y = b.Top + (b.Height - h * int(lines.size())) / 2;
+            for (const std::string& line : lines) {
+                canvas.TextOut(b.Left + (b.Width - canvas.TextWidth(line)) / 2, y, line);
+                y += h - 1;
+            }
         }
     }
     return picture;

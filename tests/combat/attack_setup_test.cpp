@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/battle_runner.h"
 #include "combat/encounter_rolls.h"
 #include "combat_fixture.h"
 
@@ -370,6 +371,34 @@ TEST_F(AttackSetup, SideNamesOfTravellingAndStationBattles) {
     SetupAttack(206, fx::Alpha, fx::Alpha);
     EXPECT_EQ(CombatSetup.Sides[2].Name, "Criminal");
     EXPECT_EQ(CombatSetup.Sides[2].Title, "Boss");
+}
+
+}  // namespace
+
+namespace {
+
+// Codes, countries and groups outside what the game passes never read past a table.
+TEST_F(AttackSetup, OddArgumentsStayInsideTheTables) {
+    const uint8_t countries[] = {0, fx::Alpha, 117, 118, 150, 151, 200, 255};
+    MissionGroups[1].Leader = fx::Leader;
+    MissionGroups[1].Location = 255;
+    MissionGroups[1].Kind = 41;
+    AutomaticPlayer player;
+    for (uint16_t code = 0; code <= 310; ++code)
+        for (uint8_t c : countries) {
+            SetupAttack(code, c, c);
+            SetupAttack(code, c, 1);
+            PlayBattle(player);
+        }
+    for (uint8_t c : countries) {
+        for (int r = 1; r <= 100; r += 33) {
+            ArrivalEncounterFor(CheckOnArrival, c, r);
+            ArrivalEncounterFor(CheckInFlight, c, r);
+            StationAttackFor(c, r);
+        }
+        EXPECT_LE(MoneyAtStake(202, c), 2'000'000'000);
+    }
+    EXPECT_EQ(CombatSetup.AttackCode, 0);
 }
 
 }  // namespace

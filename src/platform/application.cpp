@@ -170,6 +170,9 @@ TModalResult Application::ShowFormModal(TForm& form) {
     ShowForm(form);
     Loop loop{&form};
     RunLoop(loop, [&] { return !form.visible_ || form.closeRequested_ || form.ModalResult != mrNone; });
+    // A modal loop that ended is progress: a waiting loop's allowance of virtual time starts again.
+    dry_ = false;
+    ++dryRestarts_;
     if (form.visible_ && !terminated_) {
         if (form.OnClose) form.OnClose();
         HideForm(form);

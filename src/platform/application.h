@@ -190,6 +190,7 @@ private:
 
     uint64_t dryBegin_ = 0;
     bool dry_ = false;
+    int dryRestarts_ = 0;
     uint64_t waitUntil_ = 0;
     bool waiting_ = false;
 };

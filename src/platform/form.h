@@ -84,6 +84,8 @@ public:
     void InvalidateRect(const TRect& clientRect);
 
     bool Visible() const { return visible_; }
+    // As the screens write it: true shows the form (modelessly), false hides it.
+    void SetVisible(bool visible) { visible ? Show() : Hide(); }
     // False while a modal form opened after this one was shown runs.
     bool Enabled() const { return disableCount_ == 0; }
     bool Active() const;

@@ -149,6 +149,12 @@ bool Application::FeedScript(Loop& loop, int64_t msToDeadline) {
     if (script.Empty()) {
         if (loop.stopWhenScriptEmpty) return false;
         if (!dry_) dry_ = true, dryBegin_ = now;
+        // Forms that open and close themselves for ever by their timers end a test too.
+        constexpr int kMaxLoopsWithoutInput = 200;
+        if (dryRestarts_ > kMaxLoopsWithoutInput) {
+            throw ScriptFailure("the script ran dry and modal loops kept running by themselves while " +
+                                WaitingOn(loop) + " waited for input");
+        }
         // Timers still fire for a while (some never stop); then the test fails instead of hanging.
         if (msToDeadline >= 0 && now + uint64_t(msToDeadline) <= dryBegin_ + script.DryBudgetMs) {
             clock.Sleep(uint32_t(std::max<int64_t>(msToDeadline, 1)));
@@ -157,6 +163,7 @@ bool Application::FeedScript(Loop& loop, int64_t msToDeadline) {
         throw ScriptFailure("the script ran dry while " + WaitingOn(loop) + " waited for input");
     }
     dry_ = false;
+    dryRestarts_ = 0;
 
     auto* box = dynamic_cast<TMessageBoxForm*>(loop.form);
     auto* dialog = dynamic_cast<TFileDialogForm*>(loop.form);
@@ -165,7 +172,8 @@ bool Application::FeedScript(Loop& loop, int64_t msToDeadline) {
         throw ScriptFailure("the message box \"" + box->Text() + "\" got no answer; the next step is " +
                             next.Describe());
     }
-    if (dialog && next.kind != K::AnswerFile && next.kind != K::Do) {
+    // A file dialog may be worked step by step, but a step for another form means it was forgotten.
+    if (dialog && next.kind != K::AnswerFile && !next.form.empty() && next.form != dialog->Name) {
         throw ScriptFailure("the file dialog got no answer; the next step is " + next.Describe());
     }
 

@@ -229,3 +229,26 @@ TEST(WrapText, BreaksAtLineEndsAndWrapsLongLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, SpeedButtonGlyphsDropTheirBottomLeftColourAndGreyWhenDisabled) {
+    TSpeedButton button{"sbtGO"};
+    button.Place(&form, 100, 100, 120, 30, "GO");
+    button.Glyph.SetSize(8, 8);
+    button.Glyph.Canvas.Brush.Color = clFuchsia;  // the key, read from the bottom-left pixel
+    button.Glyph.Canvas.FillRect({0, 0, 8, 8});
+    button.Glyph.Canvas.Brush.Color = clBlack;
+    button.Glyph.Canvas.FillRect({2, 2, 6, 6});
+    form.Show();
+    h.app->ProcessPendingMessages();
+    // Caption and glyph are centred as one, the glyph right of the caption.
+    const int textW = TextWidth(button.Font, "GO");
+    const int gx = 100 + (120 - (textW + 4 + 8)) / 2 + textW + 4, gy = 100 + (30 - 8) / 2;
+    EXPECT_EQ(h.ScreenPixel(gx + 3, gy + 3), clBlack);
+    EXPECT_EQ(h.ScreenPixel(gx, gy + 7), clBtnFace) << "the key colour is not drawn";
+    button.Enabled = false;
+    EXPECT_EQ(h.ScreenPixel(gx + 3, gy + 3), clGray);
+}
+
+}  // namespace

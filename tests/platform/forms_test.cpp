@@ -260,6 +260,23 @@ TEST(ScriptedMessageBoxes, ABoxWithoutTheRightAnswerFailsTheScript) {
     }
 }
 
+TEST_F(FormsTest, FormsThatOpenAndCloseThemselvesForEverStillEndADryScript) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm waiting("F_WAIT", log);
+    LoggedForm flash("F_FLASH", log);
+    TTimer opener(10), closer(5);
+    opener.OnTimer = [&] {
+        if (!flash.Visible()) flash.ShowModal();
+    };
+    closer.OnTimer = [&] { flash.Close(); };
+    int shown = 0;
+    flash.OnShow = [&] { ++shown; };
+    main.Show();
+    h.script().Do([&] { waiting.ShowModal(); });
+    EXPECT_THROW(h.app->RunScript(), ScriptFailure);
+    EXPECT_GT(shown, 100) << "the loops did run for a while";
+}
+
 TEST_F(FormsTest, AnExceptionInAHandlerShowsAnErrorBoxAndTheLoopGoesOn) {
     LoggedForm main("Main", log, 800, 600);
     TButton failing{"Failing"};

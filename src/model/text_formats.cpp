@@ -19,15 +19,21 @@ std::string GroupedDigits(uint64_t value) {
 
 ShortString<14> FormatMoney(int32_t amount) {
     const int64_t wide = amount;
-    std::string text = wide < 0 ? "-" + GroupedDigits(uint64_t(-wide)) : GroupedDigits(uint64_t(wide));
-    return ShortString<14>(text + "$");
+    // Built by appending: GCC 12 warns falsely about a prepended string at -O3.
+    std::string text = wide < 0 ? "-" : "";
+    text += GroupedDigits(uint64_t(wide < 0 ? -wide : wide));
+    text += '$';
+    return ShortString<14>(text);
 }
 
 ShortString<9> FormatWeight(int32_t kg) {
     if (kg < 500) return ShortString<9>(std::to_string(kg) + " kg");
     const int64_t tenths = (int64_t(kg) + 50) / 100;
     std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += std::to_string(tenths % 10);
+    }
     return ShortString<9>(text + " T");
 }
 

@@ -209,7 +209,9 @@ std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int sampleRa
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    const auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    const auto tag = [&out](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     PutLe(out, 36 + dataBytes, 4);
     tag("WAVE");

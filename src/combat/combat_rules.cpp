@@ -264,3 +264,5 @@ void ApplyRetreatLosses() {
         }
     }
 }
+
+void StartBattleStub() {}

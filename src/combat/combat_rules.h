@@ -52,3 +52,6 @@ uint8_t RetreatStrengthCut(uint8_t strength, uint8_t grade);
 int RetreatLossRow(uint16_t ownSum, uint16_t computerSum, int deepestIntruderDepth);
 // The losses of a retreat from a battle in progress, applied to the player's units.
 void ApplyRetreatLosses();
+
+// The handler of a start button the battle screen never shows calls this; it does nothing.
+void StartBattleStub();

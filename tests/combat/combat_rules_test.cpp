@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "model/random.h"
 
 namespace {
 
@@ -180,6 +181,46 @@ TEST_F(Retreat, PicksDistinctUnitsUpToTheRowCount) {
     std::vector<int> strengths;
     for (uint16_t s : slots) strengths.push_back(AgencyUnits[s].Strengths[4]);
     EXPECT_EQ(strengths, (std::vector<int>{7, 7, 5}));
+}
+
+}  // namespace
+
+namespace {
+
+// The tick count at which the capture roll of the current game clock comes out as r.
+uint32_t TickGivingCaptureRoll(int r) {
+    const uint32_t salt = GameState.Day + GameState.Hour + 7u * GameState.Minute;
+    for (uint32_t tick = 0;; ++tick) {
+        RandomSeed(tick + salt);
+        if (RandomRange(1, 100) == r) return tick;
+    }
+}
+
+using CaptureRoll = CombatTest;
+
+TEST_F(CaptureRoll, BandEdgesWithForcedRolls) {
+    struct Case {
+        uint16_t attS, attE, defS, defE;  // ratings give the difference d
+        int roll;
+        uint8_t captured;
+    };
+    const Case cases[] = {
+        {1, 0, 6, 0, 8, 0},    // d = -50: chance 8
+        {1, 10, 6, 0, 8, 1},   // d = -49: chance 11
+        {5, 10, 5, 0, 23, 0},  // d = 5: chance 23
+        {6, 0, 5, 8, 23, 1},   // d = 6: chance 26
+        {10, 0, 5, 0, 39, 0},  // d = 50: chance 39
+        {10, 1, 5, 0, 39, 1},  // d = 51: chance 43
+        {10, 1, 5, 0, 42, 1},  //
+        {10, 1, 5, 0, 43, 0},  //
+    };
+    for (const auto& c : cases) {
+        platform::VirtualClock forced(TickGivingCaptureRoll(c.roll), 0);
+        platform::SetClock(&forced);
+        EXPECT_EQ(RollCapture(c.attS, 0, c.attE, c.defS, 0, c.defE, fx::Soldier), c.captured)
+            << c.attS << "/" << c.attE << " vs " << c.defS << "/" << c.defE << " roll " << c.roll;
+        platform::SetClock(&clock);
+    }
 }
 
 }  // namespace

@@ -334,7 +334,8 @@ void Application::RunLoop(Loop& loop, const std::function<bool()>& done) {
 
 bool Application::Turn(Loop& loop) {
     PaintPending();
-    if (dirty_) {
+    // Events that came in a burst (pointer moves) are all taken before the screen is shown again.
+    if (dirty_ && posted_.empty() && !backend_->Pending()) {
         Present();
         dirty_ = false;
     }
@@ -440,10 +441,11 @@ void PresentAndWait(uint32_t ms) {
 }
 
 void Application::PresentAndWait(uint32_t ms) {
+    // The wait counts from before the presentation, which may itself wait for the display.
+    const uint64_t deadline = Now() + ms;
     Present();
     if (ms == 0) return;
     ++pauseDepth_;
-    const uint64_t deadline = Now() + ms;
     std::vector<InputEvent> kept;
     for (uint64_t now = Now(); now < deadline; now = Now()) {
         InputEvent event;

@@ -81,6 +81,8 @@ public:
     // Takes the next event, waiting at most timeoutMs (0: only what is queued; negative: until one comes).
     // False when none came in that time.
     virtual bool WaitEvent(InputEvent& event, int64_t timeoutMs) = 0;
+    // Whether an event is waiting to be taken.
+    virtual bool Pending() = 0;
     // Shows the composed screen.
     virtual void Present(const Surface& screen) = 0;
     // What the player sees now, at logical size (the window's picture read back, or the last presented one).

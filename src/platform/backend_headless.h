@@ -19,6 +19,7 @@ public:
     void Post(const InputEvent& event) { queue_.push_back(event); }
 
     bool WaitEvent(InputEvent& event, int64_t timeoutMs) override;
+    bool Pending() override { return !queue_.empty(); }
     void Present(const Surface& screen) override;
     Surface ReadBack() override { return presented_; }
     void SetCursor(TCursor cursor) override { cursor_ = cursor; }

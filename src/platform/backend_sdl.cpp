@@ -191,6 +191,11 @@ bool SdlBackend::WaitEvent(InputEvent& event, int64_t timeoutMs) {
     }
 }
 
+bool SdlBackend::Pending() {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 void SdlBackend::Draw() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

@@ -26,6 +26,7 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool WaitEvent(InputEvent& event, int64_t timeoutMs) override;
+    bool Pending() override;
     void Present(const Surface& screen) override;
     Surface ReadBack() override;
     void SetCursor(TCursor cursor) override;

@@ -511,7 +511,8 @@ TRect TComboBox::DropDownScreenRect() const {
 void TComboBox::PaintDropDown(TCanvas& canvas) {
     const TRect r = DropDownScreenRect();
     const int w = r.Width(), h = r.Height();
-    Fill(canvas, {0, 0, w, h}, clWhite);
+    // The list takes the box's colours (yellow on black for the agency names).
+    Fill(canvas, {0, 0, w, h}, Color);
     canvas.Brush.Style = bsClear;
     canvas.Pen.Color = clBlack;
     canvas.Rectangle(0, 0, w, h);

@@ -186,6 +186,58 @@ TEST_F(FormsTest, TimerInsideAModalLoopOpensAnotherModalForm) {
     EXPECT_NE(std::find(log.begin(), log.end(), "inner returned"), log.end());
 }
 
+TEST_F(FormsTest, ClosingAnOuterModalFormFromAnInnerLoopEndsItWhenControlReturns) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm map("Map", log);
+    LoggedForm dialog("Dialog", log);
+    TButton finish{"Finish"};
+    finish.Place(&dialog, 100, 10, 60, 25, "End");
+    // The mission ends deep inside a dialog opened from the map: the map is closed from there.
+    finish.OnClick = [&] {
+        map.Close();
+        EXPECT_TRUE(map.Visible()) << "the map's loop is not the innermost one";
+        dialog.Close();
+        log.push_back("handler returns");
+    };
+    TModalResult mapResult = mrNone;
+    main.Show();
+    h.script()
+        .Do([&] {
+            mapResult = map.ShowModal();
+            log.push_back("map returned");
+        })
+        .Do([&] {
+            dialog.ShowModal();
+            log.push_back("dialog returned");
+        })
+        .Click("Dialog", "Finish");
+    h.app->RunScript();
+    EXPECT_EQ(mapResult, mrCancel);
+    EXPECT_FALSE(map.Visible());
+    const auto from = std::find(log.begin(), log.end(), "handler returns");
+    ASSERT_GE(std::distance(from, log.end()), 7);
+    const std::vector<std::string> tail(from, from + 7);
+    EXPECT_EQ(tail, (std::vector<std::string>{"handler returns", "Dialog.Close", "Map.Activate", "dialog returned",
+                                              "Map.Close", "Main.Activate", "map returned"}));
+}
+
+TEST_F(FormsTest, ShowOfAFormDisabledByAModalLoopOnlyShowsAndRaisesIt) {
+    LoggedForm menu("Menu", log, 800, 600);
+    LoggedForm modal("Modal", log);
+    menu.Show();
+    h.script()
+        .Do([&] { modal.ShowModal(); })
+        .Do([&] {
+            menu.Hide();
+            menu.Show();
+            EXPECT_TRUE(modal.Active());
+            EXPECT_EQ(App().ZOrder().back(), &menu);
+        })
+        .Do([&] { modal.Close(); });
+    h.app->RunScript();
+    EXPECT_TRUE(menu.Active());
+}
+
 TEST_F(FormsTest, ModelessFormOverAModalOneTakesClicksAndDisabledFormsDropThem) {
     LoggedForm main("Main", log, 800, 600);
     LoggedForm modal("Modal", log, 300, 200);

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+
+using namespace platform;
+
+namespace {
+
+// A back end that records how long each wait may last; after a few waits the window is closed.
+class WaitRecorder final : public Backend {
+public:
+    explicit WaitRecorder(VirtualClock& clock) : clock_(clock) {}
+    bool WaitEvent(InputEvent& event, int64_t timeoutMs) override {
+        if (timeoutMs == 0) return false;
+        Waits.push_back(timeoutMs);
+        if (Waits.size() >= 5) {
+            event = {.Kind = EventKind::CloseRequest};
+            return true;
+        }
+        if (timeoutMs > 0) clock_.Sleep(uint32_t(timeoutMs));
+        return false;
+    }
+    bool Pending() override { return false; }
+    void Present(const Surface&) override { ++Presents; }
+    Surface ReadBack() override { return {}; }
+    void SetCursor(TCursor) override {}
+    void CaptureMouse(bool) override {}
+    TDisplayMode DesktopMode() override { return {800, 600, 32}; }
+    bool SetFullScreen(bool) override { return false; }
+    bool FullScreen() const override { return false; }
+    void Minimize() override {}
+
+    std::vector<int64_t> Waits;
+    int Presents = 0;
+
+private:
+    VirtualClock& clock_;
+};
+
+struct IdleLoop : ::testing::Test {
+    IdleLoop() { SetClock(&clock); }
+    ~IdleLoop() override { SetClock(nullptr); }
+    VirtualClock clock;
+};
+
+TEST_F(IdleLoop, WaitsUntilTheNextTimerInsteadOfPolling) {
+    auto backend = std::make_unique<WaitRecorder>(clock);
+    WaitRecorder& recorder = *backend;
+    Application app(std::move(backend));
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    TTimer timer(1000);
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+    app.Run();
+    EXPECT_EQ(recorder.Waits, (std::vector<int64_t>{1000, 1000, 1000, 1000, 1000}));
+    EXPECT_EQ(ticks, 4);
+    EXPECT_TRUE(app.Terminated());
+    // Nothing changed between ticks but the timer's run: one presentation each, not one per wait.
+    EXPECT_LE(recorder.Presents, 1 + ticks);
+}
+
+TEST_F(IdleLoop, WithoutTimersTheWaitHasNoLimit) {
+    auto backend = std::make_unique<WaitRecorder>(clock);
+    WaitRecorder& recorder = *backend;
+    Application app(std::move(backend));
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    TTimer stopped(50, false);
+    app.Run();
+    ASSERT_FALSE(recorder.Waits.empty());
+    EXPECT_EQ(recorder.Waits.front(), -1);
+}
+
+}  // namespace

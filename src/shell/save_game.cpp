@@ -1,5 +1,6 @@
 #include "shell/save_game.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "model/agency.h"

@@ -1,0 +1,36 @@
+#include "data_folder.h"
+
+#include <cstdint>
+#include <string>
+
+#include "help_pages.h"
+#include "maps.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "output.h"
+#include "platform/picture_io.h"
+#include "screen_pictures.h"
+#include "shell/map_layout.h"
+#include "sounds.h"
+#include "tables.h"
+
+namespace assetgen {
+
+void WriteDataFolder(OutputFolder& out) {
+    InitCountries();
+    InitRegionLinks();
+    SetDefaultColours();
+    for (const uint8_t view : {1, 2, 3, 4, 5, 6, 10}) {
+        const MapPlan plan = PlanMap(view);
+        const platform::Surface picture = PaintMap(plan, BuildOwners(plan));
+        out.Write("QLR/SCR/K" + std::to_string(view) + ".BMP", platform::EncodeBmp(picture));
+    }
+    for (const auto& sound : MakeSounds()) out.Write("EFF/" + sound.name, sound.wav);
+    out.Write("help/help.htm", HelpPage());
+    out.Write("help/submit.htm", SubmitPage());
+    WriteScreenPictures(out);
+    WriteTables(out);
+    out.MakeFolder("SAVE");
+}
+
+}  // namespace assetgen

@@ -114,7 +114,7 @@ void Soldier(Surface& s, int x, int y, int height, TColor colour) {
     art::Polygon(s, {at(10, 16), at(38, 16), at(42, 50), at(36, 52), at(6, 52), at(4, 50)}, colour, colour);
     art::Polygon(s, {at(8, 50), at(22, 50), at(20, 100), at(10, 100)}, colour, colour);  // legs
     art::Polygon(s, {at(26, 50), at(40, 50), at(40, 100), at(30, 100)}, colour, colour);
-    art::Polygon(s, {at(30, 22), at(62, 14), at(64, 18), at(34, 30)}, colour, colour);  // rifle on the shoulder
+    art::Polygon(s, {at(0, 46), at(40, 4), at(45, 8), at(5, 50)}, colour, colour);  // rifle held across the chest
 }
 
 void Hazard(Surface& s, int cx, int cy, int radius, TColor colour, TColor background) {

@@ -29,14 +29,14 @@ struct TCountry {
     uint16_t StateDay = 0;
     uint8_t Active = 0;  // 0: never given a political state, never a free neighbour
     uint8_t Partner = 0;
-    uint8_t StationSlot = 0;  // Stations slot of the agency's station here, 0 none
-    uint8_t StationType = 0;  // that station's StationTypeCode, 0 none
+    uint8_t StationSlot = 0;                                 // Stations slot of the agency's station here, 0 none
+    uint8_t StationType = 0;                                 // that station's StationTypeCode, 0 none
     std::array<uint8_t, ForceLevelCount + 1> ForceLevels{};  // first, second, third: 1..5
-    uint8_t Level = 0;      // country level 1..5
-    uint8_t Alignment = 0;  // the GreatPower it leans to
-    int8_t Attitude = 0;    // -100..100 towards the agency
-    uint8_t Flag = 0;       // flag number 1..118
-    int8_t Trend = 0;       // the day's trend -3..3
+    uint8_t Level = 0;                                       // country level 1..5
+    uint8_t Alignment = 0;                                   // the GreatPower it leans to
+    int8_t Attitude = 0;                                     // -100..100 towards the agency
+    uint8_t Flag = 0;                                        // flag number 1..118
+    int8_t Trend = 0;                                        // the day's trend -3..3
 };
 
 constexpr int CountryCapacity = 150;

@@ -30,9 +30,9 @@ extern std::array<TUnitClass, UnitClassCapacity + 1> UnitClasses;
 
 struct TStationType {
     ShortString<8> Name;
-    int32_t Price = 0;        // stored, never read: station prices come from StationPrice
-    int32_t DailyUpkeep = 0;  // stored, never read
-    uint8_t Capacity = 0;     // units the station can keep
+    int32_t Price = 0;                                     // stored, never read: station prices come from StationPrice
+    int32_t DailyUpkeep = 0;                               // stored, never read
+    uint8_t Capacity = 0;                                  // units the station can keep
     std::array<uint8_t, CombatKindCount + 1> Strengths{};  // by combat kind 1..5
 };
 

@@ -18,11 +18,11 @@ constexpr uint8_t AvailabilityReserved = 100;
 
 // One unit: a person, a weapon, a vehicle, an aircraft, a weapon of mass destruction or a document.
 struct TUnitRecord {
-    uint16_t Id = 0;         // the catalogue index; 0 marks an empty record (in a list's record 0: the row count)
-    uint8_t Class = 0;       // UnitClass 1..7
-    uint8_t SubType = 0;     // 1..10; Class x 10 + SubType is the UnitTypeCode
-    ShortString<25> Name;    // the unit's own name, also the key missions find it by
-    uint8_t Home = 0;        // a LocationCode: producer, document owner, or where a person is
+    uint16_t Id = 0;       // the catalogue index; 0 marks an empty record (in a list's record 0: the row count)
+    uint8_t Class = 0;     // UnitClass 1..7
+    uint8_t SubType = 0;   // 1..10; Class x 10 + SubType is the UnitTypeCode
+    ShortString<25> Name;  // the unit's own name, also the key missions find it by
+    uint8_t Home = 0;      // a LocationCode: producer, document owner, or where a person is
     ShortString<5> PictureFile;
     // Strengths by combat kind 1..5 (entry 0 unused). Built as signed adjustments in two's
     // complement; after DeriveUnitStats the unit's full strengths.

@@ -239,32 +239,17 @@ TEST_F(UnitCatalogueTest, NamedFixedPointsAndFirstCollectionsOfTheMissionPicks) 
 
 TEST_F(UnitCatalogueTest, NamesAreKeptByteForByte) {
     const std::pair<int, std::string_view> names[] = {
-        {4, "Johnson "},
-        {282, "Todorov "},
-        {248, "Grizzly "},
-        {250, "VEC-635 "},
-        {255, "P-300  "},
-        {140, "SU-15  Flagon"},
-        {141, "SU-25  Fencer"},
-        {469, "Ms. O`Doherty"},
-        {3,
-         "Garc\xED"
-         "a"},
-        {384,
-         "Ram\xED"
-         "rez"},
-        {359, "Garcia"},
-        {275, "Audi A6"},
-        {276, "Audi A6"},
-        {97, "YF-23a"},
-        {528, "YF-23a"},
-        {134, "OA-10 Thunderbolt"},
-        {592, "Iraq N.P."},
-        {41, "Beretta M85"},
-        {452, "Cox Sisters"},
-        {506, "Politician10"},
+        {4, "Johnson "},    {282, "Todorov "},      {248, "Grizzly "},      {250, "VEC-635 "},
+        {255, "P-300  "},   {140, "SU-15  Flagon"}, {141, "SU-25  Fencer"}, {469, "Ms. O`Doherty"},
+        {3, "Garc\355a"},   {384, "Ram\355rez"},    {359, "Garcia"},        {275, "Audi A6"},
+        {276, "Audi A6"},   {97, "YF-23a"},         {528, "YF-23a"},        {134, "OA-10 Thunderbolt"},
+        {592, "Iraq N.P."}, {41, "Beretta M85"},    {452, "Cox Sisters"},   {506, "Politician10"},
     };
     for (auto [id, name] : names) EXPECT_EQ(UnitCatalogue[id].Name.view(), name) << id;
+    // The accented letters are single Windows-1252 bytes, not UTF-8 pairs.
+    EXPECT_EQ(UnitCatalogue[3].Name.size(), 6u);
+    EXPECT_EQ(static_cast<uint8_t>(UnitCatalogue[3].Name[4]), 0xED);
+    EXPECT_EQ(UnitCatalogue[384].Name.size(), 7u);
     for (int id = 1; id <= 592; ++id) EXPECT_LE(UnitCatalogue[id].Name.size(), 25u);
 }
 

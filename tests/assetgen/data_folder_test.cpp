@@ -328,3 +328,60 @@ TEST_F(DataFolder, TablesShipBlankAndTheGamesOwnCopiesAreKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sizes (in pixels) of the separate shapes of a sprite: 8-connected areas of non-key colour.
+std::vector<int> ShapeSizes(const platform::Surface& s, platform::TColor key) {
+    std::vector<int> sizes;
+    std::vector<char> seen(size_t(s.Width()) * size_t(s.Height()), 0);
+    auto index = [&](int x, int y) { return size_t(y) * size_t(s.Width()) + size_t(x); };
+    for (int y0 = 0; y0 < s.Height(); ++y0)
+        for (int x0 = 0; x0 < s.Width(); ++x0) {
+            if (seen[index(x0, y0)] || s.Pixel(x0, y0) == key) continue;
+            int size = 0;
+            std::vector<platform::TPoint> todo{{x0, y0}};
+            seen[index(x0, y0)] = 1;
+            while (!todo.empty()) {
+                const platform::TPoint p = todo.back();
+                todo.pop_back();
+                ++size;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.X + dx, y = p.Y + dy;
+                        if (!s.InBounds(x, y) || seen[index(x, y)] || s.Pixel(x, y) == key) continue;
+                        seen[index(x, y)] = 1;
+                        todo.push_back({x, y});
+                    }
+            }
+            sizes.push_back(size);
+        }
+    return sizes;
+}
+
+TEST_F(DataFolder, FormationsShowTheirCargoPlanesAndEscortsApartAndMirrorForTheReturn) {
+    // The first digit counts the cargo planes (the large shapes), the second the escort aircraft.
+    constexpr int LargeShape = 250;
+    for (int cargo = 0; cargo <= 5; ++cargo)
+        for (int escort = 0; escort <= 5; ++escort) {
+            const std::string tail = std::to_string(cargo) + std::to_string(escort) + ".BMP";
+            SCOPED_TRACE(tail);
+            const platform::Surface out = platform::LoadPicture(GamePath("\\QLR\\SCR\\LET\\AV" + tail));
+            const platform::Surface back = platform::LoadPicture(GamePath("\\QLR\\SCR\\LET\\RAV" + tail));
+            const platform::TColor key = out.Pixel(0, out.Height() - 1);
+            EXPECT_EQ(back.Pixel(0, back.Height() - 1), key);
+            const std::vector<int> sizes = ShapeSizes(out, key);
+            if (cargo + escort == 0) {
+                EXPECT_FALSE(sizes.empty());  // a marker, so the flight still shows something
+                EXPECT_TRUE(std::all_of(sizes.begin(), sizes.end(), [](int n) { return n < LargeShape; }));
+                continue;
+            }
+            EXPECT_EQ(std::count_if(sizes.begin(), sizes.end(), [](int n) { return n >= LargeShape; }), cargo);
+            EXPECT_EQ(std::count_if(sizes.begin(), sizes.end(), [](int n) { return n < LargeShape; }), escort);
+            for (int y = 0; y < out.Height(); ++y)
+                for (int x = 0; x < out.Width(); ++x)
+                    ASSERT_EQ(out.Pixel(x, y), back.Pixel(out.Width() - 1 - x, y)) << x << "," << y;
+        }
+}
+
+}  // namespace

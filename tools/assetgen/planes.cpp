@@ -62,10 +62,10 @@ void DrawPlane(Surface& s, const HalfOutline& half, double cx, double cy, double
                  look.canopy);
 }
 
-void DrawCargoEngines(Surface& s, double cx, double cy, int dir, const PlaneLook& look) {
+void DrawCargoEngines(Surface& s, double cx, double cy, const PlaneLook& look) {
     for (const int side : {-1, 1})
         for (const int off : {7, 11}) {
-            const int x0 = int(cx + dir * 0.5), y0 = int(cy + side * off);
+            const int x0 = int(cx + 0.5), y0 = int(cy + side * off);
             art::Box(s, {x0 - 2, y0 - 1, x0 + 3, y0 + 1}, look.outline, look.outline);
         }
 }
@@ -75,9 +75,8 @@ void DrawCargoEngines(Surface& s, double cx, double cy, int dir, const PlaneLook
 const TPoint CargoSlots[5] = {{76, 70}, {46, 38}, {46, 102}, {18, 20}, {18, 120}};
 const TPoint EscortSlots[5] = {{99, 24}, {99, 116}, {14, 70}, {76, 13}, {76, 127}};
 
-Surface Formation(int cargo, int escort, TColor key, int dir) {
+Surface Formation(int cargo, int escort, TColor key) {
     Surface s(SpriteWidth, SpriteHeight, key);
-    auto place = [&](TPoint p) { return dir > 0 ? p : TPoint{SpriteWidth - 1 - p.X, p.Y}; };
     if (cargo == 0 && escort == 0) {
         // Every plane stays at a station: only the faint trail of the party's course.
         const TColor trail{208, 220, 232};
@@ -85,13 +84,13 @@ Surface Formation(int cargo, int escort, TColor key, int dir) {
         return s;
     }
     for (int i = 0; i < cargo; ++i) {
-        const TPoint p = place(CargoSlots[i]);
-        DrawPlane(s, CargoOutline, p.X, p.Y, 1.0, dir, CargoLook);
-        DrawCargoEngines(s, p.X, p.Y, dir, CargoLook);
+        const TPoint p = CargoSlots[i];
+        DrawPlane(s, CargoOutline, p.X, p.Y, 1.0, 1, CargoLook);
+        DrawCargoEngines(s, p.X, p.Y, CargoLook);
     }
     for (int i = 0; i < escort; ++i) {
-        const TPoint p = place(EscortSlots[i]);
-        DrawPlane(s, FighterOutline, p.X, p.Y, 1.0, dir, EscortLook);
+        const TPoint p = EscortSlots[i];
+        DrawPlane(s, FighterOutline, p.X, p.Y, 1.0, 1, EscortLook);
     }
     return s;
 }
@@ -112,9 +111,9 @@ std::vector<art::Picture> PlanePictures() {
         for (int escort = 0; escort <= 5; ++escort) {
             const std::string tail = std::to_string(cargo) + std::to_string(escort) + ".BMP";
             list.push_back({"QLR/SCR/LET/AV" + tail, art::Key::Corner, false,
-                            [=](TColor key) { return Formation(cargo, escort, key, 1); }});
+                            [=](TColor key) { return Formation(cargo, escort, key); }});
             list.push_back({"QLR/SCR/LET/RAV" + tail, art::Key::Corner, false,
-                            [=](TColor key) { return Formation(cargo, escort, key, -1); }});
+                            [=](TColor key) { return art::Mirror(Formation(cargo, escort, key)); }});
         }
     list.push_back(
         {"QLR/SCR/LET/EN1.BMP", art::Key::Corner, false, [](TColor key) { return Enemy(DeltaOutline, 3.6, key); }});

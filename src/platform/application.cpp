@@ -149,6 +149,8 @@ TModalResult Application::ShowFormModal(TForm& form) {
     // Every form visible now takes no input until this loop ends; forms shown later stay enabled.
     std::vector<TForm*> disabled = zorder_;
     for (TForm* f : disabled) ++f->disableCount_;
+    // A press that opened the modal form ends there: its release reaches nobody.
+    if (captureForm_ && captureForm_->disableCount_ > 0) CancelCapture();
     form.ModalResult = mrNone;
     ++form.modalDepth_;
     modalStack_.push_back(&form);
@@ -193,11 +195,7 @@ void Application::HideForm(TForm& form) {
     if (dropped_ && dropped_->Form() == &form) SetDroppedDown(nullptr);
     if (hotControl_ && hotControl_->Form() == &form) hotControl_->SetHot(false), hotControl_ = nullptr;
     if (hintControl_ && hintControl_->Form() == &form) hintControl_ = nullptr, hintShown_ = false;
-    if (captureForm_ == &form) {
-        if (captureControl_) captureControl_->pressed_ = false;
-        captureForm_ = nullptr, captureControl_ = nullptr;
-        backend_->CaptureMouse(false);
-    }
+    if (captureForm_ == &form) CancelCapture();
     const TRect uncovered = form.BoundsRect();
     for (TForm* f : below) f->InvalidateRect(Intersect(uncovered, f->BoundsRect()).Offset(-f->Left, -f->Top));
     dirty_ = true;
@@ -222,6 +220,13 @@ void Application::CloseForm(TForm& form) {
     }
     if (form.OnClose) form.OnClose();
     HideForm(form);
+}
+
+void Application::CancelCapture() {
+    if (captureControl_) captureControl_->pressed_ = false;
+    captureForm_ = nullptr;
+    captureControl_ = nullptr;
+    backend_->CaptureMouse(false);
 }
 
 void Application::Activate(TForm* form, Activation cause) {
@@ -302,7 +307,10 @@ void Application::PaintPending() {
         if (!f->visible_ || (!f->needsFirstPaint_ && f->invalid_.Empty())) continue;
         Guard([this, f] { PaintForm(*f); });
     }
-    for (TForm* f : zorder_) RenderChildren(*this, *f);
+    const std::vector<TForm*> shown = zorder_;
+    for (TForm* f : shown) {
+        if (f->visible_) RenderChildren(*this, *f);
+    }
 }
 
 // ---- Loops ----
@@ -409,11 +417,6 @@ void Application::UpdateHint() {
 }
 
 void Application::Guard(const std::function<void()>& handler) {
-    ++handlerDepth_;
-    struct Depth {
-        int& d;
-        ~Depth() { --d; }
-    } depth{handlerDepth_};
     try {
         handler();
     } catch (const ScriptFailure&) {

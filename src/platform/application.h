@@ -154,6 +154,7 @@ private:
     void ActivateTopmost();
     void Expose(const TRect& screenRect, const TForm* above);
     void UpdateCursor();
+    void CancelCapture();
 
     // Scripted input (script.cpp): performs the next step or lets virtual time pass. False when the loop
     // should stop waiting (RunScript with an empty script).
@@ -174,7 +175,6 @@ private:
     bool terminated_ = false;
     bool dirty_ = true;
     int pauseDepth_ = 0;
-    int handlerDepth_ = 0;
 
     Surface screen_;
     TPoint mouse_;

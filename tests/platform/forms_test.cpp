@@ -349,6 +349,23 @@ TEST_F(FormsTest, AnExceptionInAHandlerShowsAnErrorBoxAndTheLoopGoesOn) {
     EXPECT_EQ(h.app->BoxLog[0].Title, "KVRN");
 }
 
+TEST_F(FormsTest, AModalFormOpenedByAPressCancelsThatPress) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm travel("Travel", log);
+    travel.Left = 300, travel.Top = 300;
+    int mainUps = 0, mainClicks = 0;
+    main.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { travel.ShowModal(); };
+    main.OnMouseUp = [&](TMouseButton, TShiftState, int, int) { ++mainUps; };
+    main.OnClick = [&] { ++mainClicks; };
+    main.Show();
+    h.script().ClickAt("Main", 50, 50).Click("Travel", "CloseBtn");
+    h.app->RunScript();
+    EXPECT_FALSE(travel.Visible());
+    EXPECT_EQ(mainUps, 0);
+    EXPECT_EQ(mainClicks, 0);
+    EXPECT_FALSE(h.headless->Captured());
+}
+
 TEST_F(FormsTest, PressesOnHiddenOrDisabledControlsGoToTheForm) {
     LoggedForm main("Main", log, 800, 600);
     TButton off{"Off"}, gone{"Gone"};

@@ -613,14 +613,16 @@ void Application::DispatchMouseMove(const InputEvent& event) {
         hintDismissed_ = false;
         dirty_ = true;
     }
-    UpdateCursor();
-    if (!form || !form->Enabled()) return;
-    if (control && EnabledWithParents(*control)) {
-        const TPoint o = control->ScreenOrigin();
-        control->MouseMove(event.Shift, event.X - o.X, event.Y - o.Y);
-    } else if (form->OnMouseMove) {
-        form->OnMouseMove(event.Shift, event.X - form->Left, event.Y - form->Top);
+    if (form && form->Enabled()) {
+        if (control && EnabledWithParents(*control)) {
+            const TPoint o = control->ScreenOrigin();
+            control->MouseMove(event.Shift, event.X - o.X, event.Y - o.Y);
+        } else if (form->OnMouseMove) {
+            form->OnMouseMove(event.Shift, event.X - form->Left, event.Y - form->Top);
+        }
     }
+    // After the handler, which may have changed the form's cursor (the map's cross near a country).
+    UpdateCursor();
 }
 
 void Application::DispatchMouseUp(const InputEvent& event) {

@@ -154,6 +154,11 @@ TEST_F(ControlsTest, TheCursorIsTheControlsOwnElseTheForms) {
     h.script().Move("F_igrac", 120, 120);
     h.app->RunScript();
     EXPECT_EQ(h.headless->Cursor(), crHandPoint);
+    // A form's move handler that changes the cursor shows at once.
+    form.OnMouseMove = [&](TShiftState, int x, int) { form.Cursor = x > 400 ? crDefault : crCross; };
+    h.script().Move("F_igrac", 500, 10);
+    h.app->RunScript();
+    EXPECT_EQ(h.headless->Cursor(), crDefault);
 }
 
 TEST_F(ControlsTest, HitTestingPutsWindowedControlsAboveGraphicOnesAndKeysClickNothing) {

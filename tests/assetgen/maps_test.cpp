@@ -3,6 +3,7 @@
 #include "maps.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "platform/canvas.h"
 #include "platform/picture_io.h"
 #include "shell/map_layout.h"
 
@@ -79,3 +80,15 @@ TEST_P(RegionPoints, LeaveEveryNameReadableAndEveryLinkClickable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllRegions, RegionPoints, ::testing::Values(1, 2, 3, 4, 5, 6));
+
+// Travel distances to Russia are measured from a point of its own: the world map's Russia must hold it.
+TEST(MapCheck, RussiasDistancePointLiesInRussia) {
+    InitCountries();
+    InitRegionLinks();
+    const assetgen::MapPlan plan = assetgen::PlanMap(10);
+    platform::Surface picture = assetgen::PaintMap(plan, assetgen::BuildOwners(plan));
+    platform::TCanvas canvas(&picture);
+    canvas.Brush.Color = platform::TColor{1, 2, 3};
+    canvas.FloodFill(plan.anchors[26].X, plan.anchors[26].Y, platform::clBlack, platform::fsBorder);
+    EXPECT_EQ(picture.Pixel(408, 151), (platform::TColor{1, 2, 3}));
+}

@@ -129,6 +129,8 @@ void Application::ShowForm(TForm& form) {
             form.Left = (ScreenWidth - form.Width()) / 2;
             form.Top = (ScreenHeight - form.Height()) / 2;
         }
+        if (!form.shownBefore_) form.Canvas.Font = form.Font;
+        form.shownBefore_ = true;
         form.visible_ = true;
         form.activations_ = 0;
         form.needsFirstPaint_ = true;

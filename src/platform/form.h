@@ -49,7 +49,8 @@ public:
     // False: becoming active again because a form, box or dialog above it closed runs no OnActivate.
     bool ActivateOnReturn = true;
 
-    // Draws into the form's picture at once, inside or outside OnPaint.
+    // Draws into the form's picture at once, inside or outside OnPaint. Its font starts as the form's Font at
+    // the first showing ("in the form's font").
     TCanvas Canvas;
 
     TNotifyEvent OnShow, OnActivate, OnDeactivate, OnClose, OnHide, OnPaint, OnClick;
@@ -121,6 +122,7 @@ private:
     bool needsFirstPaint_ = false;
     TRect invalid_;
     int activations_ = 0;
+    bool shownBefore_ = false;
     TControl* focus_ = nullptr;
 };
 

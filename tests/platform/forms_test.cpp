@@ -387,6 +387,7 @@ TEST_F(FormsTest, ExposeRepaintsOnlyTheUncoveredRectangle) {
     TForm main("Main");
     main.SetClientSize(800, 600);
     main.Color = clNavy;
+    main.Font.Size = 14;
     TForm cover("Cover");
     cover.SetClientSize(100, 100);
     cover.Left = 200, cover.Top = 200;
@@ -397,6 +398,7 @@ TEST_F(FormsTest, ExposeRepaintsOnlyTheUncoveredRectangle) {
         main.Canvas.FillRect({0, 0, 800, 600});
     };
     main.Show();
+    EXPECT_EQ(main.Canvas.Font.Size, 14) << "the canvas draws in the form's font";
     h.app->ProcessPendingMessages();
     // Drawn outside OnPaint: stays where no expose erases it.
     main.Canvas.Brush.Color = clRed;

@@ -9,7 +9,13 @@ namespace assetgen {
 
 void OwnerMap::FillPolygon(const std::vector<PointD>& ring, uint8_t owner) {
     std::vector<double> xs;
-    for (int y = 0; y < height_; ++y) {
+    double top = height_, bottom = -1;
+    for (const PointD& p : ring) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int y0 = std::max(0, static_cast<int>(std::floor(top))), y1 = std::min(height_ - 1, static_cast<int>(std::ceil(bottom)));
+    for (int y = y0; y <= y1; ++y) {
         const double cy = y + 0.5;
         xs.clear();
         for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {

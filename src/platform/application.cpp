@@ -64,6 +64,8 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
     if (current) throw std::logic_error("Only one application may run at a time");
     current = this;
     screen_.Resize(ScreenWidth, ScreenHeight, clBlack);
+    // Timers made before the back end brought its clock count their interval from now.
+    for (TTimer* t : TTimer::All()) t->Restart();
 }
 
 Application::~Application() {

@@ -285,6 +285,21 @@ TEST_F(FormsTest, AScriptThatRunsDryFailsNamingTheWaitingForm) {
     EXPECT_TRUE(h.app->ModalStack().empty()) << "the loop unwound";
 }
 
+TEST(TimersBeforeTheApplication, CountFromItsClock) {
+    // A timer built while the machine's clock ran (a form made before the test's back end) still ticks
+    // on the virtual clock the back end brings.
+    TTimer early(7000);
+    int ticks = 0;
+    early.OnTimer = [&] { ++ticks; };
+    HeadlessApp h;
+    std::vector<std::string> log;
+    LoggedForm main("Main", log, 800, 600);
+    main.Show();
+    h.script().Wait(14'500);
+    h.app->RunScript();
+    EXPECT_EQ(ticks, 2);
+}
+
 TEST(ScriptedMessageBoxes, ABoxWithoutTheRightAnswerFailsTheScript) {
     struct Case {
         const char* what;

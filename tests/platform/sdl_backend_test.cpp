@@ -96,6 +96,8 @@ public:
         }
     }
     bool Ready() const { return ready_; }
+    // Started here: a window that cannot open is then a fault, not a missing display.
+    bool Started() const { return pid_ > 0; }
 
 private:
     void Stop() {
@@ -120,7 +122,12 @@ TEST(SdlBackend, ShowsAFormInARealWindowAndReadsItBack) {
         }
     } enable;
     std::unique_ptr<SdlBackend> backend;
-    ASSERT_NO_THROW(backend = std::make_unique<SdlBackend>());
+    try {
+        backend = std::make_unique<SdlBackend>();
+    } catch (const std::runtime_error& e) {
+        if (!x.Started()) GTEST_SKIP() << "the display in DISPLAY cannot be used: " << e.what();
+        FAIL() << e.what();
+    }
     Application app(std::move(backend));
     TForm form("F_MENI");
     form.SetClientSize(400, 300);

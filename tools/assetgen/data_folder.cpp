@@ -11,6 +11,7 @@
 #include "platform/picture_io.h"
 #include "screen_pictures.h"
 #include "shell/map_layout.h"
+#include "small_art.h"
 #include "sounds.h"
 #include "tables.h"
 
@@ -29,6 +30,7 @@ void WriteDataFolder(OutputFolder& out) {
     out.Write("help/help.htm", HelpPage());
     out.Write("help/submit.htm", SubmitPage());
     WriteScreenPictures(out);
+    WriteSmallArt(out);
     WriteTables(out);
     out.MakeFolder("SAVE");
 }

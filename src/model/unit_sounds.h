@@ -1,0 +1,20 @@
+// The sound effects of units and buttons: a unit's sound follows its type code, and one code plays
+// the button click.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A SoundCode below this is a unit id; this one is the button click; above it there is no sound.
+constexpr uint16_t ClickSoundCode = 60000;
+
+// The file under \EFF\ that the code plays, or "" when it has none.
+std::string_view UnitSoundFile(uint16_t soundCode);
+
+// The path the sound of the code is requested under: AppFolder + "\EFF\" + the file name (only the
+// folder when the code has no sound).
+std::string UnitSoundPath(uint16_t soundCode);
+
+// Starts the sound and returns at once; a code without a sound plays nothing.
+void PlayUnitSound(uint16_t soundCode);

@@ -220,7 +220,6 @@ void Helicopter(Painter& p, const Look& l, bool attack) {
         p.Line({46, 62}, {66, 62}, 2.5, l.dark);  // stub wing
         p.Line({48, 66}, {62, 66}, 3, l.accent);  // rockets
         p.Line({88, 58}, {96, 64}, 2, l.dark);    // nose gun
-        p.Line({40, 74}, {84, 74}, 0.1, l.dark);
     } else {
         p.Line({44, 70}, {84, 70}, 2, l.dark);  // skids
         p.Line({52, 62}, {50, 70}, 1.5, l.dark);

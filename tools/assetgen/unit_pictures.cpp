@@ -284,16 +284,17 @@ platform::Surface DrawUnitPicture(const TUnitRecord& unit) {
 
 platform::Surface DrawBlankPicture() {
     Painter p(UnitPictureSize, UnitPictureSize);
-    p.Gradient(TColor{176, 176, 180}, TColor{104, 104, 108});
-    const TColor figure{140, 140, 146};
-    p.Ellipse({25, 19}, 8, 9.5, figure);
-    p.Poly({{5, 50}, {8, 38}, {17, 32}, {33, 32}, {42, 38}, {45, 50}}, figure);
+    p.Gradient(TColor{150, 150, 156}, TColor{86, 86, 92});
+    // A figure in outline only, symmetric so that a mirrored card shows the same.
+    const TColor figure{196, 196, 202};
+    p.Ellipse({25, 18}, 10, 11.5, figure);
+    p.Poly({{4, 50}, {7, 39}, {16, 32.5}, {34, 32.5}, {43, 39}, {46, 50}}, figure);
     platform::TFont font;
     font.Name = "Arial";
-    font.PixelHeight = 17;
+    font.PixelHeight = 18;
     font.Style = platform::fsBold;
-    font.Color = TColor{236, 236, 240};
-    p.Text(25 - p.TextWidth("?", font) / 2.0, 10, "?", font);
+    font.Color = TColor{104, 104, 112};
+    p.Text(25 - p.TextWidth("?", font) / 2.0, 8, "?", font);
     platform::Surface out = p.Result();
     AvoidColour(out, platform::clPurple);
     return out;

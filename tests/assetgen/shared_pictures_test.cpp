@@ -63,7 +63,7 @@ TEST(SharedPictures, LoadedFromTheGeneratedFolder) {
 }
 
 TEST(SharedPictures, AMissingFileStopsTheLoadAndIsNamed) {
-    for (const char* missing : {"QLR/il/MR_ZAS.BMP", "QLR/SCR/BT/btVISIT.BMP", "QLR/SCR/BERZA.BMP", "QLR/il/MR_BAZEml.BMP"}) {
+    for (const char* missing : {"QLR/IL/MR_ZAS.BMP", "QLR/SCR/BT/btVISIT.BMP", "QLR/SCR/BERZA.BMP", "QLR/IL/MR_BAZEml.BMP"}) {
         SCOPED_TRACE(missing);
         ArtFolder folder;
         WriteSharedFiles(folder);

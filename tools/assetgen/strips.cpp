@@ -231,13 +231,13 @@ std::vector<platform::Surface> Cells(int count, platform::Surface (*cell)(int)) 
 
 const std::vector<StripSpec>& StripSpecs() {
     static const std::vector<StripSpec> specs = {
-        {"QLR/il/MR_SYMBOL.BMP", 28, 20, 5, 4, false, {}},
+        {"QLR/IL/MR_SYMBOL.BMP", 28, 20, 5, 4, false, {}},
         {"QLR/IL/MR_BUM.BMP", 42, 42, 6, 4, true, White},
         {"QLR/IL/MR_CIN.BMP", 15, 31, 6, 2, false, {}},
         {"QLR/IL/MR_ZAS.BMP", FlagWidth, FlagHeight, FlagColumns, FlagRows, false, {}},
-        {"QLR/il/MR_AROW.BMP", 20, 20, 4, 1, false, {}},
-        {"QLR/il/MR_BAZE.BMP", 15, 15, 5, 1, true, Magenta},
-        {"QLR/il/MR_BAZEml.BMP", 12, 12, 5, 1, true, Magenta},
+        {"QLR/IL/MR_AROW.BMP", 20, 20, 4, 1, false, {}},
+        {"QLR/IL/MR_BAZE.BMP", 15, 15, 5, 1, true, Magenta},
+        {"QLR/IL/MR_BAZEml.BMP", 12, 12, 5, 1, true, Magenta},
     };
     return specs;
 }

@@ -12,7 +12,9 @@
 namespace assetgen {
 
 struct StripSpec {
-    const char* path;   // relative to the application folder, spelled as the game spells it
+    // Relative to the application folder: the file as the game spells it, in one spelling of the folder
+    // (the game asks for both \QLR\IL\ and \QLR\il\, and matches folders without regard to case).
+    const char* path;
     int cellWidth, cellHeight, columns, rows;
     bool masked;
     platform::TColor key;  // the mask colour of masked strips

@@ -41,6 +41,17 @@ void SetDefaultColours() {
     Settings.BandTextColours = {0, RgbColour(255, 0, 0), RgbColour(0, 255, 0), RgbColour(0, 0, 128)};
 }
 
+void SetStartSettings() {
+    Settings.VersionText = "1.06";
+    Settings.VersionSuffix = ".0.";
+    Settings.BuildNumber = 1;
+    Settings.ReleaseFlag = 1;
+    Settings.FontScale = 1.0;
+    Settings.DisplayModeChanged = 0;
+    Settings.DisplayChecked = 0;
+    Settings.MapActivated = 0;
+}
+
 void ResetGameState() {
     GameState = NewGameState;
     CombatSetup = NewCombatSetup;

@@ -182,6 +182,9 @@ void ClearDayNews();
 
 // Fills the colour fields of Settings with the game's map colours.
 void SetDefaultColours();
+// The rest of Settings as the program starts: version 1.06 build 1, release flag on, font scale
+// 1.0, the display not yet checked or switched, the map not yet activated.
+void SetStartSettings();
 // GameState := NewGameState and CombatSetup := NewCombatSetup; the clock reads day 1, 00:00 and
 // the travel speed is 1, so a travel time can be computed before the agency has a cargo plane.
 void ResetGameState();

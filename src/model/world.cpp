@@ -13,6 +13,8 @@
 // The catalogue is completed before units are placed, and countries and groups exist before anyone
 // is placed in them. The screens build their own region links and shared pictures around this.
 void BuildWorld() {
+    SetDefaultColours();
+    SetStartSettings();
     ResetGameState();
     InitUnitClasses();
     InitUnitCatalogue();

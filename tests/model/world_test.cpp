@@ -51,6 +51,8 @@ void PlayAGame() {
     GameState.CurrentCountry = 29;
     GameState.MissionResult = 1;
     Settings.MapActivated = 1;
+    Settings.FontScale = 1.25;  // the display check found large fonts
+    Settings.DisplayChecked = 1;
     UnitCatalogue[400].Availability = AvailabilityOwned;
     UnitCatalogue[400].Home = 0;
     UnitCatalogue[57].Strengths[3] = 9;
@@ -76,7 +78,20 @@ void PlayAGame() {
 }  // namespace
 
 TEST_F(WorldTest, BuildWorldSetsUpEveryTable) {
+    Settings = TSettings{};
+    Settings.FontScale = 1.25;
+    Settings.MapActivated = 1;
+    Settings.DisplayChecked = 1;
     BuildWorld();
+    EXPECT_EQ(Settings.VersionText, "1.06");
+    EXPECT_EQ(Settings.VersionSuffix, ".0.");
+    EXPECT_EQ(Settings.BuildNumber, 1);
+    EXPECT_EQ(Settings.ReleaseFlag, 1);
+    EXPECT_EQ(Settings.FontScale, 1.0);
+    EXPECT_EQ(Settings.MapActivated, 0);
+    EXPECT_EQ(Settings.DisplayChecked, 0);
+    EXPECT_EQ(Settings.StateColours[5], RgbColour(255, 0, 0));
+    EXPECT_EQ(Settings.BandTextColours[3], RgbColour(0, 0, 128));
     EXPECT_EQ(GameState.Day, 1);
     EXPECT_EQ(GameState.TravelSpeed, 1);
     EXPECT_EQ(GameState.CountryCount, 117);
@@ -111,6 +126,10 @@ TEST_F(WorldTest, ResetGameDataRestoresTheStartUpState) {
     ResetGameData();
 
     EXPECT_EQ(Settings.MapActivated, 0);
+    // The rest of the settings belong to the program's run, not to the game.
+    EXPECT_EQ(Settings.FontScale, 1.25);
+    EXPECT_EQ(Settings.DisplayChecked, 1);
+    EXPECT_EQ(Settings.VersionText, "1.06");
     EXPECT_EQ(GameState.Cash, 0);
     EXPECT_EQ(GameState.Day, 1);
     EXPECT_EQ(GameState.CurrentCountry, 0);

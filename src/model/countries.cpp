@@ -5,6 +5,7 @@
 #include "model/countries_data.h"
 #include "model/country_points.h"
 #include "model/game_state.h"
+#include "model/politics.h"
 #include "model/random.h"
 #include "platform/clock.h"
 
@@ -150,9 +151,8 @@ std::string AreaName(uint8_t area) {
 
 std::string_view CountryStatusName(uint8_t value, uint8_t kind) {
     if (kind == 0) return value < PoliticalStateNames.size() ? PoliticalStateNames[value] : std::string_view{};
-    // The attitude byte read without sign: 136..222 are the attitudes -120..-34.
-    if (value >= 136 && value <= 222) return "State Enemy";
-    if (value <= 33 || value >= 223) return "Neutral";
-    if (value <= 120) return "Ally";
-    return {};
+    // The byte is an attitude: 136..222 are -120..-34, 223..255 are -33..-1; 121..135 lie outside
+    // every band.
+    constexpr std::array<std::string_view, 4> bandNames = {"", "State Enemy", "Neutral", "Ally"};
+    return bandNames[std::size_t(AttitudeBand(static_cast<int8_t>(value)))];
 }

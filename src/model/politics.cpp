@@ -93,6 +93,20 @@ std::vector<uint8_t> Candidates(uint8_t state, uint8_t region) {
 }
 }  // namespace
 
+int AttitudeBand(int attitude) {
+    if (attitude < -120 || attitude > 120) return 0;
+    if (attitude <= -34) return 1;
+    return attitude <= 33 ? 2 : 3;
+}
+
+std::string_view AgencyStatusLevel(int status) {
+    if (status < -100 || status > 100) return {};
+    if (status <= -50) return "Hostile";
+    if (status <= -20) return "Not Friendly";
+    if (status <= 20) return "Normal";
+    return status <= 50 ? "Friendly" : "Excellent";
+}
+
 void RandomiseAttitudes() {
     for (int i = 1; i <= CountriesInPlay(); ++i) {
         RandomSeed(Ticks() + 9u * uint32_t(i));

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // A country's political state.
 enum PoliticalState : uint8_t {
@@ -25,6 +26,13 @@ enum StateChangeEvent : int32_t {
 
 // Countries that never get sanctions.
 inline constexpr std::array<uint8_t, 12> SanctionExemptCountries = {5, 6, 9, 13, 26, 29, 39, 48, 51, 55, 83, 91};
+
+// The band of a country's attitude to the agency: 1 "State Enemy" for -120..-34, 2 "Neutral" for
+// -33..33, 3 "Ally" for 34..120; 0 for any attitude outside -120..120.
+int AttitudeBand(int attitude);
+// The text of the agency's starting status in the world: "Hostile" for -100..-50, "Not Friendly"
+// for -49..-20, "Normal" for -19..20, "Friendly" for 21..50, "Excellent" for 51..100; empty outside.
+std::string_view AgencyStatusLevel(int status);
 
 // The outcome of one country's daily roll.
 struct TStateRoll {

@@ -10,11 +10,12 @@
 // Combat kinds index the five strengths of a unit or a station: 1 women, 2 legal, 3 army, 4 urban, 5 air.
 constexpr int CombatKindCount = 5;
 
-// Availability of a unique unit; goods keep 0.
-constexpr uint8_t AvailabilityFree = 0;
-constexpr uint8_t AvailabilityOwned = 10;
-constexpr uint8_t AvailabilityOwnedReserved = 11;
-constexpr uint8_t AvailabilityReserved = 100;
+// The availability byte of a unique unit; goods keep 0.
+using UnitAvailability = uint8_t;
+constexpr UnitAvailability AvailabilityFree = 0;            // somewhere in the world
+constexpr UnitAvailability AvailabilityOwned = 10;          // owned by the agency
+constexpr UnitAvailability AvailabilityOwnedReserved = 11;  // owned, and reserved before
+constexpr UnitAvailability AvailabilityReserved = 100;      // only a mission brings it into play
 
 // One unit: a person, a weapon, a vehicle, an aircraft, a weapon of mass destruction or a document.
 struct TUnitRecord {
@@ -38,7 +39,7 @@ struct TUnitRecord {
     uint8_t Level = 0;  // 0..3
     uint8_t Unique = 0;
     uint16_t Speed = 0;  // mph, cargo planes only
-    uint8_t Availability = AvailabilityFree;
+    UnitAvailability Availability = AvailabilityFree;
     std::array<uint8_t, 6> MarketCountries{};  // countries 1..5 whose markets sell the item (entry 0 unused)
 };
 

@@ -43,6 +43,23 @@ void PutPair(uint8_t a, uint8_t b, uint8_t state) {
 }
 }  // namespace
 
+TEST(AttitudeBand, ThreeBandsInsideMinus120To120) {
+    const std::pair<int, int> cases[] = {
+        {-128, 0}, {-121, 0}, {-120, 1}, {-100, 1}, {-34, 1}, {-33, 2}, {0, 2},
+        {33, 2},   {34, 3},   {100, 3},  {120, 3},  {121, 0}, {127, 0},
+    };
+    for (auto [attitude, band] : cases) EXPECT_EQ(AttitudeBand(attitude), band) << attitude;
+}
+
+TEST(AgencyStatusLevel, FiveBandsOfTheStartingStatus) {
+    const std::pair<int, std::string_view> cases[] = {
+        {-101, ""},        {-100, "Hostile"},  {-50, "Hostile"}, {-49, "Not Friendly"}, {-20, "Not Friendly"},
+        {-19, "Normal"},   {0, "Normal"},      {20, "Normal"},   {21, "Friendly"},      {50, "Friendly"},
+        {51, "Excellent"}, {100, "Excellent"}, {101, ""},
+    };
+    for (auto [status, text] : cases) EXPECT_EQ(AgencyStatusLevel(status), text) << status;
+}
+
 TEST_F(PoliticsTest, AttitudesAroundACentreStayWithin45) {
     const struct {
         int8_t centre;

@@ -344,6 +344,30 @@ TEST_F(FormsTest, FormsThatOpenAndCloseThemselvesForEverStillEndADryScript) {
     EXPECT_GT(shown, 100) << "the loops did run for a while";
 }
 
+TEST(MessageBoxKeys, OkBoxesCloseOnEnterOrEscapeQuestionsOnlyByAButton) {
+    struct Case {
+        TBoxButtons buttons;
+        int key;
+        bool closedByKey;
+    };
+    for (const Case c : {Case{TBoxButtons::OK, VK_RETURN, true}, Case{TBoxButtons::OK, VK_ESCAPE, true},
+                         Case{TBoxButtons::YesNo, VK_RETURN, false}, Case{TBoxButtons::YesNo, VK_ESCAPE, false}}) {
+        HeadlessApp h;
+        std::vector<std::string> log;
+        LoggedForm main("Main", log, 800, 600);
+        main.Show();
+        TModalResult result = mrNone;
+        h.script()
+            .Do([&] { result = App().MessageBox("Line one\r\nLine two", "Warning", TBoxIcon::Warning, c.buttons); })
+            .Do([&] { h.headless->Post({.Kind = EventKind::KeyDown, .Key = c.key}); });
+        if (!c.closedByKey) h.script().AnswerMessageBox("Line one\r\nLine two", "Yes");
+        h.app->RunScript();
+        EXPECT_EQ(result, c.closedByKey ? mrOk : mrYes) << c.key;
+        ASSERT_EQ(h.app->BoxLog.size(), 1u);
+        EXPECT_EQ(h.app->BoxLog[0].Answer, c.closedByKey ? "OK" : "Yes");
+    }
+}
+
 TEST_F(FormsTest, AnExceptionInAHandlerShowsAnErrorBoxAndTheLoopGoesOn) {
     LoggedForm main("Main", log, 800, 600);
     TButton failing{"Failing"};

@@ -1,3 +1,5 @@
+#include "shell/shared_pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include "output.h"
 #include "platform/files.h"
 #include "platform/picture_io.h"
-#include "shell/shared_pictures.h"
 #include "station_pictures.h"
 #include "strips.h"
 
@@ -17,7 +18,8 @@ namespace {
 void WriteSharedFiles(const ArtFolder& folder) {
     assetgen::OutputFolder out(folder.Root());
     assetgen::WriteStrips(out);
-    for (const assetgen::ButtonGlyph& glyph : assetgen::ButtonGlyphs()) out.Write(glyph.path, platform::EncodeBmp(glyph.picture));
+    for (const assetgen::ButtonGlyph& glyph : assetgen::ButtonGlyphs())
+        out.Write(glyph.path, platform::EncodeBmp(glyph.picture));
     out.Write("QLR/SCR/BERZA.BMP", platform::EncodeBmp(platform::Surface(195, 34, platform::clNavy)));
     platform::ForgetFolderListings();
 }
@@ -63,7 +65,8 @@ TEST(SharedPictures, LoadedFromTheGeneratedFolder) {
 }
 
 TEST(SharedPictures, AMissingFileStopsTheLoadAndIsNamed) {
-    for (const char* missing : {"QLR/IL/MR_ZAS.BMP", "QLR/SCR/BT/btVISIT.BMP", "QLR/SCR/BERZA.BMP", "QLR/IL/MR_BAZEml.BMP"}) {
+    for (const char* missing :
+         {"QLR/IL/MR_ZAS.BMP", "QLR/SCR/BT/btVISIT.BMP", "QLR/SCR/BERZA.BMP", "QLR/IL/MR_BAZEml.BMP"}) {
         SCOPED_TRACE(missing);
         ArtFolder folder;
         WriteSharedFiles(folder);

@@ -210,8 +210,8 @@ TEST(UnitPictures, EveryCatalogueUnitFindsItsPictureWhereTheGameLooks) {
         ++units;
         SCOPED_TRACE("unit " + std::to_string(id));
         // The game's own spelling: an empty folder gives a doubled separator, folders differ in case.
-        const std::string path = platform::AppFolder() + "\\QLR\\ROB\\" + std::string(unit.PictureFolder.view()) + "\\" +
-                                 std::string(unit.PictureFile.view()) + ".bin";
+        const std::string path = platform::AppFolder() + "\\QLR\\ROB\\" + std::string(unit.PictureFolder.view()) +
+                                 "\\" + std::string(unit.PictureFile.view()) + ".bin";
         ASSERT_TRUE(platform::FileExists(path)) << path;
         std::string key = platform::ResolvePath(path);
         distinct.insert(key);
@@ -232,12 +232,14 @@ TEST(UnitPictures, SizesAndNoCardKeyColour) {
         const TUnitRecord& unit = UnitCatalogue[size_t(id)];
         if (unit.Id == 0) continue;
         SCOPED_TRACE("unit " + std::to_string(id));
-        const platform::Surface picture =
-            platform::DecodeJpeg(platform::EncodeJpeg(assetgen::DrawUnitPicture(unit), 90), "unit picture");
+        const std::vector<uint8_t> jpeg = assetgen::EncodeUnitPicture(assetgen::DrawUnitPicture(unit));
+        const platform::Surface picture = platform::DecodeJpeg(jpeg, "unit picture");
         const int size = id <= CharacterCount ? assetgen::BossPictureSize : assetgen::UnitPictureSize;
         EXPECT_EQ(picture.Width(), size);
         EXPECT_EQ(picture.Height(), size);
-        EXPECT_EQ(CountColour(picture, Purple), 0);
+        // Screens decode pictures whole, at half size (cards of bosses) and at a quarter (strips, icons).
+        for (const int scale : {1, 2, 4})
+            EXPECT_EQ(CountColour(platform::DecodeJpeg(jpeg, "unit picture", scale), Purple), 0);
         if (id <= CharacterCount) bosses.push_back(picture);
     }
     ASSERT_EQ(bosses.size(), 13u);
@@ -252,10 +254,12 @@ TEST(UnitPictures, SizesAndNoCardKeyColour) {
                 }
             EXPECT_GT(differing, 1000) << "bosses " << a + 1 << " and " << b + 1;
         }
-    const platform::Surface blank = platform::DecodeJpeg(platform::EncodeJpeg(assetgen::DrawBlankPicture(), 90), "BLANK");
+    const std::vector<uint8_t> blankJpeg = assetgen::EncodeUnitPicture(assetgen::DrawBlankPicture());
+    const platform::Surface blank = platform::DecodeJpeg(blankJpeg, "BLANK");
     EXPECT_EQ(blank.Width(), 50);
     EXPECT_EQ(blank.Height(), 50);
-    EXPECT_EQ(CountColour(blank, Purple), 0);
+    for (const int scale : {1, 2, 4})
+        EXPECT_EQ(CountColour(platform::DecodeJpeg(blankJpeg, "BLANK", scale), Purple), 0);
 }
 
 TEST(UnitPictures, UnitsOfOneSubTypeStillDiffer) {
@@ -280,6 +284,19 @@ TEST(StationPictures, SixPicturesOfTheirSizeAndGlyphsWithABottomLeftKey) {
     }
     for (size_t a = 0; a < stations.size(); ++a)
         for (size_t b = a + 1; b < stations.size(); ++b) EXPECT_FALSE(stations[a] == stations[b]);
+    // Cell, House, Building, Complex, Base: each stands out of the sky more than the one before.
+    // The sky is one colour per row, so a pixel unlike its row's first pixel belongs to a building.
+    auto builtUp = [](const platform::Surface& s) {
+        int n = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < s.Width(); ++x) {
+                const TColor p = s.Pixel(x, y), sky = s.Pixel(0, y);
+                n += std::abs(p.R - sky.R) + std::abs(p.G - sky.G) + std::abs(p.B - sky.B) > 40;
+            }
+        return n;
+    };
+    for (size_t type = 1; type < 5; ++type)
+        EXPECT_GT(builtUp(stations[type]), builtUp(stations[type - 1]) * 11 / 10) << "B" << type + 1;
 
     const std::vector<assetgen::ButtonGlyph> glyphs = assetgen::ButtonGlyphs();
     ASSERT_EQ(glyphs.size(), 6u);
@@ -304,7 +321,8 @@ TEST(StationPictures, SixPicturesOfTheirSizeAndGlyphsWithABottomLeftKey) {
 TEST(SmallArt, SameBytesOnEveryRun) {
     BuildCatalogue();
     for (const assetgen::StripSpec& spec : assetgen::StripSpecs())
-        EXPECT_EQ(platform::EncodeBmp(assetgen::DrawStrip(spec)), platform::EncodeBmp(assetgen::DrawStrip(spec))) << spec.path;
+        EXPECT_EQ(platform::EncodeBmp(assetgen::DrawStrip(spec)), platform::EncodeBmp(assetgen::DrawStrip(spec)))
+            << spec.path;
     for (const int id : {1, 13, 41, 95, 251, 392, 507, 592})
         EXPECT_EQ(platform::EncodeJpeg(assetgen::DrawUnitPicture(UnitCatalogue[size_t(id)])),
                   platform::EncodeJpeg(assetgen::DrawUnitPicture(UnitCatalogue[size_t(id)])))

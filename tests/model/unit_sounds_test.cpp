@@ -1,9 +1,10 @@
+#include "model/unit_sounds.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "model/unit_classes.h"
-#include "model/unit_sounds.h"
 #include "model/units.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
@@ -26,7 +27,8 @@ protected:
     // The first catalogue unit of the type code.
     static uint16_t UnitOfType(int typeCode) {
         for (int id = 1; id <= HighestUnitId; ++id)
-            if (UnitCatalogue[size_t(id)].Id != 0 && UnitTypeCode(UnitCatalogue[size_t(id)]) == typeCode) return uint16_t(id);
+            if (UnitCatalogue[size_t(id)].Id != 0 && UnitTypeCode(UnitCatalogue[size_t(id)]) == typeCode)
+                return uint16_t(id);
         return 0;
     }
 
@@ -43,11 +45,37 @@ TEST_F(UnitSounds, EachTypeCodePlaysItsFile) {
     };
     // Every type code the catalogue uses; the empty string is silence.
     const Case cases[] = {
-        {11, ""}, {12, ""}, {14, ""}, {16, ""}, {21, "1_rafal.WAV"}, {24, "1_art26.WAV"}, {25, "1_art25.WAV"},
-        {26, "1_art30.WAV"}, {32, "1_jet.WAV"}, {34, "1_MGun4.WAV"}, {35, "1_jetF.WAV"}, {36, "1_jetF.WAV"},
-        {41, "1_kiss.WAV"}, {43, "1_LAW.WAV"}, {44, ""}, {51, "1_crimi.WAV"}, {52, "1_crimi.WAV"},
-        {53, "1_Mgun3.WAV"}, {54, "1_Mgun1.WAV"}, {55, "1_Mgun1.WAV"}, {56, "1_Mgun2.WAV"}, {57, "1_agent.WAV"},
-        {58, "1_art05.WAV"}, {59, "1_art05.WAV"}, {61, ""}, {62, ""}, {71, ""}, {72, ""}, {73, ""}, {75, ""}, {76, ""},
+        {11, ""},
+        {12, ""},
+        {14, ""},
+        {16, ""},
+        {21, "1_rafal.WAV"},
+        {24, "1_art26.WAV"},
+        {25, "1_art25.WAV"},
+        {26, "1_art30.WAV"},
+        {32, "1_jet.WAV"},
+        {34, "1_MGun4.WAV"},
+        {35, "1_jetF.WAV"},
+        {36, "1_jetF.WAV"},
+        {41, "1_kiss.WAV"},
+        {43, "1_LAW.WAV"},
+        {44, ""},
+        {51, "1_crimi.WAV"},
+        {52, "1_crimi.WAV"},
+        {53, "1_Mgun3.WAV"},
+        {54, "1_Mgun1.WAV"},
+        {55, "1_Mgun1.WAV"},
+        {56, "1_Mgun2.WAV"},
+        {57, "1_agent.WAV"},
+        {58, "1_art05.WAV"},
+        {59, "1_art05.WAV"},
+        {61, ""},
+        {62, ""},
+        {71, ""},
+        {72, ""},
+        {73, ""},
+        {75, ""},
+        {76, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("type code " + std::to_string(c.typeCode));
@@ -69,8 +97,8 @@ TEST_F(UnitSounds, EachTypeCodePlaysItsFile) {
 TEST_F(UnitSounds, TypeCodesWithoutUnitsKeepTheirFiles) {
     // No built-in unit has these sub-types, but a unit given one plays the table's file.
     const std::pair<uint8_t, const char*> cases[] = {
-        {22, "1_art20.WAV"}, {23, "1_art26.WAV"}, {31, "1_jet.WAV"}, {33, "1_jet.WAV"}, {37, "1_jetB.WAV"},
-        {42, "1_kiss.WAV"}, {63, ""}, {74, ""},
+        {22, "1_art20.WAV"}, {23, "1_art26.WAV"}, {31, "1_jet.WAV"}, {33, "1_jet.WAV"},
+        {37, "1_jetB.WAV"},  {42, "1_kiss.WAV"},  {63, ""},          {74, ""},
     };
     for (const auto& [typeCode, file] : cases) {
         UnitCatalogue[600].Class = uint8_t(typeCode / 10);
@@ -88,7 +116,8 @@ TEST_F(UnitSounds, ClickAndCodesThatNameNoUnit) {
     EXPECT_EQ(UnitSoundFile(ClickSoundCode), "1CLICK.wav");
 
     recorder_.Requests.clear();
-    for (const uint16_t code : {uint16_t(0), uint16_t(14), uint16_t(1001), uint16_t(59999), uint16_t(60001), uint16_t(65535)}) {
+    for (const uint16_t code :
+         {uint16_t(0), uint16_t(14), uint16_t(1001), uint16_t(59999), uint16_t(60001), uint16_t(65535)}) {
         PlayUnitSound(code);
         EXPECT_EQ(UnitSoundFile(code), "") << code;
     }

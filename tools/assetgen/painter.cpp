@@ -87,7 +87,8 @@ void Painter::Poly(const std::vector<Vec>& points, TColor fill, std::optional<TC
     canvas_.Polygon(mapped);
     if (outline) {
         // The outline is a band along every edge, with round joins at the corners.
-        for (size_t i = 0; i < points.size(); ++i) Line(points[i], points[(i + 1) % points.size()], outlineWidth, *outline);
+        for (size_t i = 0; i < points.size(); ++i)
+            Line(points[i], points[(i + 1) % points.size()], outlineWidth, *outline);
     }
 }
 
@@ -102,7 +103,8 @@ std::vector<Vec> EllipsePoints(Vec centre, double rx, double ry, int count, doub
     return points;
 }
 
-void Painter::Ellipse(Vec centre, double rx, double ry, TColor fill, std::optional<TColor> outline, double outlineWidth) {
+void Painter::Ellipse(Vec centre, double rx, double ry, TColor fill, std::optional<TColor> outline,
+                      double outlineWidth) {
     const int count = std::clamp(int((rx + ry) * zoom_ * 2), 12, 72);
     Poly(EllipsePoints(centre, rx, ry, count), fill, outline, outlineWidth);
 }

@@ -18,7 +18,7 @@ struct Vec {
 
 // Colour helpers shared by the pictures.
 platform::TColor Mix(platform::TColor a, platform::TColor b, double t);  // t = 0 gives a, 1 gives b
-platform::TColor Shade(platform::TColor c, double factor);                // < 1 darker, > 1 lighter
+platform::TColor Shade(platform::TColor c, double factor);               // < 1 darker, > 1 lighter
 
 class Painter {
 public:
@@ -37,8 +37,8 @@ public:
     // Filled shapes; the outline, when given, is `outlineWidth` picture pixels wide.
     void Poly(const std::vector<Vec>& points, platform::TColor fill, std::optional<platform::TColor> outline = {},
               double outlineWidth = 1.0);
-    void Ellipse(Vec centre, double rx, double ry, platform::TColor fill,
-                 std::optional<platform::TColor> outline = {}, double outlineWidth = 1.0);
+    void Ellipse(Vec centre, double rx, double ry, platform::TColor fill, std::optional<platform::TColor> outline = {},
+                 double outlineWidth = 1.0);
     void Box(double left, double top, double right, double bottom, platform::TColor fill,
              std::optional<platform::TColor> outline = {}, double outlineWidth = 1.0);
     // A straight band of the given width between two points, with round ends.
@@ -73,7 +73,8 @@ private:
 };
 
 // Points of an ellipse, for shapes that combine round and straight parts.
-std::vector<Vec> EllipsePoints(Vec centre, double rx, double ry, int count = 28, double fromDeg = 0, double toDeg = 360);
+std::vector<Vec> EllipsePoints(Vec centre, double rx, double ry, int count = 28, double fromDeg = 0,
+                               double toDeg = 360);
 
 // Replaces every pixel of exactly `background` by the key colour; art pixels that happen to be the key
 // colour are first moved one step away from it, so only the background is transparent.

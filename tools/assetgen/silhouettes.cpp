@@ -15,9 +15,9 @@ int Pick(const Look& l, int shift, int count) { return int((l.variant >> shift) 
 // ---- small arms (side view, muzzle to the right) ----
 
 void Pistol(Painter& p, const Look& l) {
-    p.Poly({{22, 34}, {82, 34}, {84, 38}, {82, 48}, {22, 48}}, l.body, l.dark, 1.5);           // slide
+    p.Poly({{22, 34}, {82, 34}, {84, 38}, {82, 48}, {22, 48}}, l.body, l.dark, 1.5);              // slide
     p.Poly({{26, 47}, {46, 47}, {40, 84}, {22, 84}, {20, 80}}, Shade(l.body, 0.8), l.dark, 1.5);  // grip
-    p.Arc({52, 52}, 7, 0, 180, 2.5, l.dark);                                                // trigger guard
+    p.Arc({52, 52}, 7, 0, 180, 2.5, l.dark);                                                      // trigger guard
     p.Line({50, 47}, {49, 55}, 2, l.dark);
     p.Box(76, 31, 80, 34, l.dark);  // front sight
     for (int i = 0; i < 3; ++i) p.Line({28 + i * 4.0, 37}, {28 + i * 4.0, 45}, 1, Shade(l.body, 0.7));
@@ -27,22 +27,22 @@ void Pistol(Painter& p, const Look& l) {
 void LongGun(Painter& p, const Look& l, int kind) {
     // kind: 0 rifle, 1 sniper rifle, 2 assault rifle, 3 machine gun
     const TColor wood = kind == 2 || kind == 3 ? Shade(l.body, 0.6) : Mix(l.body, TColor{140, 90, 50}, 0.7);
-    p.Poly({{6, 50}, {34, 44}, {34, 58}, {10, 66}, {5, 62}}, wood, l.dark, 1.2);       // stock
-    p.Poly({{32, 43}, {70, 43}, {70, 54}, {32, 56}}, l.body, l.dark, 1.2);             // receiver
-    p.Line({70, 47}, {97, 47}, kind == 3 ? 4.5 : 3, l.dark);                           // barrel
-    p.Poly({{42, 55}, {50, 55}, {46, 68}, {39, 68}}, wood, l.dark, 1);                 // grip
-    if (kind == 2) p.Poly({{54, 54}, {62, 54}, {66, 72}, {58, 74}}, l.dark);           // curved magazine
+    p.Poly({{6, 50}, {34, 44}, {34, 58}, {10, 66}, {5, 62}}, wood, l.dark, 1.2);  // stock
+    p.Poly({{32, 43}, {70, 43}, {70, 54}, {32, 56}}, l.body, l.dark, 1.2);        // receiver
+    p.Line({70, 47}, {97, 47}, kind == 3 ? 4.5 : 3, l.dark);                      // barrel
+    p.Poly({{42, 55}, {50, 55}, {46, 68}, {39, 68}}, wood, l.dark, 1);            // grip
+    if (kind == 2) p.Poly({{54, 54}, {62, 54}, {66, 72}, {58, 74}}, l.dark);      // curved magazine
     if (kind == 1) {
-        p.Box(40, 34, 64, 40, l.dark);                                                 // scope
+        p.Box(40, 34, 64, 40, l.dark);  // scope
         p.Ellipse({64, 37}, 2.5, 4, l.light);
         p.Line({46, 40}, {46, 43}, 2, l.dark);
         p.Line({58, 40}, {58, 43}, 2, l.dark);
     }
     if (kind == 3) {
-        p.Box(50, 54, 62, 64, Shade(l.body, 0.7), l.dark, 1);                          // box magazine
-        p.Line({84, 48}, {78, 66}, 2, l.dark);                                         // bipod
+        p.Box(50, 54, 62, 64, Shade(l.body, 0.7), l.dark, 1);  // box magazine
+        p.Line({84, 48}, {78, 66}, 2, l.dark);                 // bipod
         p.Line({84, 48}, {92, 66}, 2, l.dark);
-        p.Box(72, 44, 86, 50, Shade(l.body, 0.8));                                     // barrel jacket
+        p.Box(72, 44, 86, 50, Shade(l.body, 0.8));  // barrel jacket
     } else if (kind == 0 && Bit(l, 1)) {
         p.Poly({{60, 54}, {66, 54}, {66, 66}, {60, 66}}, l.dark);
     }
@@ -53,8 +53,9 @@ void LongGun(Painter& p, const Look& l, int kind) {
 
 void Tracks(Painter& p, const Look& l, double left, double right, double top, double bottom, int wheels) {
     const double r = (bottom - top) / 2;
-    p.Poly({{left + r, top}, {right - r, top}, {right, top + r}, {right - r, bottom}, {left + r, bottom}, {left, top + r}},
-           Shade(l.dark, 1.1), l.dark, 1.5);
+    p.Poly(
+        {{left + r, top}, {right - r, top}, {right, top + r}, {right - r, bottom}, {left + r, bottom}, {left, top + r}},
+        Shade(l.dark, 1.1), l.dark, 1.5);
     for (int i = 0; i < wheels; ++i) {
         const double x = left + r + (right - left - 2 * r) * i / double(wheels - 1);
         p.Ellipse({x, top + r}, r * 0.62, r * 0.62, Shade(l.body, 0.55), l.dark, 1);
@@ -79,7 +80,7 @@ void Tank(Painter& p, const Look& l) {
     Camouflage(p, l, 14, 54, 84, 62);
     const double lift = Pick(l, 0, 3) * 2.0;
     p.Line({66, 43}, {98, 42 - lift}, 4, l.dark);
-    p.Box(40, 33, 48, 37, l.dark);  // hatch
+    p.Box(40, 33, 48, 37, l.dark);                         // hatch
     if (Bit(l, 3)) p.Line({36, 36}, {30, 22}, 1, l.dark);  // aerial
 }
 
@@ -112,7 +113,7 @@ void WheeledCarrier(Painter& p, const Look& l) {
 }
 
 void Howitzer(Painter& p, const Look& l) {
-    p.Line({10, 80}, {50, 66}, 4, l.dark);  // trail
+    p.Line({10, 80}, {50, 66}, 4, l.dark);                                  // trail
     p.Poly({{40, 48}, {50, 44}, {56, 70}, {46, 72}}, l.body, l.dark, 1.2);  // shield
     const double lift = 14 + Pick(l, 0, 3) * 5.0;
     p.Line({48, 60}, {96, 60 - lift * 1.3}, 5, l.dark);
@@ -122,7 +123,7 @@ void Howitzer(Painter& p, const Look& l) {
 }
 
 void SamLauncher(Painter& p, const Look& l) {
-    p.Box(8, 58, 92, 68, l.body, l.dark, 1.5);                                    // chassis
+    p.Box(8, 58, 92, 68, l.body, l.dark, 1.5);                                                     // chassis
     p.Poly({{72, 58}, {72, 40}, {86, 40}, {94, 50}, {94, 58}}, Shade(l.body, 1.08), l.dark, 1.5);  // cab
     p.Poly({{78, 44}, {85, 44}, {90, 51}, {78, 51}}, l.light);
     for (const double x : {20.0, 36.0, 80.0}) {
@@ -206,9 +207,9 @@ void CargoPlane(Painter& p, const Look& l) {
 
 void Helicopter(Painter& p, const Look& l, bool attack) {
     // Side view, nose to the right.
-    p.Line({8, 44}, {44, 50}, 5, l.body);                      // tail boom
+    p.Line({8, 44}, {44, 50}, 5, l.body);                               // tail boom
     p.Poly({{4, 34}, {10, 34}, {12, 46}, {6, 46}}, l.body, l.dark, 1);  // tail fin
-    p.Ellipse({8, 42}, 5, 5, Shade(l.light, 0.9), l.dark, 0.8);          // tail rotor
+    p.Ellipse({8, 42}, 5, 5, Shade(l.light, 0.9), l.dark, 0.8);         // tail rotor
     if (attack)
         p.Poly({{38, 46}, {56, 38}, {82, 42}, {96, 54}, {80, 62}, {42, 60}}, l.body, l.dark, 1.5);
     else
@@ -285,7 +286,7 @@ void Person(Painter& p, Shape shape, const Look& l) {
             } else {
                 p.Poly(EllipsePoints({50, 36}, 17, 17, 20, 180, 360), l.hair);
             }
-            p.Ellipse({50, 51}, 3.5, 1.6, TColor{200, 40, 70});  // lips
+            p.Ellipse({50, 51}, 3.5, 1.6, TColor{200, 40, 70});         // lips
             if (Bit(l, 5)) p.Arc({50, 70}, 9, 20, 160, 1.4, l.accent);  // necklace
             break;
         }
@@ -351,7 +352,7 @@ void Person(Painter& p, Shape shape, const Look& l) {
             Face(p, l, false);
             if (Bit(l, 5)) {
                 p.Poly({{35, 44}, {65, 44}, {62, 56}, {50, 60}, {38, 56}}, l.accent);  // bandana
-                p.Poly(EllipsePoints({50, 33}, 16, 12, 20, 180, 360), l.dark);       // cap
+                p.Poly(EllipsePoints({50, 33}, 16, 12, 20, 180, 360), l.dark);         // cap
                 p.Poly({{50, 30}, {74, 31}, {72, 34}, {50, 34}}, l.dark);
             } else {
                 ShortHair(p, l);
@@ -376,7 +377,7 @@ void Person(Painter& p, Shape shape, const Look& l) {
             p.Box(30, 74, 70, 100, Shade(clothes, 0.8), Shade(clothes, 0.5), 1);  // vest
             Neck(p, l);
             Face(p, l, false);
-            p.Poly(EllipsePoints({50, 36}, 19, 20, 24, 180, 360), Shade(clothes, 0.7), l.dark, 1);  // helmet
+            p.Poly(EllipsePoints({50, 36}, 19, 20, 24, 180, 360), Shade(clothes, 0.7), l.dark, 1);       // helmet
             p.Poly({{33, 36}, {67, 36}, {66, 46}, {34, 46}}, Mix(l.light, TColor{120, 160, 200}, 0.5));  // visor
             break;
         case Shape::Soldier:
@@ -394,7 +395,7 @@ void Person(Painter& p, Shape shape, const Look& l) {
                 p.Ellipse({38, 26}, 3, 3, TColor{230, 200, 80});
             } else {
                 p.Poly({{34, 46}, {34, 26}, {42, 20}, {58, 20}, {66, 26}, {66, 46}, {58, 36}, {42, 36}},
-                       TColor{40, 44, 40});  // balaclava
+                       TColor{40, 44, 40});                           // balaclava
                 p.Line({66, 36}, {70, 56}, 1.5, TColor{30, 30, 30});  // headset
                 p.Ellipse({67, 40}, 3, 4, TColor{30, 30, 30});
             }
@@ -455,7 +456,7 @@ void Chip(Painter& p, const Look& l) {
 void SecretFolder(Painter& p, const Look& l) {
     p.Poly({{12, 24}, {40, 24}, {46, 30}, {88, 30}, {88, 82}, {12, 82}}, Shade(l.body, 0.85), l.dark, 1.5);
     p.Box(12, 34, 88, 82, l.body, l.dark, 1.5);
-    p.Line({12, 58}, {88, 58}, 4, l.accent);  // ribbon
+    p.Line({12, 58}, {88, 58}, 4, l.accent);                         // ribbon
     p.Ellipse({66, 58}, 9, 9, l.accent, Shade(l.accent, 0.6), 1.5);  // seal
     p.Ellipse({66, 58}, 4, 4, Shade(l.accent, 0.75));
     p.Line({20, 42}, {46, 42}, 2, Shade(l.body, 0.7));
@@ -467,7 +468,8 @@ void Papers(Painter& p, const Look& l) {
         p.Poly({{18 + d, 12 + d}, {68 + d, 12 + d}, {82 + d, 26 + d}, {82 + d, 88 - d * 0.2}, {18 + d, 88 - d * 0.2}},
                Shade(l.light, 1.0 - i * 0.06), l.dark, 1.2);
     }
-    for (int k = 0; k < 7; ++k) p.Line({30, 34 + k * 7.0}, {k == 6 ? 60.0 : 74.0, 34 + k * 7.0}, 1.6, Shade(l.body, 0.8));
+    for (int k = 0; k < 7; ++k)
+        p.Line({30, 34 + k * 7.0}, {k == 6 ? 60.0 : 74.0, 34 + k * 7.0}, 1.6, Shade(l.body, 0.8));
     p.Box(30, 20, 50, 28, l.accent);
 }
 
@@ -507,33 +509,87 @@ bool IsPerson(Shape shape) { return shape >= Shape::Secretary && shape <= Shape:
 
 void DrawShape(Painter& p, Shape shape, const Look& l) {
     switch (shape) {
-        case Shape::Pistol: Pistol(p, l); break;
-        case Shape::Rifle: LongGun(p, l, 0); break;
-        case Shape::SniperRifle: LongGun(p, l, 1); break;
-        case Shape::AssaultRifle: LongGun(p, l, 2); break;
-        case Shape::MachineGun: LongGun(p, l, 3); break;
-        case Shape::SamLauncher: SamLauncher(p, l); break;
-        case Shape::Howitzer: Howitzer(p, l); break;
-        case Shape::WheeledCarrier: WheeledCarrier(p, l); break;
-        case Shape::TrackedCarrier: TrackedCarrier(p, l); break;
-        case Shape::Tank: Tank(p, l); break;
-        case Shape::CargoPlane: CargoPlane(p, l); break;
-        case Shape::Helicopter: Helicopter(p, l, false); break;
-        case Shape::AttackHelicopter: Helicopter(p, l, true); break;
-        case Shape::Fighter: Fighter(p, l, false); break;
-        case Shape::Attacker: Fighter(p, l, true); break;
-        case Shape::Bomber: Bomber(p, l); break;
-        case Shape::GangCar: Car(p, l, false); break;
-        case Shape::PoliceCar: Car(p, l, true); break;
-        case Shape::BioDrum: Drum(p, l, true); break;
-        case Shape::ChemicalDrum: Drum(p, l, false); break;
-        case Shape::NuclearBomb: NuclearBomb(p, l); break;
-        case Shape::Chip: Chip(p, l); break;
-        case Shape::SecretFolder: SecretFolder(p, l); break;
-        case Shape::Papers: Papers(p, l); break;
-        case Shape::Rocket: Rocket(p, l); break;
-        case Shape::Atom: Atom(p, l); break;
-        default: Person(p, shape, l); break;
+        case Shape::Pistol:
+            Pistol(p, l);
+            break;
+        case Shape::Rifle:
+            LongGun(p, l, 0);
+            break;
+        case Shape::SniperRifle:
+            LongGun(p, l, 1);
+            break;
+        case Shape::AssaultRifle:
+            LongGun(p, l, 2);
+            break;
+        case Shape::MachineGun:
+            LongGun(p, l, 3);
+            break;
+        case Shape::SamLauncher:
+            SamLauncher(p, l);
+            break;
+        case Shape::Howitzer:
+            Howitzer(p, l);
+            break;
+        case Shape::WheeledCarrier:
+            WheeledCarrier(p, l);
+            break;
+        case Shape::TrackedCarrier:
+            TrackedCarrier(p, l);
+            break;
+        case Shape::Tank:
+            Tank(p, l);
+            break;
+        case Shape::CargoPlane:
+            CargoPlane(p, l);
+            break;
+        case Shape::Helicopter:
+            Helicopter(p, l, false);
+            break;
+        case Shape::AttackHelicopter:
+            Helicopter(p, l, true);
+            break;
+        case Shape::Fighter:
+            Fighter(p, l, false);
+            break;
+        case Shape::Attacker:
+            Fighter(p, l, true);
+            break;
+        case Shape::Bomber:
+            Bomber(p, l);
+            break;
+        case Shape::GangCar:
+            Car(p, l, false);
+            break;
+        case Shape::PoliceCar:
+            Car(p, l, true);
+            break;
+        case Shape::BioDrum:
+            Drum(p, l, true);
+            break;
+        case Shape::ChemicalDrum:
+            Drum(p, l, false);
+            break;
+        case Shape::NuclearBomb:
+            NuclearBomb(p, l);
+            break;
+        case Shape::Chip:
+            Chip(p, l);
+            break;
+        case Shape::SecretFolder:
+            SecretFolder(p, l);
+            break;
+        case Shape::Papers:
+            Papers(p, l);
+            break;
+        case Shape::Rocket:
+            Rocket(p, l);
+            break;
+        case Shape::Atom:
+            Atom(p, l);
+            break;
+        default:
+            Person(p, shape, l);
+            break;
     }
 }
 

@@ -9,23 +9,53 @@
 namespace assetgen {
 
 enum class Shape : uint8_t {
-    Pistol, Rifle, SniperRifle, AssaultRifle, MachineGun,
-    SamLauncher, Howitzer, WheeledCarrier, TrackedCarrier, Tank,
-    CargoPlane, Helicopter, AttackHelicopter, Fighter, Attacker, Bomber,
-    Secretary, Lawyer, Politician, Bodyguard, Criminal, Police, SpecialPolice, Soldier, SpecialSoldier, Agent,
-    GangCar, PoliceCar,
-    BioDrum, ChemicalDrum, NuclearBomb, Chip, SecretFolder, Papers, Rocket, Atom,
+    Pistol,
+    Rifle,
+    SniperRifle,
+    AssaultRifle,
+    MachineGun,
+    SamLauncher,
+    Howitzer,
+    WheeledCarrier,
+    TrackedCarrier,
+    Tank,
+    CargoPlane,
+    Helicopter,
+    AttackHelicopter,
+    Fighter,
+    Attacker,
+    Bomber,
+    Secretary,
+    Lawyer,
+    Politician,
+    Bodyguard,
+    Criminal,
+    Police,
+    SpecialPolice,
+    Soldier,
+    SpecialSoldier,
+    Agent,
+    GangCar,
+    PoliceCar,
+    BioDrum,
+    ChemicalDrum,
+    NuclearBomb,
+    Chip,
+    SecretFolder,
+    Papers,
+    Rocket,
+    Atom,
 };
 
 // The colours one drawing uses, and the small choices that make two units of one shape differ.
 struct Look {
-    platform::TColor body;     // the main colour: paint, clothes, casing
-    platform::TColor dark;     // shadows, tyres, outlines
-    platform::TColor light;    // highlights, windows
-    platform::TColor accent;   // markings, ties, lights, seals
+    platform::TColor body;    // the main colour: paint, clothes, casing
+    platform::TColor dark;    // shadows, tyres, outlines
+    platform::TColor light;   // highlights, windows
+    platform::TColor accent;  // markings, ties, lights, seals
     platform::TColor skin{224, 180, 140};
     platform::TColor hair{70, 50, 35};
-    uint32_t variant = 0;      // picks details (hair style, glasses, number of missiles ...)
+    uint32_t variant = 0;  // picks details (hair style, glasses, number of missiles ...)
 };
 
 // Draws the shape into the design square (0..100 both ways) as the painter's transform places it.

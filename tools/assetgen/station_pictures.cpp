@@ -75,18 +75,20 @@ platform::Surface DrawStationPicture(int type) {
             Windows(p, 34, 70, 3, 1, 6, 6, 4, 0);
             Flag(p, 80, 2, 10);
             break;
-        case 5: {  // a base: walls, towers, a headquarters, a helipad and a flag
-            p.Box(2, 58, 98, 86, TColor{170, 164, 130}, Edge, 1);
-            for (int i = 0; i < 9; ++i) p.Box(2 + i * 11.0, 54, 8 + i * 11.0, 59, TColor{170, 164, 130}, Edge, 0.8);
+        case 5: {  // a base: walls, towers, a headquarters, a radio mast, a helipad and a flag
+            p.Line({84, 50}, {84, 6}, 1.2, Edge);
+            for (int i = 0; i < 4; ++i) p.Line({80, 12 + i * 9.0}, {88, 12 + i * 9.0}, 0.8, Edge);
+            p.Box(2, 50, 98, 86, TColor{170, 164, 130}, Edge, 1);
+            for (int i = 0; i < 9; ++i) p.Box(2 + i * 11.0, 46, 8 + i * 11.0, 51, TColor{170, 164, 130}, Edge, 0.8);
             for (const double x : {2.0, 86.0}) {
-                p.Box(x, 34, x + 12, 86, TColor{150, 146, 112}, Edge, 1);
-                p.Box(x - 2, 30, x + 14, 35, TColor{120, 118, 92}, Edge, 1);
-                p.Box(x + 4, 40, x + 8, 44, Shade(Glass, 0.6));
+                p.Box(x, 26, x + 12, 86, TColor{150, 146, 112}, Edge, 1);
+                p.Box(x - 2, 22, x + 14, 27, TColor{120, 118, 92}, Edge, 1);
+                p.Box(x + 4, 32, x + 8, 36, Shade(Glass, 0.6));
             }
-            p.Box(30, 30, 70, 74, TColor{140, 150, 112}, Edge, 1);
-            Windows(p, 34, 36, 4, 3, 5, 5, 4.2, 5);
+            p.Box(26, 22, 74, 74, TColor{140, 150, 112}, Edge, 1);
+            Windows(p, 30, 28, 5, 4, 5, 5, 4.5, 5);
             p.Box(44, 62, 56, 74, Shade(Edge, 1.3));
-            Flag(p, 50, 8, 30);
+            Flag(p, 50, 4, 22);
             p.Ellipse({75, 80}, 9, 3.5, TColor{90, 92, 84}, TColor{240, 240, 230}, 0.8);
             p.Line({73, 80}, {77, 80}, 0.8, TColor{240, 240, 230});
             break;
@@ -183,7 +185,8 @@ void EscortIcon(Painter& p) {
     for (int i = 0; i < 2; ++i) {
         const double x = 11 + i * 9.0;
         p.Ellipse({x, 10}, 3.2, 3.4, TColor{226, 182, 142}, Edge, 0.7);
-        p.Poly({{x - 5, 24}, {x - 4, 16}, {x + 4, 16}, {x + 5, 24}}, i ? TColor{96, 108, 66} : TColor{60, 70, 120}, Edge, 0.8);
+        p.Poly({{x - 5, 24}, {x - 4, 16}, {x + 4, 16}, {x + 5, 24}}, i ? TColor{96, 108, 66} : TColor{60, 70, 120},
+               Edge, 0.8);
     }
 }
 

@@ -17,7 +17,7 @@ constexpr int StationPictureHeight = 96;
 platform::Surface DrawStationPicture(int type);
 
 struct ButtonGlyph {
-    std::string path;  // relative to the application folder
+    std::string path;           // relative to the application folder
     platform::Surface picture;  // its bottom-left pixel and background are the transparent magenta
 };
 // The establish and visit glyphs and those of the trade, stations, escort and bank-robbery buttons.

@@ -31,13 +31,26 @@ platform::Surface Symbol(int index) {
     };
     constexpr TColor army{176, 196, 120}, air{140, 196, 250}, people{236, 200, 150}, legal{250, 170, 200};
     const Entry entries[20] = {
-        {Shape::WheeledCarrier, army, 0.28, -2}, {Shape::Howitzer, army, 0.26, -3}, {Shape::Tank, army, 0.28, -3},
-        {Shape::TrackedCarrier, army, 0.28, -3}, {Shape::SamLauncher, army, 0.28, -3}, {Shape::Bomber, air, 0.21, 0},
-        {Shape::Attacker, air, 0.21, 0},         {Shape::Fighter, air, 0.21, 0},       {Shape::AttackHelicopter, air, 0.27, -3},
-        {Shape::CargoPlane, air, 0.21, 0},       {Shape::SpecialSoldier, people, 0.2, 0}, {Shape::Soldier, people, 0.2, 0},
-        {Shape::SpecialPolice, people, 0.2, 0},  {Shape::Criminal, people, 0.2, 0},   {Shape::Police, people, 0.2, 0},
-        {Shape::Secretary, legal, 0.2, 0},       {Shape::Lawyer, legal, 0.2, 0},      {Shape::Politician, legal, 0.2, 0},
-        {Shape::Pistol, TColor{210, 210, 200}, 0.27, 0}, {Shape::BioDrum, TColor{240, 200, 60}, 0.2, 0},
+        {Shape::WheeledCarrier, army, 0.28, -2},
+        {Shape::Howitzer, army, 0.26, -3},
+        {Shape::Tank, army, 0.28, -3},
+        {Shape::TrackedCarrier, army, 0.28, -3},
+        {Shape::SamLauncher, army, 0.28, -3},
+        {Shape::Bomber, air, 0.21, 0},
+        {Shape::Attacker, air, 0.21, 0},
+        {Shape::Fighter, air, 0.21, 0},
+        {Shape::AttackHelicopter, air, 0.27, -3},
+        {Shape::CargoPlane, air, 0.21, 0},
+        {Shape::SpecialSoldier, people, 0.2, 0},
+        {Shape::Soldier, people, 0.2, 0},
+        {Shape::SpecialPolice, people, 0.2, 0},
+        {Shape::Criminal, people, 0.2, 0},
+        {Shape::Police, people, 0.2, 0},
+        {Shape::Secretary, legal, 0.2, 0},
+        {Shape::Lawyer, legal, 0.2, 0},
+        {Shape::Politician, legal, 0.2, 0},
+        {Shape::Pistol, TColor{210, 210, 200}, 0.27, 0},
+        {Shape::BioDrum, TColor{240, 200, 60}, 0.2, 0},
     };
     const Entry& e = entries[index];
     Painter p(28, 20);
@@ -84,19 +97,21 @@ platform::Surface Blast(int kind, int frame) {
     const TColor ground{70, 64, 60};
     Painter p(42, 42);
     p.Box(0, 0, 42, 42, ground);
-    const double grow = (frame + 1) / 6.0;            // 1/6 .. 1
+    const double grow = (frame + 1) / 6.0;                  // 1/6 .. 1
     const double fade = frame < 3 ? 0 : (frame - 2) / 4.0;  // the last frames turn to smoke
     const Vec c{21, 21};
     switch (kind) {
         case 0: {
             const TColor fire = Mix(TColor{255, 120, 20}, TColor{120, 110, 104}, fade);
             const TColor core = Mix(TColor{255, 240, 120}, TColor{170, 160, 150}, fade);
-            p.Poly(Burst(c, 6 + 14 * grow, 3 + 8 * grow, 9, frame * 0.4), fire, Mix(TColor{180, 40, 10}, TColor{90, 86, 80}, fade), 1);
+            p.Poly(Burst(c, 6 + 14 * grow, 3 + 8 * grow, 9, frame * 0.4), fire,
+                   Mix(TColor{180, 40, 10}, TColor{90, 86, 80}, fade), 1);
             p.Poly(Burst(c, 3 + 8 * grow, 2 + 5 * grow, 7, frame * 0.7 + 0.3), core);
             if (frame >= 3)
                 for (int i = 0; i < 4; ++i)
-                    p.Ellipse({c.x + 11 * std::cos(i * 1.6 + frame), c.y + 11 * std::sin(i * 1.6 + frame)}, 3 + frame * 0.6,
-                              3 + frame * 0.6, Mix(TColor{150, 144, 138}, TColor{110, 104, 100}, fade));
+                    p.Ellipse({c.x + 11 * std::cos(i * 1.6 + frame), c.y + 11 * std::sin(i * 1.6 + frame)},
+                              3 + frame * 0.6, 3 + frame * 0.6,
+                              Mix(TColor{150, 144, 138}, TColor{110, 104, 100}, fade));
             break;
         }
         case 1: {
@@ -124,7 +139,8 @@ platform::Surface Blast(int kind, int frame) {
                 p.Poly(Heart({c.x + d * std::cos(a), c.y + d * std::sin(a)}, size),
                        Mix(TColor{240, 40, 90}, TColor{240, 170, 190}, fade), TColor{150, 20, 50}, 0.8);
             }
-            p.Poly(Heart(c, 5 + 4 * grow), Mix(TColor{250, 70, 110}, TColor{250, 190, 200}, fade), TColor{150, 20, 50}, 1);
+            p.Poly(Heart(c, 5 + 4 * grow), Mix(TColor{250, 70, 110}, TColor{250, 190, 200}, fade), TColor{150, 20, 50},
+                   1);
             break;
         }
         default: {
@@ -132,8 +148,7 @@ platform::Surface Blast(int kind, int frame) {
             const Vec spots[6] = {{21, 21}, {12, 14}, {30, 12}, {29, 30}, {12, 30}, {21, 8}};
             for (int i = 0; i <= std::min(frame, 5); ++i) {
                 const bool fresh = i >= frame - 1;
-                if (fresh)
-                    p.Poly(Burst(spots[i], 7, 2.5, 6, i), TColor{255, 220, 80}, TColor{200, 90, 20}, 0.8);
+                if (fresh) p.Poly(Burst(spots[i], 7, 2.5, 6, i), TColor{255, 220, 80}, TColor{200, 90, 20}, 0.8);
                 p.Ellipse(spots[i], 2.2, 2.2, TColor{40, 36, 34});
                 p.Ellipse(spots[i], 1.0, 1.0, Mix(TColor{90, 80, 70}, TColor{60, 56, 52}, fade));
             }

@@ -2,7 +2,9 @@
 // ordinary units and 100 x 100 portraits for the boss characters, plus the stand-in BLANK.bin.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/units.h"
 #include "output.h"
@@ -17,6 +19,8 @@ constexpr int BossPictureSize = 100;
 platform::Surface DrawUnitPicture(const TUnitRecord& unit);
 // The grey stand-in drawn where a unit has no picture.
 platform::Surface DrawBlankPicture();
+// A picture as the file holds it (JPEG data).
+std::vector<uint8_t> EncodeUnitPicture(const platform::Surface& picture);
 
 // The file the picture of the unit is written to, relative to the application folder: the picture
 // folder in the spelling most of its units use (the game matches folders without regard to case).

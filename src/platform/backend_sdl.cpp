@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -104,10 +105,12 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::UpdateScaling() {
-    // Whole factors where the window holds at least one screen, else the largest picture that fits.
+    // Whole factors where at least twice the screen fits (sharp, even pixels); below that the largest
+    // picture that fits, letter-boxed, so a 1920 x 1080 desktop shows 1.8 times rather than once.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_RenderSetIntegerScale(renderer_, w >= ScreenWidth && h >= ScreenHeight ? SDL_TRUE : SDL_FALSE);
+    const int factor = std::min(w / ScreenWidth, h / ScreenHeight);
+    SDL_RenderSetIntegerScale(renderer_, factor >= 2 ? SDL_TRUE : SDL_FALSE);
 }
 
 bool SdlBackend::Translate(const SDL_Event& e, InputEvent& event) {

@@ -1,7 +1,7 @@
 // The back end of the game: one SDL window showing the 800 x 600 logical screen, windowed at 800 x 600 and
-// resizable, scaled by whole factors with nearest filtering where they fit, else letter-boxed; full screen at
-// the desktop's size on request, the mouse grabbed only then. Waiting for input sleeps until an event or the
-// next deadline comes, so an idle screen uses no processor time.
+// resizable, scaled with nearest filtering by whole factors where twice the screen fits, else letter-boxed; full screen
+// at the desktop's size on request, the mouse grabbed only then. Waiting for input sleeps until an event or the next
+// deadline comes, so an idle screen uses no processor time.
 #pragma once
 
 #include <array>

@@ -96,7 +96,7 @@ void ResetCountryStates() {
     }
 }
 
-uint8_t PickCountry(uint8_t code, uint16_t salt) {
+uint8_t PickCountry(LocationCode code, uint16_t salt) {
     const uint8_t count = CountriesInPlay();
     if (code == LocationAnywhere || code == LocationAnywhereGroups) {
         const uint32_t r = static_cast<uint32_t>(platform::PlatformRandom(5 * int32_t(salt)));
@@ -134,12 +134,12 @@ ShortString<50> BankName(uint8_t country) {
     return name;
 }
 
-std::string_view RegionName(uint8_t region) {
+std::string_view RegionName(RegionCode region) {
     if (region < 1 || region > RegionCount) return {};
     return RegionNames[region];
 }
 
-std::string AreaName(uint8_t area) {
+std::string AreaName(AreaCode area) {
     if (area == 0) return "Whole World";
     if (area >= FirstRegionCode && area <= FirstRegionCode + RegionCount - 1)
         return std::string(RegionName(static_cast<uint8_t>(area - 200)));

@@ -115,7 +115,7 @@ void RandomiseAttitudes() {
     }
 }
 
-void SetAttitudeAround(uint8_t code, int8_t centre) {
+void SetAttitudeAround(LocationCode code, int8_t centre) {
     const int lo = std::max(centre - 45, -100);
     const int hi = std::min(centre + 45, 100);
     if (code >= 1 && code <= 149) {
@@ -150,7 +150,7 @@ void PlaceScenarioStates() {
     }
 }
 
-uint8_t AssignCountryState(uint8_t state, uint8_t region) {
+uint8_t AssignCountryState(uint8_t state, RegionCode region) {
     if (state < StateDisorder || state > StateWar) return 0;
     // Draw from the countries that qualify, so the draw always ends: a region that has none left
     // gives way to the whole world, and a world that has none places nothing.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/countries.h"
+
 // A country's political state.
 enum PoliticalState : uint8_t {
     StateNormal = 0,
@@ -46,14 +48,14 @@ struct TStateRoll {
 void RandomiseAttitudes();
 // Attitudes of a country (1..149), a group's members (151..200) or a region's countries
 // (201..210) := random values within 45 of Centre.
-void SetAttitudeAround(uint8_t code, int8_t centre);
+void SetAttitudeAround(LocationCode code, int8_t centre);
 // Every country's trend := -3..3.
 void RandomiseTrends();
 // Puts countries into states 1..5 as StateQuotas says.
 void PlaceScenarioStates();
 // Gives a qualifying country (and for states 3 and 5 a free neighbour) the state; Region 0 is
 // anywhere. Returns the country, or 0 when no country qualifies even without the region limit.
-uint8_t AssignCountryState(uint8_t state, uint8_t region);
+uint8_t AssignCountryState(uint8_t state, RegionCode region);
 // A random active neighbour in state 0; 0 when none.
 uint8_t PickFreeNeighbour(uint8_t country);
 // The day's roll for one country in a state.

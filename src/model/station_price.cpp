@@ -4,7 +4,7 @@
 
 #include "model/countries.h"
 
-int32_t StationPrice(uint8_t country, uint8_t stationType, uint8_t mode) {
+int32_t StationPrice(uint8_t country, StationTypeCode stationType, uint8_t mode) {
     // Base values by station type; the stored price and upkeep of the types play no part.
     constexpr std::array<int64_t, 6> base = {0, 500, 1000, 1500, 3000, 6000};
     if (stationType >= base.size() || country > CountryCapacity) return 0;

@@ -23,7 +23,7 @@ void ClearStation(uint8_t slot) {
     station.Strengths.fill(0);
 }
 
-uint8_t OccupyStation(uint8_t country, uint8_t stationType, uint8_t newSlot) {
+uint8_t OccupyStation(uint8_t country, StationTypeCode stationType, uint8_t newSlot) {
     if (country > CountryCapacity || stationType > StationTypeCount) return 0;
     int slot = 0;
     const uint8_t current = GameState.CurrentCountry;

@@ -28,6 +28,9 @@ constexpr int UsedUnitClassCount = 7;
 // Classes 1..7 used, 8..10 empty (entry 0 unused).
 extern std::array<TUnitClass, UnitClassCapacity + 1> UnitClasses;
 
+// The type of a station, 1 "Cell" .. 5 "Base"; 0 in a country or station record means none.
+using StationTypeCode = uint8_t;
+
 struct TStationType {
     ShortString<8> Name;
     int32_t Price = 0;                                     // stored, never read: station prices come from StationPrice

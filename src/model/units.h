@@ -7,6 +7,9 @@
 
 #include "model/short_string.h"
 
+// The class byte of a unit, 1..7; class x 10 + sub-type is its UnitTypeCode.
+using UnitClass = uint8_t;
+
 // Combat kinds index the five strengths of a unit or a station: 1 women, 2 legal, 3 army, 4 urban, 5 air.
 constexpr int CombatKindCount = 5;
 
@@ -20,7 +23,7 @@ constexpr UnitAvailability AvailabilityReserved = 100;      // only a mission br
 // One unit: a person, a weapon, a vehicle, an aircraft, a weapon of mass destruction or a document.
 struct TUnitRecord {
     uint16_t Id = 0;       // the catalogue index; 0 marks an empty record (in a list's record 0: the row count)
-    uint8_t Class = 0;     // UnitClass 1..7
+    UnitClass Class = 0;   // 1..7
     uint8_t SubType = 0;   // 1..10; Class x 10 + SubType is the UnitTypeCode
     ShortString<25> Name;  // the unit's own name, also the key missions find it by
     uint8_t Home = 0;      // a LocationCode: producer, document owner, or where a person is

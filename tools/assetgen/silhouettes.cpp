@@ -207,22 +207,28 @@ void CargoPlane(Painter& p, const Look& l) {
 
 void Helicopter(Painter& p, const Look& l, bool attack) {
     // Side view, nose to the right.
-    p.Line({8, 44}, {44, 50}, 5, l.body);                               // tail boom
+    p.Line({8, 44}, {44, 50}, attack ? 4 : 5, l.body);                  // tail boom
     p.Poly({{4, 34}, {10, 34}, {12, 46}, {6, 46}}, l.body, l.dark, 1);  // tail fin
     p.Ellipse({8, 42}, 5, 5, Shade(l.light, 0.9), l.dark, 0.8);         // tail rotor
-    if (attack)
-        p.Poly({{38, 46}, {56, 38}, {82, 42}, {96, 54}, {80, 62}, {42, 60}}, l.body, l.dark, 1.5);
-    else
-        p.Poly({{36, 44}, {52, 34}, {78, 36}, {94, 52}, {84, 64}, {40, 62}}, l.body, l.dark, 1.5);
-    p.Poly({{66, 40}, {80, 42}, {90, 52}, {72, 52}}, l.light, l.dark, 0.8);  // canopy
-    p.Box(54, 28, 60, 36, l.dark);
-    p.Line({14, 27}, {98, 27}, 2.2, l.dark);  // rotor blades
     if (attack) {
-        p.Line({46, 62}, {66, 62}, 2.5, l.dark);  // stub wing
-        p.Line({48, 66}, {62, 66}, 3, l.accent);  // rockets
-        p.Line({88, 58}, {96, 64}, 2, l.dark);    // nose gun
+        // A slim gunship: two cockpits one behind the other, stub wings with rocket pods, a chin gun.
+        p.Poly({{38, 48}, {54, 40}, {80, 44}, {97, 55}, {82, 60}, {42, 58}}, Shade(l.body, 0.85), l.dark, 1.5);
+        const TColor glass = Mix(l.light, TColor{30, 50, 70}, 0.45);
+        p.Poly(EllipsePoints({65, 44}, 7, 6, 12, 180, 360), glass, l.dark, 0.8);
+        p.Poly(EllipsePoints({80, 48}, 8, 7, 12, 190, 360), glass, l.dark, 0.8);
+        p.Box(54, 30, 60, 40, l.dark);
+        p.Line({44, 61}, {68, 61}, 2.5, l.dark);
+        p.Box(46, 62, 58, 68, l.dark);  // rocket pod
+        p.Ellipse({58, 65}, 1.5, 3, l.accent);
+        p.Line({60, 68}, {72, 68}, 2.2, l.accent);  // missile
+        p.Line({84, 60}, {94, 66}, 2, l.dark);      // chin gun
+        p.Line({14, 29}, {98, 29}, 2.2, l.dark);    // rotor blades
     } else {
-        p.Line({44, 70}, {84, 70}, 2, l.dark);  // skids
+        p.Poly({{36, 44}, {52, 34}, {78, 36}, {94, 52}, {84, 64}, {40, 62}}, l.body, l.dark, 1.5);
+        p.Poly({{66, 40}, {80, 42}, {90, 52}, {72, 52}}, l.light, l.dark, 0.8);  // canopy
+        p.Box(54, 28, 60, 36, l.dark);
+        p.Line({14, 27}, {98, 27}, 2.2, l.dark);  // rotor blades
+        p.Line({44, 70}, {84, 70}, 2, l.dark);    // skids
         p.Line({52, 62}, {50, 70}, 1.5, l.dark);
         p.Line({76, 62}, {78, 70}, 1.5, l.dark);
     }

@@ -398,25 +398,27 @@ platform::Surface DrawBlankPicture() {
     return out;
 }
 
-std::string UnitPictureFile(const TUnitRecord& unit) {
-    static const std::map<std::string, std::string> spellings = FolderSpellings();
+namespace {
+std::string PictureFileIn(const TUnitRecord& unit, const std::map<std::string, std::string>& spellings) {
     std::string lower(unit.PictureFolder.view());
     for (char& ch : lower) ch = char(std::tolower(uint8_t(ch)));
     const auto found = spellings.find(lower);
     const std::string folder = found != spellings.end() ? found->second : std::string(unit.PictureFolder.view());
     return "QLR/ROB/" + (folder.empty() ? "" : folder + "/") + std::string(unit.PictureFile.view()) + ".bin";
 }
+}  // namespace
 
 std::vector<uint8_t> EncodeUnitPicture(const platform::Surface& picture) {
     return platform::EncodeJpeg(picture, JpegQuality);
 }
 
 void WriteUnitPictures(OutputFolder& out) {
+    const std::map<std::string, std::string> spellings = FolderSpellings();
     std::set<std::string> written;
     for (int id = 1; id <= UnitCatalogue[0].Id && id <= UnitCatalogueCapacity; ++id) {
         const TUnitRecord& unit = UnitCatalogue[size_t(id)];
         if (unit.Id == 0 || unit.PictureFile.view().empty()) continue;
-        std::string file = UnitPictureFile(unit);
+        std::string file = PictureFileIn(unit, spellings);
         std::string key = file;
         for (char& ch : key) ch = char(std::tolower(uint8_t(ch)));
         // Units that share a file show the picture of the first of them.

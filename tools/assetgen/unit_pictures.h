@@ -22,11 +22,9 @@ platform::Surface DrawBlankPicture();
 // A picture as the file holds it (JPEG data).
 std::vector<uint8_t> EncodeUnitPicture(const platform::Surface& picture);
 
-// The file the picture of the unit is written to, relative to the application folder: the picture
-// folder in the spelling most of its units use (the game matches folders without regard to case).
-std::string UnitPictureFile(const TUnitRecord& unit);
-
 // Writes every picture the catalogue names (units that share a file share one picture) and BLANK.bin.
+// Each picture folder is written in the spelling most of its units use; the game matches folders
+// without regard to case.
 // The catalogue must be built.
 void WriteUnitPictures(OutputFolder& out);
 

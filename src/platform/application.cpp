@@ -82,6 +82,22 @@ Application& App() {
 
 void ShowMessage(const std::string& text) { App().MessageBox(text, App().Title, TBoxIcon::None, TBoxButtons::OK); }
 
+std::string Application::DescribeScreen() const {
+    std::string out;
+    for (const TForm* f : zorder_) {
+        std::vector<std::string> notes;
+        if (f == active_) notes.push_back("active");
+        if (!f->Enabled()) notes.push_back("disabled");
+        if (f->Modal()) notes.push_back("modal");
+        if (f->Tag != 0) notes.push_back("Tag " + std::to_string(f->Tag));
+        if (!out.empty()) out += ", ";
+        out += f->Name.empty() ? "(unnamed)" : f->Name;
+        for (size_t i = 0; i < notes.size(); ++i) out += (i == 0 ? " (" : ", ") + notes[i];
+        if (!notes.empty()) out += ")";
+    }
+    return out.empty() ? "no form on the screen" : out;
+}
+
 TForm* Application::FindForm(const std::string& name) const {
     for (TForm* f : forms_) {
         if (f->Name == name) return f;

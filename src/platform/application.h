@@ -57,6 +57,8 @@ public:
     TForm* ActiveForm() const { return active_; }
     // The forms running modally, outermost first.
     const std::vector<TForm*>& ModalStack() const { return modalStack_; }
+    // The visible forms bottom to top with their state, as in "F_MENI (disabled), F_BUY (active, modal, Tag 3)".
+    std::string DescribeScreen() const;
 
     // Shows the main form and runs the top-level loop until the program ends.
     void Run();

@@ -160,7 +160,8 @@ bool Application::FeedScript(Loop& loop, int64_t msToDeadline) {
             clock.Sleep(uint32_t(std::max<int64_t>(msToDeadline, 1)));
             return true;
         }
-        throw ScriptFailure("the script ran dry while " + WaitingOn(loop) + " waited for input");
+        throw ScriptFailure("the script ran dry while " + WaitingOn(loop) +
+                            " waited for input; on the screen: " + DescribeScreen());
     }
     dry_ = false;
     dryRestarts_ = 0;

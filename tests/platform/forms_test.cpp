@@ -280,6 +280,8 @@ TEST_F(FormsTest, AScriptThatRunsDryFailsNamingTheWaitingForm) {
         FAIL() << "the modal loop returned without input";
     } catch (const ScriptFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find("\"F_WAIT\""), std::string::npos) << failure.what();
+        EXPECT_NE(std::string(failure.what()).find("Main (disabled), F_WAIT (active, modal)"), std::string::npos)
+            << failure.what();
     }
     EXPECT_EQ(ticks, 60'000 / 7000);
     EXPECT_TRUE(h.app->ModalStack().empty()) << "the loop unwound";

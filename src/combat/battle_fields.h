@@ -14,6 +14,11 @@ inline constexpr uint8_t NoOwner = 100;  // owner of an empty field
 inline constexpr uint8_t LaneCount = 3;
 inline constexpr uint8_t HeadquartersDepth = 3;  // a lane target past the enemy's rear row
 
+// The headquarters boxes beside the blocks: the player's on the left, the computer's on the right.
+inline constexpr int LeftSideBoxX = 5;
+inline constexpr int RightSideBoxX = 743;
+inline constexpr int SideBoxTop = 160;
+
 struct TBattleField {
     uint16_t X = 0;  // screen point of the field's top-left corner
     uint16_t Y = 0;

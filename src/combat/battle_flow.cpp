@@ -21,9 +21,8 @@
 namespace {
 
 constexpr int AttackStep = 25;
-constexpr int SideBoxTop = 160;
-constexpr int PlayerStrikeX = 743 - CardSize - 2;  // beside the computer's box
-constexpr int ComputerStrikeX = 5 + 54;            // beside the player's box
+constexpr int PlayerStrikeX = RightSideBoxX - CardSize - 2;  // beside the computer's box
+constexpr int ComputerStrikeX = LeftSideBoxX + 54;           // beside the player's box
 constexpr uint8_t HalfTurnMinutes = 5;
 
 bool IsAgencySlot(uint16_t slot) { return slot >= 1 && slot <= AgencyUnitSlotCount; }

@@ -6,6 +6,7 @@
 #include "combat/battle_view.h"
 #include "combat/combat_common.h"
 #include "model/countries.h"
+#include "model/politics.h"
 #include "model/random.h"
 
 namespace {
@@ -55,16 +56,9 @@ int LevelIndex(uint8_t level) { return level <= 5 ? level : 5; }
 
 }  // namespace
 
-int AttitudeBandOf(int attitude) {
-    if (attitude < -120 || attitude > 120) return 0;
-    if (attitude <= -34) return 1;
-    if (attitude <= 33) return 2;
-    return 3;
-}
-
 uint8_t ArrivalEncounterFor(uint8_t when, uint8_t arrival, int r) {
     const TCountry& c = CountryOrEmpty(arrival);
-    const int band = AttitudeBandOf(c.Attitude);
+    const int band = AttitudeBand(c.Attitude);
     const int d = 10 * GameState.Difficulty;
     if (when == CheckInFlight) {
         const auto& ch = FlightChances[size_t(band)];
@@ -103,7 +97,7 @@ uint8_t RollArrivalEncounter(uint8_t when, uint8_t departure, uint8_t arrival) {
 uint8_t StationAttackFor(uint8_t country, int r) {
     const TCountry& c = CountryOrEmpty(country);
     const int d = 10 * GameState.Difficulty;
-    const StationRow& byBand = StationByBand[size_t(AttitudeBandOf(c.Attitude))];
+    const StationRow& byBand = StationByBand[size_t(AttitudeBand(c.Attitude))];
     const StationRow& byState = StationByState[size_t(c.PoliticalState <= 5 ? c.PoliticalState : 0)];
     const StationRow& byLevel = StationByLevel[size_t(LevelIndex(c.Level))];
     std::array<int, 4> chance{};

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
-inline constexpr uint8_t CheckInFlight = 50;
-inline constexpr uint8_t CheckOnArrival = 234;
+// When RollArrivalEncounter checks: during a flight or on arrival.
+enum EncounterCheck : uint8_t {
+    CheckInFlight = 50,
+    CheckOnArrival = 234,
+};
 
-// The band 1..3 of an attitude (-120..-34, -33..33, 34..120); 0 outside.
-int AttitudeBandOf(int attitude);
 
 // The encounter code that a roll r (1..100) gives: 52, 53, 54 in flight; 45, 31, 46, 21, 43 on
 // arrival; 0 for none. Reads the arrival country, the cargo and the difficulty.

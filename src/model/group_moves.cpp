@@ -99,7 +99,8 @@ TMoveDetection DetectGroupMove(uint16_t /*leader*/, uint8_t from, uint8_t to) {
     const uint8_t fromSeen = seenBy(from);
     const uint8_t toSeen = seenBy(to);
     TMoveDetection d;
-    d.Code = static_cast<uint8_t>((fromSeen != 0 ? 1 : 0) + (toSeen != 0 ? 2 : 0));
+    d.Code = static_cast<uint8_t>((fromSeen != 0 ? MoveSeenLeaving : MoveUnseen) |
+                                  (toSeen != 0 ? MoveSeenArriving : MoveUnseen));
     d.DetectingCountry = toSeen != 0 ? toSeen : fromSeen;
     return d;
 }

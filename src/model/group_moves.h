@@ -4,9 +4,17 @@
 #include <cstdint>
 #include <string_view>
 
+// Whether the agency saw a group move: the code a TGroupMove records.
+enum MoveDetection : uint8_t {
+    MoveUnseen = 0,
+    MoveSeenLeaving = 1,
+    MoveSeenArriving = 2,
+    MoveSeenLeavingAndArriving = 3,
+};
+
 // A group move as the agency saw it.
 struct TMoveDetection {
-    uint8_t Code = 0;              // 0 unseen, 1 seen leaving, 2 seen arriving, 3 both
+    uint8_t Code = MoveUnseen;     // a MoveDetection code
     uint8_t DetectingCountry = 0;  // country of the station that saw it; 0 unseen
 };
 

@@ -21,16 +21,19 @@ constexpr uint8_t TroopClass = 5;
 constexpr uint8_t DocumentClass = 7;
 constexpr uint8_t AgentSubType = 7;
 
-// Base pieces on offer (a per-type weight times the market size factor 2) by class and sub-type 1..9;
-// classes without a row (4 and 7) give one piece without a draw.
-constexpr std::array<std::array<uint8_t, 10>, 8> BaseQuantities = {{
+// Every market's base quantities are its per-type weights times this factor.
+constexpr int32_t MarketSizeFactor = 2;
+
+// Per-type market weights by class and sub-type 1..9; classes without a row (4 and 7) and the
+// agents (5.7) give one piece without a draw.
+constexpr std::array<std::array<uint8_t, 10>, 8> MarketWeights = {{
     {},
-    {0, 14, 12, 6, 8, 6, 4, 4, 4, 0},
-    {0, 10, 10, 8, 10, 8, 6, 0, 0, 0},
-    {0, 4, 4, 4, 6, 6, 6, 6, 0, 0},
+    {0, 7, 6, 3, 4, 3, 2, 2, 2, 0},
+    {0, 5, 5, 4, 5, 4, 3, 0, 0, 0},
+    {0, 2, 2, 2, 3, 3, 3, 3, 0, 0},
     {},
-    {0, 10, 10, 10, 10, 10, 6, 1, 0, 0},
-    {0, 10, 14, 10, 0, 0, 0, 0, 0, 0},
+    {0, 5, 5, 5, 5, 5, 3, 0, 0, 0},
+    {0, 5, 7, 5, 0, 0, 0, 0, 0, 0},
     {},
 }};
 
@@ -103,8 +106,8 @@ int32_t MarketQuantity(uint16_t unitId, uint8_t country) {
         (unit.Class == TroopClass && unit.SubType == AgentSubType)) {
         return 1;
     }
-    const int32_t q0 = (unit.Class < BaseQuantities.size() && unit.SubType < BaseQuantities[0].size())
-                           ? BaseQuantities[unit.Class][unit.SubType]
+    const int32_t q0 = (unit.Class < MarketWeights.size() && unit.SubType < MarketWeights[0].size())
+                           ? MarketWeights[unit.Class][unit.SubType] * MarketSizeFactor
                            : 0;
 
     RandomSeed(platform::CurrentClock().TickCount() + 3u * unitId + 5u * GameState.Minute);

@@ -4,8 +4,10 @@
 
 #include "combat/attack_setup.h"
 #include "combat/battle_runner.h"
+#include "combat/combat_outcome.h"
 #include "model/agency.h"
 #include "model/clock.h"
+#include "model/combat_setup.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "model/units.h"
@@ -13,6 +15,7 @@
 #include "platform/clock.h"
 #include "shell/day_cycle.h"
 #include "shell/mission_setup.h"
+#include "trade/market.h"
 
 namespace {
 
@@ -24,9 +27,17 @@ protected:
         DayCycleHooks hooks;
         hooks.ShowDailyReport = [this](uint8_t days) { reportedDays += days; };
         hooks.ShowBattle = [this] {
+            ++battles;
+            if (groupBattlesWon && CombatSetup.GroupIndex != 0) {
+                // A battle screen whose fight the player won: the group's headquarters fell.
+                CombatSetup.BattleResult = ResultEnemyLost;
+                ApplyCombatOutcome(ChoiceBattleEnded, ResultEnemyLost);
+                CombatSetup = NewCombatSetup;
+                ++decided;
+                return;
+            }
             AutomaticPlayer player;
             const BattleReport report = PlayBattle(player);
-            ++battles;
             decided += report.End == BattleEnd::Decided;
         };
         hooks.ShowMissionEnd = [this] { ++ends; };
@@ -54,6 +65,7 @@ protected:
     int battles = 0;
     int decided = 0;
     int ends = 0;
+    bool groupBattlesWon = false;
 };
 
 }  // namespace
@@ -100,4 +112,27 @@ TEST_F(WholeGame, ALostBattleAwayFromAStationLosesTheMission) {
     ShowBattleAndCatchUp();
     EXPECT_EQ(battles, 1);
     EXPECT_EQ(GameState.MissionResult, -1);
+}
+
+TEST_F(WholeGame, AFindAndDestroyMissionIsWonByBeatingTheTargetsGroup) {
+    StartMission(2, 3);
+    groupBattlesWon = true;
+    ASSERT_EQ(MissionGroups[1].Leader, GameState.GoalTarget);
+    // Travel into the second day: the day cycle moves the group on.
+    while (GameState.Day < 2) Travel();
+    if (GameState.MissionResult == 0) {
+        // Then a journey to the country where the group stands: it is met on arrival and beaten,
+        // and the target with it.
+        AdvanceClock(0, 18, 40);
+        GameState.CurrentCountry = MissionGroups[1].Location;
+        BuildCountryMarket(GameState.CurrentCountry);
+        ASSERT_EQ(SetupAttack(44, GameState.CurrentCountry, 1), 44);
+        EXPECT_EQ(CombatSetup.AttackCode, 304);
+        ShowBattleAndCatchUp();
+    }
+    EXPECT_EQ(GameState.MissionResult, 1);
+    EXPECT_LE(GameState.Day, Missions[2].TimeLimit);
+    EXPECT_EQ(MissionGroups[1].Leader, 0);
+    EXPECT_EQ(MissionGroups[1].Location, 0);
+    EXPECT_GE(battles, 1);
 }

@@ -203,8 +203,9 @@ bool CaptureUnit(uint8_t side, FieldPos pos, uint16_t) {
         return true;
     }
     if (IsAgencySlot(f.AgencySlot)) RemoveAgencyUnit(f.AgencySlot);
-    // The unit now fights for the computer and is numbered as the computer's units are.
-    f.AgencySlot = uint16_t(240 + std::max<int>(f.Level, 0));
+    // The unit now fights for the computer and is numbered as the computer's units are: 240 plus
+    // its level, kept within 240..255 for a veteran of many battles.
+    f.AgencySlot = uint16_t(240 + std::clamp<int>(f.Level, 0, 15));
     f.Owner = ComputerSide;
     f.Holder = ComputerSide;
     return true;

@@ -145,13 +145,22 @@ TEST_F(BattleFlow, CaptureWithEveryAgencySlotTakenFailsAndWritesNothing) {
 }
 
 TEST_F(BattleFlow, ComputerCaptureTakesTheUnitFromTheAgency) {
-    const uint16_t slot = HireAt({1, 0, 1}, fx::Soldier, 4);
-    EXPECT_TRUE(CaptureUnit(ComputerSide, {1, 0, 1}, fx::Soldier));
-    EXPECT_EQ(AgencyUnits[slot].UnitId, 0);
-    const TBattleField& f = FieldAt({1, 0, 1});
-    EXPECT_EQ(f.Owner, ComputerSide);
-    EXPECT_EQ(f.Holder, ComputerSide);
-    EXPECT_GE(f.AgencySlot, 240);
+    // The captured unit is numbered 240 + its level, within the 240..255 of a computer unit.
+    const struct {
+        int8_t level;
+        uint16_t number;
+    } cases[] = {{0, 240}, {4, 244}, {15, 255}, {40, 255}, {127, 255}};
+    for (const auto& c : cases) {
+        const uint16_t slot = HireAt({1, 0, 1}, fx::Soldier, 4);
+        FieldAt({1, 0, 1}).Level = c.level;
+        EXPECT_TRUE(CaptureUnit(ComputerSide, {1, 0, 1}, fx::Soldier));
+        EXPECT_EQ(AgencyUnits[slot].UnitId, 0);
+        const TBattleField& f = FieldAt({1, 0, 1});
+        EXPECT_EQ(f.Owner, ComputerSide);
+        EXPECT_EQ(f.Holder, ComputerSide);
+        EXPECT_EQ(f.AgencySlot, c.number) << int(c.level);
+        ClearFieldGrid();
+    }
 }
 
 TEST_F(BattleFlow, HeadquartersStrikeLowersTheBoxAndCanEndTheHalfTurn) {

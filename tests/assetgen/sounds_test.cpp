@@ -82,5 +82,10 @@ TEST(OutputFolder, RewritesOnlyChangedFilesAndNeverTheGamesOwn) {
     names >> kept;
     EXPECT_EQ(kept, "player");
     EXPECT_FALSE(std::filesystem::exists(root / "EFF/a.wav.tmp"));
+    // A path spelled in another case finds the same file, as the game does, and leaves it as it is.
+    assetgen::OutputFolder third(root);
+    third.Write("eff/A.WAV", std::vector<uint8_t>{1, 2, 3});
+    EXPECT_EQ(third.Written(), 0);
+    EXPECT_EQ(third.Unchanged(), 1);
     std::filesystem::remove_all(root);
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace assetgen {
 
@@ -21,12 +22,15 @@ void WriteAtomically(const std::filesystem::path& path, const std::vector<uint8_
     platform::CreateFolders(path.parent_path().string());
     platform::WriteFileAtomic(path.string(), bytes);
 }
+
+// The file as the game finds it: folders and names matched without regard to case, as the writer does.
+std::filesystem::path OnDisk(const std::filesystem::path& path) { return platform::ResolvePath(path.string()); }
 }  // namespace
 
 OutputFolder::OutputFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
 void OutputFolder::Write(const std::string& relative, const std::vector<uint8_t>& bytes) {
-    const std::filesystem::path path = root_ / relative;
+    const std::filesystem::path path = OnDisk(root_ / relative);
     if (SameBytes(path, bytes)) {
         ++unchanged_;
         return;
@@ -40,7 +44,7 @@ void OutputFolder::Write(const std::string& relative, const std::string& text) {
 }
 
 void OutputFolder::WriteIfMissing(const std::string& relative, const std::vector<uint8_t>& bytes) {
-    const std::filesystem::path path = root_ / relative;
+    const std::filesystem::path path = OnDisk(root_ / relative);
     if (std::filesystem::exists(path)) {
         ++unchanged_;
         return;

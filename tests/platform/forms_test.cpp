@@ -407,6 +407,29 @@ TEST_F(FormsTest, AModalFormOpenedByAPressCancelsThatPress) {
     EXPECT_FALSE(h.headless->Captured());
 }
 
+TEST_F(FormsTest, APressCapturesMovesAndTheReleaseEvenOutsideTheForm) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm battle("Battle", log, 300, 200);
+    battle.Left = 100, battle.Top = 100;
+    std::vector<std::pair<int, int>> moves;
+    std::pair<int, int> release{};
+    int mainMoves = 0, clicks = 0;
+    battle.OnMouseMove = [&](TShiftState, int x, int y) { moves.emplace_back(x, y); };
+    battle.OnMouseUp = [&](TMouseButton, TShiftState, int x, int y) { release = {x, y}; };
+    battle.OnClick = [&] { ++clicks; };
+    main.OnMouseMove = [&](TShiftState, int, int) { ++mainMoves; };
+    main.Show();
+    battle.Show();
+    h.script().Drag("Battle", 50, 50, 450, 350);
+    h.app->RunScript();
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back(), (std::pair{450, 350})) << "moves in the form's coordinates, outside it";
+    EXPECT_EQ(release, (std::pair{450, 350}));
+    EXPECT_EQ(clicks, 0) << "released outside: no click";
+    EXPECT_EQ(mainMoves, 0) << "the form below gets nothing while the press lasts";
+    EXPECT_FALSE(h.headless->Captured());
+}
+
 TEST_F(FormsTest, PressesOnHiddenOrDisabledControlsGoToTheForm) {
     LoggedForm main("Main", log, 800, 600);
     TButton off{"Off"}, gone{"Gone"};

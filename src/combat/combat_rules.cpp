@@ -21,21 +21,33 @@ bool ExtraDamagePoint(int32_t difference) {
     return platform::PlatformRandom(100) <= threshold;
 }
 
-// Chance threshold of one point of damage when the attacker is not stronger.
+// When the attacker is not stronger (rating difference 0 or below): one point of damage when the
+// draw 0..99 is at most the band's threshold.
+struct WeakAttackBand {
+    int32_t lowest;  // lowest rating difference of the band
+    int threshold;
+};
+constexpr WeakAttackBand WeakAttackBands[] = {{-9, 50}, {-19, 40}, {-29, 30}, {-39, 15}};
+constexpr int WeakestAttackThreshold = 5;  // -40 and below
+
 int WeakAttackThreshold(int32_t difference) {
-    if (difference >= -9) return 50;
-    if (difference >= -19) return 40;
-    if (difference >= -29) return 30;
-    if (difference >= -39) return 15;
-    return 5;
+    for (const auto& band : WeakAttackBands)
+        if (difference >= band.lowest) return band.threshold;
+    return WeakestAttackThreshold;
 }
 
+// When the attacker is stronger: the damage before the extra point and the ratio rule.
+struct DamageBand {
+    int32_t highest;  // highest rating difference of the band
+    int damage;
+};
+constexpr DamageBand DamageBands[] = {{15, 1}, {30, 2}, {45, 3}, {60, 4}};
+constexpr int TopBaseDamage = 5;  // 61 and more
+
 int BaseDamage(int32_t difference) {
-    if (difference <= 15) return 1;
-    if (difference <= 30) return 2;
-    if (difference <= 45) return 3;
-    if (difference <= 60) return 4;
-    return 5;
+    for (const auto& band : DamageBands)
+        if (difference <= band.highest) return band.damage;
+    return TopBaseDamage;
 }
 
 struct CaptureBand {

@@ -10,39 +10,67 @@
 #include "model/missions.h"
 #include "model/random.h"
 
+namespace {
+
+// How an attack code's formation level starts from the battle country's force levels.
+enum class BaseRule : uint8_t { FirstLessOne, HalfFirstPlusThird, Second, One, Bank, SevenLessFirst, First, Air };
+
+struct BaseCountRow {
+    uint16_t code;
+    BaseRule rule;
+};
+
+constexpr BaseCountRow BaseCountRows[] = {
+    {21, BaseRule::FirstLessOne},
+    {202, BaseRule::FirstLessOne},
+    {27, BaseRule::HalfFirstPlusThird},
+    {31, BaseRule::Second},
+    {46, BaseRule::Second},
+    {47, BaseRule::Second},
+    {48, BaseRule::Second},
+    {201, BaseRule::Second},
+    {203, BaseRule::Second},
+    {204, BaseRule::Second},
+    {37, BaseRule::One},
+    {42, BaseRule::Bank},
+    {43, BaseRule::SevenLessFirst},
+    {206, BaseRule::SevenLessFirst},
+    {45, BaseRule::First},
+    {52, BaseRule::Air},
+    {53, BaseRule::Air},
+    {54, BaseRule::Air},
+    {205, BaseRule::Air},
+};
+
+// Codes without a row start from this level.
+constexpr int DefaultBaseCount = 4;
+
+}  // namespace
+
 int EnemyBaseCount(uint16_t code, uint8_t country) {
     const int f1 = ForceLevel(country, 1), f2 = ForceLevel(country, 2), f3 = ForceLevel(country, 3);
-    switch (code) {
-        case 21:
-        case 202:
-            return f1 - 1;
-        case 27:
-            return f1 / 2 + f3;
-        case 31:
-        case 46:
-        case 47:
-        case 48:
-        case 201:
-        case 203:
-        case 204:
-            return f2;
-        case 37:
-            return 1;
-        case 42:
-            return int(std::nearbyint(1.5 * f3 + f1 + f2)) / 2;
-        case 43:
-        case 206:
-            return 7 - f1;
-        case 45:
-            return f1;
-        case 52:
-        case 53:
-        case 54:
-        case 205:
-            return (f1 + f2 - 1) / 2;
-        default:
-            return 4;
+    for (const BaseCountRow& row : BaseCountRows) {
+        if (row.code != code) continue;
+        switch (row.rule) {
+            case BaseRule::FirstLessOne:
+                return f1 - 1;
+            case BaseRule::HalfFirstPlusThird:
+                return f1 / 2 + f3;
+            case BaseRule::Second:
+                return f2;
+            case BaseRule::One:
+                return 1;
+            case BaseRule::Bank:
+                return int(std::nearbyint(1.5 * f3 + f1 + f2)) / 2;
+            case BaseRule::SevenLessFirst:
+                return 7 - f1;
+            case BaseRule::First:
+                return f1;
+            case BaseRule::Air:
+                return (f1 + f2 - 1) / 2;
+        }
     }
+    return DefaultBaseCount;
 }
 
 uint8_t FormationLevel(uint16_t code, int base, int step) {

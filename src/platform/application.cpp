@@ -666,6 +666,11 @@ void Application::DispatchMouseUp(const InputEvent& event) {
 }
 
 void Application::DispatchKey(const InputEvent& event) {
+    // Alt+F4 asks to close the window like the window manager does, where no window manager catches it.
+    if (event.Key == VK_F4 && (event.Shift & ssAlt)) {
+        HandleCloseRequest();
+        return;
+    }
     if (dropped_) {
         dropped_->KeyDown(event.Key, event.Shift);
         return;

@@ -516,10 +516,11 @@ TEST_F(FormsTest, CloseRequestsAreIgnoredWhileAModalLoopRuns) {
     h.script()
         .Do([&] { modal.ShowModal(); })
         .Do([&] { h.headless->Post({.Kind = EventKind::CloseRequest}); })
+        .Key(VK_F4, ssAlt)
         .Wait(10)
         .Do([&] { EXPECT_TRUE(modal.Visible()); })
         .Click("Modal", "CloseBtn")
-        .Do([&] { h.headless->Post({.Kind = EventKind::CloseRequest}); });
+        .Key(VK_F4, ssAlt);
     h.app->RunScript();
     EXPECT_TRUE(h.app->Terminated());
     EXPECT_EQ(log.back(), "Main.Close");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/agency.h"
 #include "model/countries.h"
@@ -199,6 +200,36 @@ TEST_F(MissionSetup, StationSlotsWithoutAStationSendTheirUnitWithTheAgency) {
     EXPECT_EQ(GameState.Cash, 0);
     EXPECT_GT(prices, 0);
     EXPECT_EQ(GameState.InitialCapital, prices);
+}
+
+TEST_F(MissionSetup, StationsInAPlaceWhereNoMemberQualifiesTakeTheFriendliestFreeMembers) {
+    // A mission of two Cells somewhere in Africa, whose countries are all set around -100: no
+    // member reaches -30, so each Cell goes to the friendliest member still without a station.
+    const TMission saved = Missions[32];
+    Missions[32] = Missions[28];
+    Missions[32].Number = 32;
+    Missions[32].Stations[1] = {1, 206};
+    Missions[32].Stations[2] = {1, 206};
+    Missions[32].Relations[1] = {206, -100};
+    ResetGameData();
+    SetupMission(32);
+    Missions[32] = saved;
+
+    std::vector<int> taken;
+    for (int slot = 1; slot <= 2; ++slot) {
+        const TStation& st = Stations[slot];
+        ASSERT_EQ(st.Type, 1) << slot;
+        ASSERT_EQ(Countries[st.Country].Region, 6) << slot;
+        int best = -128;
+        for (int c = 1; c <= 117; ++c) {
+            const bool free = std::find(taken.begin(), taken.end(), c) == taken.end();
+            if (Countries[c].Region == 6 && free) best = std::max<int>(best, Countries[c].Attitude);
+        }
+        EXPECT_LT(best, -30);
+        EXPECT_EQ(Countries[st.Country].Attitude, best) << slot;
+        taken.push_back(st.Country);
+    }
+    EXPECT_NE(taken[0], taken[1]);
 }
 
 TEST(MissionGoalText, HeadsTailsAndCuts) {

@@ -18,6 +18,7 @@
 #include "model/text_formats.h"
 #include "model/unit_classes.h"
 #include "trade/cargo_trading.h"
+#include "trade/unit_lists.h"
 
 namespace {
 
@@ -100,13 +101,11 @@ void DocumentStolen(uint8_t c) {
     // With no free document of those kinds left the theft brings nothing but its consequences.
     if (const uint16_t u = PickUnitTypeOfClass(7, types.first, types.second); u != 0) {
         TUnitRecord& doc = UnitCatalogue[u];
-        const uint16_t rows = CargoLoad[0].Id;
-        if (rows < CargoLotCapacity && FitsInCargo(u, doc.Weight)) {
-            TUnitRecord& row = CargoLoad[rows + 1];
-            row = doc;
-            row.OfferedPrice = doc.Price;
-            row.Quantity = 1;
-            CargoLoad[0].Id = uint16_t(rows + 1);
+        TUnitRecord lot = doc;
+        lot.OfferedPrice = doc.Price;
+        lot.Quantity = 1;
+        // A full cargo list has no row for it: the document is sold instead.
+        if (FitsInCargo(u, doc.Weight) && AppendListRow(CargoLoad, lot, CargoLotCapacity) != 0) {
             doc.Availability = AvailabilityOwned;
             GameState.FreeCargo = ClampMoney(Money64(GameState.FreeCargo) - doc.Weight);
             view.ShowMessage("Steeling success. " + doc.Name.str() + " is in your possesion now");

@@ -379,8 +379,8 @@ bool ReadAgencyUnits(RecordReader& in, decltype(AgencyUnits)& units) {
     return true;
 }
 
-// A row with a unit becomes a copy of that unit's catalogue record with the file's prices and
-// quantity; the header keeps everything but its count.
+// A row with a unit becomes a copy of that unit's catalogue record, a row without one keeps its
+// other fields; both then take the file's prices and quantity. The header takes only its count.
 bool ReadCargo(RecordReader& in, decltype(CargoLoad)& cargo, const decltype(UnitCatalogue)& catalogue) {
     TSaveRecord r;
     for (int record = 0; record < CargoRecords; ++record) {
@@ -394,11 +394,10 @@ bool ReadCargo(RecordReader& in, decltype(CargoLoad)& cargo, const decltype(Unit
                 continue;
             }
             if (!IsUnitIdOrZero(id)) return in.Refuse("a cargo unit id of", id);
-            if (id == 0) {
+            if (id == 0)
                 row.Id = 0;
-                continue;
-            }
-            row = catalogue[id];
+            else
+                row = catalogue[id];
             row.Price = r.I[4 * e + 2];
             row.OfferedPrice = r.I[4 * e + 3];
             row.Quantity = uint8_t(r.I[4 * e + 4]);

@@ -86,6 +86,10 @@ inline void PlaySomeDays() {
         CargoLoad[row].OfferedPrice = row == 2 ? 0 : -row;
         CargoLoad[row].Quantity = uint8_t(row == 3 ? 255 : row);
     }
+    // A row past the count without a unit still carries its prices and quantity in the file.
+    CargoLoad[5].Price = 77;
+    CargoLoad[5].OfferedPrice = -88;
+    CargoLoad[5].Quantity = 9;
 
     for (int slot = 1; slot <= StationSlotCount; slot += 7) {
         TStation& station = Stations[slot];

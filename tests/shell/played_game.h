@@ -111,6 +111,7 @@ inline void PlaySomeDays() {
     UnitCatalogue[592].MarketCountries = {0, 117, 1, 0, 50, 3};
     UnitCatalogue[392].Availability = AvailabilityOwnedReserved;
     UnitCatalogue[41].Unique = 1;
+    UnitCatalogue[592].Unique = 0;
 
     MissionEvents[0].Value = 458;
     for (int e = 1; e <= 458; ++e) MissionEvents[e] = {uint8_t(e % 256), uint16_t(e * 143)};

@@ -80,6 +80,94 @@ TEST_F(SavedGame, NewGameIs1099RecordsWithItsFieldsInPlace) {
         ASSERT_EQ(ByteAt(file, record, 115), 1) << "record " << record << " keeps its cleared B2";
 }
 
+// Every field of one record of each block, at its place, from the played game of played_game.h.
+TEST_F(SavedGame, PlayedGameRecordsHoldEveryFieldAtItsPlace) {
+    PlaySomeDays();
+    const std::vector<uint8_t> file = EncodeSavedGame();
+    ASSERT_EQ(file.size(), 1099u * SaveRecordSize);
+    const TGameState& g = GameState;
+    const TUnitRecord& header = CargoLoad[0];
+    const TUnitRecord& unit300 = UnitCatalogue[300];
+    const TUnitRecord& unit592 = UnitCatalogue[592];
+    struct Expected {
+        const char* what;
+        std::size_t record;
+        std::array<int32_t, 19> numbers;  // I1..I19
+        uint8_t b1, b2;
+    };
+    const Expected records[] = {
+        {"game record 1",
+         0,
+         {1010, 117, 0, 4, -123456, 40000, -2500, 480, 1, 65535, 3, 117, 65535, 23, 59, 2000000, 4},
+         1,
+         0},
+        {"game record 2",
+         1,
+         {102, 2, 5, 45, 200, 31, -7, 100000, INT32_MIN, 9, 3, g.MissionType, -1, g.GoalTarget, 65000, g.TimeLimit, 101,
+          -100, 1},
+         1,
+         1},
+        {"country 88", FirstCountryRecord + 87, {4, 44000, 8, 4, -12, 1, 30}, 0, 1},
+        {"agency slot 2",
+         FirstAgencyRecord + 2,
+         {2, 300, 52, 102, 152, 202, 252, 4, unit300.Class, unit300.SubType, 88, 40, 2, 2, -2000},
+         1,
+         1},
+        {"cargo record 1",
+         FirstCargoRecord,
+         {3, header.Price, header.OfferedPrice, header.Quantity, 41, 1500, -1, 1, 200, 3000, 0, 2, 592, 4500, -3, 255},
+         1,
+         1},
+        {"cargo record 2", FirstCargoRecord + 1, {0, 0, 0, 0, 0, 77, -88, 9}, 1, 1},
+        {"station slot 8", FirstStationRecord + 7, {88, 4, 77, 10, 20, 30, 40, 50, 2, 12, 22, 32, 42}, 1, 1},
+        {"mission group 20", FirstGroupRecord + 19, {41, 497, 66, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 5, 7, 3, 350}, 0, 1},
+        {"catalogue count", CatalogueCountRecord, {592}, 1, 1},
+        // Ids 1..13, 21..32 and 41 are the first 26 defined units.
+        {"unit 41",
+         FirstUnitRecord + 25,
+         {UnitCatalogue[41].MarketCountries[1], UnitCatalogue[41].MarketCountries[2],
+          UnitCatalogue[41].MarketCountries[3], UnitCatalogue[41].MarketCountries[4],
+          UnitCatalogue[41].MarketCountries[5], UnitCatalogue[41].Availability},
+         1,
+         1},
+        {"unit 592", FirstUnitRecord + 576, {117, 1, 0, 50, 3, unit592.Availability}, 0, 1},
+        {"event record 1",
+         FirstEventRecord,
+         {0, 458, 1, 143, 2, 286, 3, 429, 4, 572, 5, 715, 6, 858, 7, 1001, 8, 1144},
+         1,
+         1},
+        {"event record 2",
+         FirstEventRecord + 1,
+         {9, 1287, 10, 1430, 11, 1573, 12, 1716, 13, 1859, 14, 2002, 15, 2145, 16, 2288, 17, 2431},
+         1,
+         1},
+    };
+    for (const Expected& e : records) {
+        for (int k = 1; k <= 19; ++k)
+            EXPECT_EQ(NumberAt(file, e.record, k), e.numbers[std::size_t(k - 1)]) << e.what << " I" << k;
+        EXPECT_EQ(ByteAt(file, e.record, 114), e.b1) << e.what << " B1";
+        EXPECT_EQ(ByteAt(file, e.record, 115), e.b2) << e.what << " B2";
+        if (e.record >= 2) {
+            EXPECT_EQ(ByteAt(file, e.record, 76), 0) << e.what << " S1 is empty";
+            EXPECT_EQ(ByteAt(file, e.record, 95), 0) << e.what << " S2 is empty";
+        }
+    }
+
+    // The texts of the game records: length, characters, zeros after them.
+    const auto text = [&](std::size_t record, std::size_t at) {
+        return std::string(file.begin() + std::ptrdiff_t(record * SaveRecordSize + at),
+                           file.begin() + std::ptrdiff_t(record * SaveRecordSize + at + 19));
+    };
+    EXPECT_EQ(text(0, 76), std::string("\x12") + "abcdefghijklmnopqr");
+    EXPECT_EQ(text(0, 95), std::string(19, '\0'));
+    const std::string mission(Missions[1].Name.view().substr(0, 18));
+    std::string storedMission(1, char(mission.size()));
+    storedMission += mission;
+    storedMission.resize(19, '\0');
+    EXPECT_EQ(text(1, 76), storedMission);
+    EXPECT_EQ(text(1, 95), std::string(19, '\0'));
+}
+
 TEST_F(SavedGame, SignedFieldsAreSignExtendedAndBytesZeroExtended) {
     GameState.MissionResult = -1;
     GameState.AgencyStatus = -100;

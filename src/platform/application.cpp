@@ -377,6 +377,12 @@ bool Application::Turn(Loop& loop) {
         if (loop.pumpOnly) return false;
         const int64_t timeout = MsToNextDeadline();
         if (GetScript()) return FeedScript(loop, timeout);
+        // Never sleep on a picture the window has not shown: the events that held the presentation back
+        // may have been ones the back end drops.
+        if (dirty_ && posted_.empty()) {
+            Present();
+            dirty_ = false;
+        }
         if (!backend_->WaitEvent(event, timeout)) return true;
     }
     Guard([&] { Dispatch(event); });

@@ -19,6 +19,7 @@ public:
     bool WaitEvent(InputEvent& event, int64_t timeoutMs) override {
         if (timeoutMs == 0) return false;
         Waits.push_back(timeoutMs);
+        PresentsBeforeWait.push_back(Presents);
         if (Waits.size() >= 5) {
             event = {.Kind = EventKind::CloseRequest};
             return true;
@@ -26,7 +27,8 @@ public:
         if (timeoutMs > 0) clock_.Sleep(uint32_t(timeoutMs));
         return false;
     }
-    bool Pending() override { return false; }
+    // A real window often holds events the loop has no use for (focus, keymap, audio devices).
+    bool Pending() override { return UnusableEventsWaiting; }
     void Present(const Surface&) override { ++Presents; }
     Surface ReadBack() override { return {}; }
     void SetCursor(TCursor) override {}
@@ -37,7 +39,9 @@ public:
     void Minimize() override {}
 
     std::vector<int64_t> Waits;
+    std::vector<int> PresentsBeforeWait;
     int Presents = 0;
+    bool UnusableEventsWaiting = false;
 
 private:
     VirtualClock& clock_;
@@ -76,6 +80,22 @@ TEST_F(IdleLoop, WithoutTimersTheWaitHasNoLimit) {
     app.Run();
     ASSERT_FALSE(recorder.Waits.empty());
     EXPECT_EQ(recorder.Waits.front(), -1);
+}
+
+// The first picture reaches the window before the loop goes to sleep, also while the window holds events
+// that the loop cannot use: otherwise the screen stays black until something happens.
+TEST_F(IdleLoop, ShowsTheScreenBeforeItWaits) {
+    for (const bool unusable : {false, true}) {
+        auto backend = std::make_unique<WaitRecorder>(clock);
+        WaitRecorder& recorder = *backend;
+        recorder.UnusableEventsWaiting = unusable;
+        Application app(std::move(backend));
+        TForm main("Main");
+        main.SetClientSize(800, 600);
+        app.Run();
+        ASSERT_FALSE(recorder.PresentsBeforeWait.empty());
+        EXPECT_GE(recorder.PresentsBeforeWait.front(), 1) << (unusable ? "with unusable events waiting" : "");
+    }
 }
 
 }  // namespace

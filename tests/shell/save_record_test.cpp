@@ -47,6 +47,7 @@ TEST(SaveRecord, FieldsStandAtTheirOffsetsLittleEndian) {
     EXPECT_EQ(Int32At(bytes, 0), 0x01010101);
     EXPECT_EQ(Int32At(bytes, 4), -1);
     EXPECT_EQ(Int32At(bytes, 4 + 4 * (5 - 2)), 5 * 0x01010101);
+    for (std::size_t k = 3; k <= 18; ++k) EXPECT_EQ(Int32At(bytes, 4 * (k - 1)), int32_t(k * 0x01010101)) << "I" << k;
     EXPECT_EQ(bytes[72], 0x78);
     EXPECT_EQ(bytes[75], 0x12);
     EXPECT_EQ(bytes[76], 2);

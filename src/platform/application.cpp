@@ -357,11 +357,14 @@ void Application::ProcessPendingMessages() {
 }
 
 void Application::RunLoop(Loop& loop, const std::function<bool()>& done) {
+    loop.done = &done;
     while (!terminated_ && !done()) Turn(loop);
 }
 
 bool Application::Turn(Loop& loop) {
     PaintPending();
+    // A paint that closed its form or ended the program ends the loop before it waits for input.
+    if (terminated_ || (loop.done && (*loop.done)())) return true;
     // Events that came in a burst (pointer moves) are all taken before the screen is shown again.
     if (dirty_ && posted_.empty() && !backend_->Pending()) {
         Present();

@@ -127,6 +127,8 @@ private:
         TForm* form = nullptr;
         bool stopWhenScriptEmpty = false;
         bool pumpOnly = false;
+        // The loop's end condition, checked again after the paints of each turn.
+        const std::function<bool()>* done = nullptr;
     };
 
     void RunLoop(Loop& loop, const std::function<bool()>& done);

@@ -542,3 +542,45 @@ TEST_F(FormsTest, DiscardPendingInputKeepsWindowEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormsTest, PaintHandlersMayOpenBoxesAndCloseTheirForm) {
+    // A box opened from a form's own OnPaint uncovers that form when it closes; the paint must not run again
+    // for it, or the box would come back for ever.
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    int mainPaints = 0;
+    main.OnPaint = [&] {
+        ++mainPaints;
+        ShowMessage("Mission accomplished!");
+    };
+    // A modal form that decides in its paint that it is done (as a battle that is already over).
+    LoggedForm done("Done", log);
+    done.OnPaint = [&] {
+        done.Log("Paint");
+        done.Close();
+    };
+    TModalResult result = mrNone;
+    int paintsAfterBox = 0;
+    main.Show();
+    h.script()
+        .AnswerMessageBox("Mission accomplished!", "OK")
+        .Do([&] { paintsAfterBox = mainPaints; })
+        .Do([&] {
+            result = done.ShowModal();
+            log.push_back("returned");
+        })
+        // The hide of a form above is a real expose: the paint runs again, and so does its box.
+        .AnswerMessageBox("Mission accomplished!", "OK")
+        .Wait(100);
+    h.app->RunScript();
+    EXPECT_EQ(paintsAfterBox, 1);
+    EXPECT_EQ(mainPaints, 2);
+    EXPECT_EQ(h.app->BoxLog.size(), 2u);
+    EXPECT_EQ(result, mrCancel);
+    EXPECT_EQ(log, (std::vector<std::string>{"Done.Show", "Done.Activate(first)", "Done.Paint", "Done.Close",
+                                             "returned"}));
+}
+
+}  // namespace

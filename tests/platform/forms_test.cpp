@@ -481,9 +481,10 @@ TEST_F(FormsTest, ExposeRepaintsOnlyTheUncoveredRectangle) {
 TEST_F(FormsTest, PauseWaitsPresentsAndDropsInputButNotAnEarlierPress) {
     TForm main("Main");
     main.SetClientSize(800, 600);
-    int downs = 0, ups = 0;
+    int downs = 0, ups = 0, moves = 0;
     main.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { ++downs; };
     main.OnMouseUp = [&](TMouseButton, TShiftState, int, int) { ++ups; };
+    main.OnMouseMove = [&](TShiftState, int, int) { ++moves; };
     main.Show();
     h.app->ProcessPendingMessages();
     struct Case {
@@ -503,10 +504,15 @@ TEST_F(FormsTest, PauseWaitsPresentsAndDropsInputButNotAnEarlierPress) {
     h.headless->Post({.Kind = EventKind::MouseUp, .X = 10, .Y = 10});
     h.headless->Post({.Kind = EventKind::MouseDown, .X = 20, .Y = 20});
     h.headless->Post({.Kind = EventKind::KeyDown, .Key = VK_RETURN});
+    h.headless->Post({.Kind = EventKind::MouseMove, .X = 300, .Y = 40});
     h.app->Pause(100);
+    // The pointer moved during the pause: its position is known, but no handler heard of it.
+    EXPECT_EQ(h.app->MousePos().X, 300);
+    EXPECT_EQ(h.app->MousePos().Y, 40);
     h.app->ProcessPendingMessages();
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(ups, 1);
+    EXPECT_EQ(moves, 0);
 }
 
 TEST_F(FormsTest, CloseRequestsAreIgnoredWhileAModalLoopRuns) {
@@ -581,6 +587,90 @@ TEST_F(FormsTest, PaintHandlersMayOpenBoxesAndCloseTheirForm) {
     EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(log, (std::vector<std::string>{"Done.Show", "Done.Activate(first)", "Done.Paint", "Done.Close",
                                              "returned"}));
+}
+
+TEST_F(FormsTest, APauseInsideAPaintShowsWhatIsDrawnSoFar) {
+    // Banknotes laid one by one from a paint: each pause shows the notes drawn up to it and none after.
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    main.Color = clBlack;
+    constexpr int Notes = 3;
+    std::vector<std::string> shown;
+    main.OnPaint = [&] {
+        for (int i = 0; i < Notes; ++i) {
+            main.Canvas.Brush.Color = clYellow;
+            main.Canvas.FillRect(Bounds(100 * i, 0, 50, 50));
+            h.app->Pause(100);
+            const Surface screen = h.headless->ReadBack();
+            std::string row;
+            for (int j = 0; j < Notes; ++j) row += screen.Pixel(100 * j + 25, 25) == clYellow ? 'Y' : '.';
+            shown.push_back(row);
+        }
+    };
+    main.Show();
+    h.app->ProcessPendingMessages();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Y..", "YY.", "YYY"}));
+}
+
+TEST_F(FormsTest, TimersWaitOutAPauseAndThenTickOnceWithoutCatchingUp) {
+    LoggedForm main("Main", log, 800, 600);
+    TTimer timer(50);
+    int ticks = 0, ticksAfterPause = -1;
+    timer.OnTimer = [&] { ++ticks; };
+    main.Show();
+    h.script()
+        .Do([&] {
+            h.app->Pause(315);
+            ticksAfterPause = ticks;
+        })
+        .Wait(20);
+    h.app->RunScript();
+    EXPECT_EQ(ticksAfterPause, 0) << "no timer runs during a pause";
+    EXPECT_EQ(ticks, 1) << "six missed ticks are one pending tick";
+}
+
+TEST_F(FormsTest, ATimerThatOpensAModalFormIsNotReenteredMeanwhile) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm travel("Travel", log);
+    TTimer timer(100);
+    int ticks = 0;
+    timer.OnTimer = [&] {
+        if (++ticks == 1) travel.ShowModal();
+    };
+    main.Show();
+    h.script()
+        .Wait(150)
+        .Do([&] { EXPECT_TRUE(travel.Visible()); })
+        .Wait(1000)
+        .Do([&] { EXPECT_EQ(ticks, 1) << "the timer stays enabled but its own handler still runs"; })
+        .Click("Travel", "CloseBtn")
+        .Wait(250);
+    h.app->RunScript();
+    EXPECT_FALSE(travel.Visible());
+    EXPECT_GE(ticks, 2) << "it ticks again once its handler returned";
+}
+
+TEST_F(FormsTest, AFormMayOpenAModalFormFromItsOwnActivation) {
+    LoggedForm menu("Menu", log, 800, 600);
+    LoggedForm card("Card", log);
+    menu.OnActivate = [&] {
+        menu.Log(menu.FirstActivationSinceShow() ? "Activate(first)" : "Activate");
+        if (!menu.FirstActivationSinceShow()) return;
+        card.ShowModal();
+        menu.Log("card returned");
+        EXPECT_TRUE(menu.Active());
+    };
+    h.script().Do([&] { menu.Show(); }).Click("Card", "CloseBtn");
+    h.app->RunScript();
+    std::vector<std::string> activations;
+    for (const std::string& e : log) {
+        if (e.find("Paint") == std::string::npos) activations.push_back(e);
+    }
+    EXPECT_EQ(activations, (std::vector<std::string>{"Menu.Show", "Menu.Activate(first)", "Card.Show",
+                                                     "Card.Activate(first)", "Card.Click returns", "Card.Close",
+                                                     "Menu.Activate", "Menu.card returned"}));
+    EXPECT_TRUE(menu.Active());
+    EXPECT_TRUE(menu.Enabled());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/clock.h"
 #include "shell/game_folder.h"
 #include "shell/played_game.h"
 #include "shell/save_record.h"
@@ -217,6 +218,20 @@ TEST_F(SavedGame, PlayedGameComesBackFieldForField) {
     EXPECT_EQ(CargoLoad[2].Weight, UnitCatalogue[200].Weight);
     EXPECT_EQ(CargoLoad[2].Price, 3000);
     EXPECT_EQ(CargoLoad[3].Quantity, 255);
+}
+
+TEST_F(SavedGame, EveryMissionsNewGameLoadsBackUnchanged) {
+    platform::VirtualClock clock;  // the world's build pauses; a virtual clock does not wait
+    platform::SetClock(&clock);
+    for (uint8_t mission = 1; mission <= MissionCount; ++mission) {
+        BuildWorld();
+        StartMission(mission);
+        const std::vector<uint8_t> file = EncodeSavedGame();
+        ResetGameData();
+        EXPECT_EQ(ApplySavedGame(file), "") << "mission " << int(mission);
+        EXPECT_EQ(EncodeSavedGame(), file) << "mission " << int(mission);
+    }
+    platform::SetClock(nullptr);
 }
 
 TEST_F(SavedGame, LongTablesAreCappedAtWhatTheFileHoldsSoTheFileLoads) {

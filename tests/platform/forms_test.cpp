@@ -674,3 +674,62 @@ TEST_F(FormsTest, AFormMayOpenAModalFormFromItsOwnActivation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormsTest, RepaintPaintsAtOnceInvalidateAtIdleAndHiddenFormsNever) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm side("Side", log);
+    main.Show();
+    h.app->ProcessPendingMessages();
+    log.clear();
+
+    main.Repaint();
+    EXPECT_EQ(log, (std::vector<std::string>{"Main.Paint"})) << "Repaint runs the paint inside the call";
+    main.Invalidate();
+    main.Invalidate();
+    EXPECT_EQ(log.size(), 1u) << "Invalidate waits for an idle moment";
+    h.app->ProcessPendingMessages();
+    EXPECT_EQ(log, (std::vector<std::string>{"Main.Paint", "Main.Paint"})) << "two requests, one paint";
+
+    // A hidden form draws into its picture but never paints, and the screen does not show it.
+    log.clear();
+    side.Repaint();
+    side.Invalidate();
+    side.Canvas.Brush.Color = clRed;
+    side.Canvas.FillRect({0, 0, 10, 10});
+    h.app->ProcessPendingMessages();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(side.Pixels().Pixel(5, 5), clRed);
+    EXPECT_NE(h.ScreenPixel(5, 5), clRed);
+}
+
+TEST_F(FormsTest, APressOnAnotherFormRaisesAndActivatesIt) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm left("Left", log, 300, 200);
+    LoggedForm right("Right", log, 300, 200);
+    left.Left = 100, left.Top = 100;
+    right.Left = 300, right.Top = 150;  // overlaps the left form's right part
+    main.Show();
+    left.Show();
+    right.Show();
+    h.app->ProcessPendingMessages();
+    log.clear();
+    int leftDowns = 0, rightDowns = 0;
+    left.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { ++leftDowns; };
+    right.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { ++rightDowns; };
+    h.script()
+        .ClickAt("Left", 50, 150)  // outside the overlap
+        .Do([&] {
+            EXPECT_TRUE(left.Active());
+            EXPECT_EQ(App().ZOrder().back(), &left);
+        })
+        .ClickAt("Left", 250, 100);  // now above the right form there
+    h.app->RunScript();
+    EXPECT_EQ(leftDowns, 2);
+    EXPECT_EQ(rightDowns, 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Left.Activate"), 1) << "one activation, not one per press";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Left.Show"), 0) << "a press shows nothing anew";
+}
+
+}  // namespace

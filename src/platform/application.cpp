@@ -147,7 +147,8 @@ void Application::ShowForm(TForm& form) {
             form.Left = (ScreenWidth - form.Width()) / 2;
             form.Top = (ScreenHeight - form.Height()) / 2;
         }
-        if (!form.shownBefore_) form.Canvas.Font = form.Font;
+        // The canvas starts in the form's font and fills with the form's colour.
+        if (!form.shownBefore_) form.Canvas.Font = form.Font, form.Canvas.Brush.Color = form.Color;
         form.shownBefore_ = true;
         form.visible_ = true;
         form.activations_ = 0;

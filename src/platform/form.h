@@ -49,8 +49,8 @@ public:
     // False: becoming active again because a form, box or dialog above it closed runs no OnActivate.
     bool ActivateOnReturn = true;
 
-    // Draws into the form's picture at once, inside or outside OnPaint. Its font starts as the form's Font at
-    // the first showing ("in the form's font").
+    // Draws into the form's picture at once, inside or outside OnPaint. Its font starts as the form's Font and
+    // its brush as the form's Color at the first showing.
     TCanvas Canvas;
 
     TNotifyEvent OnShow, OnActivate, OnDeactivate, OnClose, OnHide, OnPaint, OnClick;

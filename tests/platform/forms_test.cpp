@@ -732,4 +732,18 @@ TEST_F(FormsTest, APressOnAnotherFormRaisesAndActivatesIt) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "Left.Show"), 0) << "a press shows nothing anew";
 }
 
+TEST_F(FormsTest, AFormsCanvasFillsInTheFormsColourUntilToldOtherwise) {
+    TForm map("Map");
+    map.SetClientSize(200, 100);
+    map.Color = clNavy;
+    map.Show();
+    h.app->ProcessPendingMessages();
+    // A solid text cell and a fill with the untouched brush: both in the form's colour, not white.
+    map.Canvas.Font.Color = clYellow;
+    map.Canvas.TextOut(10, 10, "i");
+    map.Canvas.FillRect({100, 0, 120, 20});
+    EXPECT_EQ(map.Pixels().Pixel(10, 10), clNavy);
+    EXPECT_EQ(map.Pixels().Pixel(110, 10), clNavy);
+}
+
 }  // namespace

@@ -319,7 +319,9 @@ void Application::PaintForm(TForm& form) {
         }
     } done{form};
     dirty_ = true;
-    if (form.OnPaint) form.OnPaint();
+    // A failure is reported while the paint still counts as running, so the error box's own expose of
+    // this form is dropped instead of running the failing paint again.
+    if (form.OnPaint) Guard([&form] { form.OnPaint(); });
 }
 
 void Application::PaintPending() {

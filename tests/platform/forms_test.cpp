@@ -746,4 +746,27 @@ TEST_F(FormsTest, AFormsCanvasFillsInTheFormsColourUntilToldOtherwise) {
     EXPECT_EQ(map.Pixels().Pixel(110, 10), clNavy);
 }
 
+TEST_F(FormsTest, APaintThatFailsShowsOneBoxAndIsNotRetriedByThatBox) {
+    // A picture missing from a paint: one error box; closing the box does not run the failing paint again.
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    int paints = 0;
+    main.OnPaint = [&] {
+        ++paints;
+        throw std::runtime_error("Picture not found: QLR\\SCR\\MAP.BMP");
+    };
+    main.Show();
+    h.script().AnswerMessageBox("Picture not found: QLR\\SCR\\MAP.BMP", "OK").Wait(100);
+    h.app->RunScript();
+    EXPECT_EQ(paints, 1);
+    ASSERT_EQ(h.app->BoxLog.size(), 1u);
+    EXPECT_EQ(h.app->BoxLog[0].Icon, TBoxIcon::Error);
+    // A later request paints again, and fails again with its own box.
+    main.Invalidate();
+    h.script().AnswerMessageBox("Picture not found: QLR\\SCR\\MAP.BMP", "OK");
+    h.app->RunScript();
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(h.app->BoxLog.size(), 2u);
+}
+
 }  // namespace

@@ -585,8 +585,8 @@ TEST_F(FormsTest, PaintHandlersMayOpenBoxesAndCloseTheirForm) {
     EXPECT_EQ(mainPaints, 2);
     EXPECT_EQ(h.app->BoxLog.size(), 2u);
     EXPECT_EQ(result, mrCancel);
-    EXPECT_EQ(log, (std::vector<std::string>{"Done.Show", "Done.Activate(first)", "Done.Paint", "Done.Close",
-                                             "returned"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Done.Show", "Done.Activate(first)", "Done.Paint", "Done.Close", "returned"}));
 }
 
 TEST_F(FormsTest, APauseInsideAPaintShowsWhatIsDrawnSoFar) {
@@ -666,9 +666,9 @@ TEST_F(FormsTest, AFormMayOpenAModalFormFromItsOwnActivation) {
     for (const std::string& e : log) {
         if (e.find("Paint") == std::string::npos) activations.push_back(e);
     }
-    EXPECT_EQ(activations, (std::vector<std::string>{"Menu.Show", "Menu.Activate(first)", "Card.Show",
-                                                     "Card.Activate(first)", "Card.Click returns", "Card.Close",
-                                                     "Menu.Activate", "Menu.card returned"}));
+    EXPECT_EQ(activations,
+              (std::vector<std::string>{"Menu.Show", "Menu.Activate(first)", "Card.Show", "Card.Activate(first)",
+                                        "Card.Click returns", "Card.Close", "Menu.Activate", "Menu.card returned"}));
     EXPECT_TRUE(menu.Active());
     EXPECT_TRUE(menu.Enabled());
 }
@@ -767,6 +767,36 @@ TEST_F(FormsTest, APaintThatFailsShowsOneBoxAndIsNotRetriedByThatBox) {
     h.app->RunScript();
     EXPECT_EQ(paints, 2);
     EXPECT_EQ(h.app->BoxLog.size(), 2u);
+}
+
+TEST_F(FormsTest, ShowPlacesCentredAndMaximisedFormsOnTheScreen) {
+    struct Case {
+        TPosition position;
+        TWindowState state;
+        int width, height;
+        TRect want;
+    };
+    const Case cases[] = {
+        {poScreenCenter, wsNormal, 269, 250, {265, 175, 534, 425}},
+        {poScreenCenter, wsNormal, 451, 285, {174, 157, 625, 442}},  // odd sizes round down
+        {poScreenCenter, wsNormal, 395, 366, {202, 117, 597, 483}},
+        {poScreenCenter, wsNormal, 705, 531, {47, 34, 752, 565}},
+        {poDesigned, wsMaximized, 792, 532, {0, 0, 800, 600}},  // whatever the designed client
+        {poScreenCenter, wsMaximized, 790, 502, {0, 0, 800, 600}},
+        {poDesigned, wsNormal, 450, 155, {50, 115, 500, 270}},  // placed where it was designed
+    };
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    main.Show();
+    for (const Case& c : cases) {
+        TForm form("Placed");
+        form.SetBounds(50, 115, c.width, c.height);
+        form.Position = c.position;
+        form.WindowState = c.state;
+        form.Show();
+        EXPECT_EQ(form.BoundsRect(), c.want) << c.width << " x " << c.height;
+        form.Hide();
+    }
 }
 
 }  // namespace

@@ -799,4 +799,29 @@ TEST_F(FormsTest, ShowPlacesCentredAndMaximisedFormsOnTheScreen) {
     }
 }
 
+TEST_F(FormsTest, AShownFormPaintsBeforeAnyInputOrTimerTickReachesIt) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm dialog("Dialog", log);
+    // A tick already due and a press already queued when the form comes up.
+    TTimer timer(1);
+    timer.OnTimer = [&] {
+        log.push_back("tick");
+        timer.SetEnabled(false);
+    };
+    dialog.OnMouseDown = [&](TMouseButton, TShiftState, int, int) { log.push_back("press"); };
+    main.Show();
+    h.script().Do([&] {
+        h.headless->Post({.Kind = EventKind::MouseDown, .X = 150, .Y = 50});
+        h.headless->Post({.Kind = EventKind::MouseUp, .X = 150, .Y = 50});
+        dialog.ShowModal();
+    });
+    h.script().Wait(10).Click("Dialog", "CloseBtn");
+    h.app->RunScript();
+    const auto at = [&](const std::string& what) { return std::find(log.begin(), log.end(), what) - log.begin(); };
+    ASSERT_LT(at("press"), std::ssize(log));
+    ASSERT_LT(at("tick"), std::ssize(log));
+    EXPECT_LT(at("Dialog.Paint"), at("press"));
+    EXPECT_LT(at("Main.Paint"), at("tick"));
+}
+
 }  // namespace

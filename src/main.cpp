@@ -2,6 +2,8 @@
 #include <cstdio>
 
 int main() {
-    std::fputs("KVRN: the game's screens are not built yet; only the game model and its tests exist.\n", stderr);
+    std::fputs("KVRN: the game's screens are not built yet. This build holds the game's rules, its form library and\n"
+                 "its data folder (build/game), but no screen to show.\n",
+               stderr);
     return 0;
 }

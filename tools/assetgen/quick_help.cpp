@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "maps.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "platform/canvas.h"
 #include "screen_pictures.h"
 #include "screen_style.h"
+#include "shell/map_layout.h"
 
 namespace assetgen {
 
@@ -104,10 +109,23 @@ Surface HelpSheet(const std::string& title, const Surface& screen, const std::ve
 // The world map: the map, its view buttons, the information column and the escort strip.
 Surface MapSketch() {
     Surface s(800, 600, {192, 192, 192});
-    Panel(s, {0, 0, 600, 552}, {120, 160, 200});
-    for (const TRect land : {TRect{60, 130, 220, 300}, TRect{150, 330, 230, 500}, TRect{250, 120, 340, 220},
-                             TRect{260, 240, 350, 420}, TRect{360, 110, 590, 300}, TRect{480, 380, 590, 450}})
-        art::Ellipse(s, land, {200, 190, 130}, Ink);
+    // The real world map, its countries filled in a few political states as the screen fills them.
+    InitCountries();
+    InitRegionLinks();
+    SetDefaultColours();
+    const MapPlan plan = PlanMap(10);
+    Surface map = PaintMap(plan, BuildOwners(plan));
+    platform::TCanvas fill(&map);
+    for (uint8_t k : plan.countries) {
+        const int state = k % 7 == 3 ? 1 + k % 5 : 0;
+        fill.Brush.Color = TColor::FromBGR(Settings.StateColours[state]);
+        fill.FloodFill(plan.anchors[k].X, plan.anchors[k].Y, platform::clBlack, platform::fsBorder);
+        for (const FillPoint& e : plan.extraPoints)
+            if (e.country == k) fill.FloodFill(e.at.X, e.at.Y, platform::clBlack, platform::fsBorder);
+    }
+    DrawMapDecorations(plan, map);
+    for (int y = 0; y < MapHeight; ++y)
+        for (int x = 0; x < MapWidth; ++x) s.SetPixel(x, y, map.Pixel(x, y));
     Panel(s, {3, 4, 197, 26}, {200, 200, 196});
     Button(s, {4, 5, 68, 25}, "Standard", 9);
     Button(s, {68, 5, 132, 25}, "Detail", 9);

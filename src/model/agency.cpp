@@ -24,10 +24,6 @@ CargoDiagnosticHook cargoDiagnostic = nullptr;
 
 bool IsCatalogueId(uint16_t unitId) { return unitId >= 1 && unitId <= UnitCatalogueCapacity; }
 
-bool IsCargoPlane(uint8_t unitClass, uint8_t subType) {
-    return unitClass == AirForceClass && subType == CargoPlaneSubType;
-}
-
 // Whether any slot of the table other than the one given still holds the unit.
 bool HeldByAnotherSlot(uint16_t unitId, std::size_t exceptSlot) {
     for (std::size_t slot = 0; slot < AgencyUnits.size(); ++slot)
@@ -127,14 +123,20 @@ bool FitsInCargo(uint16_t unitId, int32_t weight) {
     return true;
 }
 
-bool HasTwoCargoPlanes() {
+bool IsCargoPlane(uint8_t unitClass, uint8_t subType) {
+    return unitClass == AirForceClass && subType == CargoPlaneSubType;
+}
+
+int CargoPlaneCount() {
     int planes = 0;
     for (int s = 1; s <= AgencyUnitSlotCount; ++s) {
         const TAgencyUnit& unit = AgencyUnits[s];
         if (unit.UnitId != 0 && IsCargoPlane(unit.Class, unit.SubType)) ++planes;
     }
-    return planes >= 2;
+    return planes;
 }
+
+bool HasTwoCargoPlanes() { return CargoPlaneCount() >= 2; }
 
 uint16_t SlowestCargoPlaneSpeed() {
     uint16_t slowest = NoCargoPlaneSpeed;

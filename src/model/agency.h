@@ -45,6 +45,10 @@ void RemoveAgencyUnit(uint16_t slot);
 void ChangeCargoCapacity(int8_t sign, uint16_t unitId, uint8_t aircraftFly, uint8_t count, uint8_t remove);
 // Whether Weight fits into FreeCargo for that unit; aircraft other than helicopters always fit.
 bool FitsInCargo(uint16_t unitId, int32_t weight);
+// Whether a unit of this class and sub-type is a cargo plane.
+bool IsCargoPlane(uint8_t unitClass, uint8_t subType);
+// The cargo planes in slots 1..239, wherever they stay.
+int CargoPlaneCount();
 // True when slots 1..239 hold at least two cargo planes, wherever they stay.
 bool HasTwoCargoPlanes();
 // Lowest catalogue speed of the cargo planes travelling with the agency; 3000 without one.

@@ -1,5 +1,6 @@
 #include "model/unit_derivation.h"
 
+#include "model/agency.h"
 #include "model/countries.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
@@ -7,8 +8,6 @@
 namespace {
 constexpr int LegalKind = 2, ArmyKind = 3, UrbanKind = 4;
 constexpr uint8_t DocumentClass = 7;
-
-bool IsCargoPlane(const TUnitRecord& unit) { return unit.Class == 3 && unit.SubType == 2; }
 
 // (1 + 0.1 x level) x speed x 1,000 x tonnes, 80 % of it for planes built in Russia, cut to hundreds.
 // Computed in whole numbers: (10 + level) x speed x 100 x tonnes is exact.
@@ -36,7 +35,7 @@ void DeriveUnitStats() {
             const int32_t price = type.Prices[level];
             unit.Price = unit.PriceModifier == 0 ? price : PriceAtPercent(price, unit.PriceModifier);
         }
-        if (IsCargoPlane(unit)) unit.Price = CargoPlanePrice(unit);
+        if (IsCargoPlane(unit.Class, unit.SubType)) unit.Price = CargoPlanePrice(unit);
 
         if (unit.Weight == 0) unit.Weight = type.Weight;
 

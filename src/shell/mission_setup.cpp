@@ -23,8 +23,8 @@ namespace {
 
 constexpr int8_t LowestStationAttitude = -30;
 
-bool IsCargoPlane(uint16_t unitId) {
-    return unitId != 0 && UnitCatalogue[unitId].Class == 3 && UnitCatalogue[unitId].SubType == 2;
+bool IsCargoPlaneUnit(uint16_t unitId) {
+    return unitId != 0 && IsCargoPlane(UnitCatalogue[unitId].Class, UnitCatalogue[unitId].SubType);
 }
 
 // The country for a start station placed somewhere in a group or region: a member without a
@@ -55,11 +55,11 @@ uint8_t StationCountryIn(uint16_t code) {
 void HireStartForces(const TMission& m) {
     // Cargo planes first, so that the cargo room is there for what follows.
     for (int e = 1; e <= MissionForceSlots; ++e) {
-        if (IsCargoPlane(m.Forces[e].UnitId)) AddAgencyUnit(m.Forces[e].UnitId, 0, 0);
+        if (IsCargoPlaneUnit(m.Forces[e].UnitId)) AddAgencyUnit(m.Forces[e].UnitId, 0, 0);
     }
     for (int e = 1; e <= MissionForceSlots; ++e) {
         const TMissionForce& f = m.Forces[e];
-        if (f.UnitId != 0 && !IsCargoPlane(f.UnitId) && f.StationSlot == 0) AddAgencyUnit(f.UnitId, 0, 0);
+        if (f.UnitId != 0 && !IsCargoPlaneUnit(f.UnitId) && f.StationSlot == 0) AddAgencyUnit(f.UnitId, 0, 0);
     }
 }
 
@@ -77,7 +77,7 @@ void PlaceStartStations(const TMission& m) {
 void HireStationForces(const TMission& m) {
     for (int e = 1; e <= MissionForceSlots; ++e) {
         const TMissionForce& f = m.Forces[e];
-        if (f.UnitId == 0 || f.StationSlot == 0 || IsCargoPlane(f.UnitId)) continue;
+        if (f.UnitId == 0 || f.StationSlot == 0 || IsCargoPlaneUnit(f.UnitId)) continue;
         uint8_t country = 0;
         if (f.StationSlot <= StationSlotCount && Stations[f.StationSlot].Type != 0) {
             country = Stations[f.StationSlot].Country;

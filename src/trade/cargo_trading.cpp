@@ -17,10 +17,6 @@ constexpr uint8_t AircraftClass = 3;
 constexpr uint8_t CargoPlaneSubType = 2;
 constexpr uint8_t PersonClass = 4;
 
-bool IsCargoPlane(uint8_t unitClass, uint8_t subType) {
-    return unitClass == AircraftClass && subType == CargoPlaneSubType;
-}
-
 // Light aircraft and cargo planes fly by themselves and are never bought as goods.
 bool FliesItself(const TUnitRecord& row) { return row.Class == AircraftClass && row.SubType <= CargoPlaneSubType; }
 
@@ -82,14 +78,7 @@ TradeButtons ButtonsForMarketRow(const TUnitRecord& row) {
     return buttons;
 }
 
-bool CanBuyCargoPlane() {
-    int planes = 0;
-    for (int slot = 1; slot <= AgencyUnitSlotCount; ++slot) {
-        const TAgencyUnit& unit = AgencyUnits[slot];
-        if (unit.UnitId != 0 && IsCargoPlane(unit.Class, unit.SubType)) ++planes;
-    }
-    return planes < MaxCargoPlanes;
-}
+bool CanBuyCargoPlane() { return CargoPlaneCount() < MaxCargoPlanes; }
 
 void DebitPurchase(uint16_t row, bool noCargo, uint8_t count) {
     if (!ValidRow(MarketView, row)) return;

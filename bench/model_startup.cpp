@@ -8,7 +8,7 @@
 #include "model/unit_derivation.h"
 #include "model/units.h"
 #include "model/world.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 class VirtualTime {

@@ -8,7 +8,7 @@
 #include "model/missions.h"
 #include "model/politics.h"
 #include "model/world.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 void YearOfWorldEvents(benchmark::State& state) {

@@ -5,7 +5,7 @@
 #include "model/game_state.h"
 #include "model/units.h"
 #include "model/world.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 #include "trade/market.h"
 
 namespace {

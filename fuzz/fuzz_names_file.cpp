@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "shell/names_file.h"
+#include "game_files/names_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const StoredNames names = DecodeNameFile(std::span<const uint8_t>(data, size));

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "game_files/save_game.h"
 #include "model/world.h"
-#include "shell/save_game.h"
 
 namespace {
 

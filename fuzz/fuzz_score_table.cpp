@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "shell/score_table.h"
+#include "game_files/score_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TScoreTable table;

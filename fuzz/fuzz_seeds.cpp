@@ -6,13 +6,13 @@
 #include <span>
 #include <string>
 
+#include "game_files/names_file.h"
+#include "game_files/save_game.h"
+#include "game_files/score_table.h"
+#include "mission_flow/mission_setup.h"
 #include "model/agency.h"
 #include "model/game_state.h"
 #include "model/world.h"
-#include "shell/mission_setup.h"
-#include "shell/names_file.h"
-#include "shell/save_game.h"
-#include "shell/score_table.h"
 
 namespace {
 

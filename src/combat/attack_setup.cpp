@@ -15,7 +15,7 @@
 #include "model/station_price.h"
 #include "model/stations.h"
 #include "model/unit_classes.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 

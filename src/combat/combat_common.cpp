@@ -1,7 +1,7 @@
 #include "combat/combat_common.h"
 
 #include "model/countries.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 const TUnitRecord& CatalogueUnit(uint16_t unitId) {
     return unitId <= UnitCatalogueCapacity ? UnitCatalogue[unitId] : EmptyUnitRecord;

@@ -9,7 +9,7 @@
 #include "model/agency.h"
 #include "model/combat_setup.h"
 #include "model/random.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 

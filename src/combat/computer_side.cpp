@@ -8,7 +8,7 @@
 #include "model/combat_setup.h"
 #include "model/random.h"
 #include "model/unit_classes.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 std::array<TEnemyListEntry, EnemyListCapacity + 1> EnemyList{};
 std::array<TPlacementPattern, PlacementPatternCount> PlacementPatterns{};

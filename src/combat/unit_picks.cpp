@@ -7,7 +7,7 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/random.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/stations.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 std::array<TAgencyUnit, AgencyUnitTableSize + 1> AgencyUnits;
 constexpr TAgencyUnit EmptyAgencyUnit{};

@@ -7,7 +7,7 @@
 #include "model/game_state.h"
 #include "model/politics.h"
 #include "model/random.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 std::array<TCountry, CountryCapacity + 1> Countries;
 std::array<TCountryGroup, CountryGroupCapacity + 1> CountryGroups;

@@ -1,6 +1,6 @@
 #include "model/delay.h"
 
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 void SleepOnClock(uint32_t ms) { platform::CurrentClock().Sleep(ms); }

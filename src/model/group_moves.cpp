@@ -11,7 +11,7 @@
 #include "model/random.h"
 #include "model/stations.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/missions_data.h"
 #include "model/random.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/delay.h"
 #include "model/game_state.h"
 #include "model/random.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 uint32_t Ticks() { return platform::CurrentClock().TickCount(); }

@@ -7,7 +7,7 @@
 #include "model/random.h"
 #include "model/unit_derivation.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 uint8_t MarketCountryCount = 5;
 

@@ -1,8 +1,7 @@
 #include "model/unit_sounds.h"
 
 #include "model/units.h"
-#include "platform/paths.h"
-#include "platform/sound.h"
+#include "platform_base/paths.h"
 
 namespace {
 // The effect of a unit type code (class x 10 + sub-type); codes without one give "".
@@ -66,5 +65,3 @@ std::string_view UnitSoundFile(uint16_t soundCode) {
 std::string UnitSoundPath(uint16_t soundCode) {
     return platform::AppFolder() + "\\EFF\\" + std::string(UnitSoundFile(soundCode));
 }
-
-void PlayUnitSound(uint16_t soundCode) { platform::PlaySound(UnitSoundPath(soundCode)); }

@@ -15,6 +15,3 @@ std::string_view UnitSoundFile(uint16_t soundCode);
 // The path the sound of the code is requested under: AppFolder + "\EFF\" + the file name (only the
 // folder when the code has no sound).
 std::string UnitSoundPath(uint16_t soundCode);
-
-// Starts the sound and returns at once; a code without a sound plays nothing.
-void PlayUnitSound(uint16_t soundCode);

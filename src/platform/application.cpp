@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/script.h"
 #include "platform/timer.h"
+#include "platform_base/clock.h"
 
 namespace platform {
 

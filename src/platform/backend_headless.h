@@ -5,8 +5,8 @@
 #include <deque>
 
 #include "platform/backend.h"
-#include "platform/clock.h"
 #include "platform/script.h"
+#include "platform_base/clock.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/bitmap.h"
 
-#include "platform/files.h"
 #include "platform/picture_io.h"
+#include "platform_base/files.h"
 
 namespace platform {
 

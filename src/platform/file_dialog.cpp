@@ -1,9 +1,9 @@
 #include "platform/file_dialog.h"
 
 #include "platform/application.h"
-#include "platform/files.h"
-#include "platform/paths.h"
 #include "platform/script.h"
+#include "platform_base/files.h"
+#include "platform_base/paths.h"
 
 namespace platform {
 

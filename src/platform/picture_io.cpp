@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <bit>
 
-#include "platform/files.h"
-#include "platform/paths.h"
+#include "platform_base/files.h"
+#include "platform_base/paths.h"
 
 namespace platform {
 

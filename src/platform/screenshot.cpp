@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/files.h"
 #include "platform/picture_io.h"
+#include "platform_base/files.h"
 
 namespace platform {
 

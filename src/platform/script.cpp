@@ -1,11 +1,11 @@
 #include "platform/script.h"
 
 #include "platform/application.h"
-#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/file_dialog.h"
 #include "platform/grid.h"
 #include "platform/message_box.h"
+#include "platform_base/clock.h"
 
 namespace platform {
 

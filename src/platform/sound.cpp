@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/paths.h"
+#include "platform_base/paths.h"
 
 namespace platform {
 

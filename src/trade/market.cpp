@@ -8,7 +8,7 @@
 #include "model/game_state.h"
 #include "model/random.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 #include "trade/prices.h"
 #include "trade/unit_lists.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/paths.h"
+#include "platform_base/paths.h"
 
 class ArtFolder {
 public:

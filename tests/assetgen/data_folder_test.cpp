@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "game_files/names_file.h"
+#include "game_files/score_table.h"
 #include "model/missions.h"
 #include "model/world.h"
 #include "output.h"
-#include "platform/paths.h"
 #include "platform/picture_io.h"
+#include "platform_base/paths.h"
 #include "screen_pictures.h"
-#include "shell/names_file.h"
-#include "shell/score_table.h"
 
 namespace fs = std::filesystem;
 

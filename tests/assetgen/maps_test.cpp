@@ -1,11 +1,12 @@
+#include "maps.h"
+
 #include <gtest/gtest.h>
 
-#include "maps.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/map_layout.h"
 #include "platform/canvas.h"
 #include "platform/picture_io.h"
-#include "shell/map_layout.h"
 
 namespace {
 class MapPictures : public ::testing::TestWithParam<int> {

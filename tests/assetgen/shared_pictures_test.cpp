@@ -1,4 +1,4 @@
-#include "shell/shared_pictures.h"
+#include "ui/shared_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "art_folder.h"
 #include "flags.h"
 #include "output.h"
-#include "platform/files.h"
 #include "platform/picture_io.h"
+#include "platform_base/files.h"
 #include "station_pictures.h"
 #include "strips.h"
 

@@ -5,7 +5,7 @@
 #include "combat/combat_outcome.h"
 #include "combat/combat_rules.h"
 #include "combat_fixture.h"
-#include "model/clock.h"
+#include "model/game_clock.h"
 
 namespace {
 

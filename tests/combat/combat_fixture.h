@@ -20,7 +20,7 @@
 #include "model/stations.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 // The platform generator: scripted values first (each taken modulo n), then a plain LCG.
 class ScriptedRandom final : public platform::RandomSource {

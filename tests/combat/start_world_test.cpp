@@ -13,7 +13,7 @@
 #include "model/stations.h"
 #include "model/units.h"
 #include "model/world.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "model/country_points.h"
 #include "model/game_state.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 class CountriesTest : public ::testing::Test {
@@ -257,7 +257,9 @@ TEST_F(CountriesTest, RegionMapPointsLieOnTheirMapsAndOnlySmallCountriesHaveLabe
     auto readable = [](TMapPoint p) {
         return p.X >= 18 && p.X <= RegionMapWidth - 18 && p.Y >= 18 && p.Y <= RegionMapHeight - 37;
     };
-    auto onMap = [](TMapPoint p) { return p.X >= 4 && p.X < RegionMapWidth - 4 && p.Y >= 4 && p.Y < RegionMapHeight - 4; };
+    auto onMap = [](TMapPoint p) {
+        return p.X >= 4 && p.X < RegionMapWidth - 4 && p.Y >= 4 && p.Y < RegionMapHeight - 4;
+    };
     for (int n = 1; n <= 117; ++n) {
         const TCountry& c = Countries[n];
         EXPECT_TRUE(labelled.count(n) ? onMap(c.RegionPoint) : readable(c.RegionPoint)) << n;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 std::vector<uint32_t> waits;

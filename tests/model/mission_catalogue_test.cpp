@@ -5,7 +5,7 @@
 
 #include "model/missions.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "model/countries.h"
 #include "model/game_state.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 #include "test_world.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "model/politics.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 #include "test_world.h"  // AreNeighbours
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/unit_classes.h"
 #include "model/unit_derivation.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 class PlacementTest : public ::testing::Test {

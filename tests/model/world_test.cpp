@@ -11,7 +11,7 @@
 #include "model/stations.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 
 namespace {
 class WorldTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 #include "platform/display.h"
 #include "platform/file_dialog.h"
 #include "platform/form.h"
-#include "platform/paths.h"
+#include "platform_base/paths.h"
 #include "temp_folder.h"
 
 using namespace platform;

@@ -1,10 +1,10 @@
-#include "platform/files.h"
+#include "platform_base/files.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/paths.h"
+#include "platform_base/paths.h"
 #include "temp_folder.h"
 
 namespace {

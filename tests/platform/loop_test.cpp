@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/clock.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "platform_base/clock.h"
 
 using namespace platform;
 

@@ -4,9 +4,9 @@
 
 #include "pixel_art.h"
 #include "platform/bitmap.h"
-#include "platform/files.h"
 #include "platform/image_list.h"
 #include "platform/picture_io.h"
+#include "platform_base/files.h"
 #include "temp_folder.h"
 
 namespace {

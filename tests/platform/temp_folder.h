@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/paths.h"
+#include "platform_base/paths.h"
 
 class TempFolderTest : public ::testing::Test {
 protected:

@@ -12,7 +12,7 @@
 #include "model/agency.h"
 #include "model/game_state.h"
 #include "model/units.h"
-#include "platform/clock.h"
+#include "platform_base/clock.h"
 #include "trade/trade_view.h"
 
 // Records the messages and answers the buy dialog as told.

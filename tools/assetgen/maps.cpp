@@ -10,13 +10,13 @@
 #include "model/countries.h"
 #include "model/country_points.h"
 #include "model/game_state.h"
+#include "model/map_layout.h"
 #include "platform/canvas.h"
-#include "shell/map_layout.h"
 
 namespace assetgen {
 
-using platform::TPoint;
 using platform::Rect;
+using platform::TPoint;
 using platform::TRect;
 
 namespace {
@@ -164,8 +164,10 @@ OwnerMap BuildOwners(const MapPlan& plan) {
     const auto& reserved = plan.reserved;
     for (int y = 0; y < map.Height(); ++y)
         for (int x = 0; x < map.Width(); ++x) {
-            if (InAny(plan.sea, x, y)) map.Set(x, y, Sea);
-            else if (IsCountry(map.At(x, y)) && InAny(reserved, x, y)) map.Set(x, y, Unclaimed);
+            if (InAny(plan.sea, x, y))
+                map.Set(x, y, Sea);
+            else if (IsCountry(map.At(x, y)) && InAny(reserved, x, y))
+                map.Set(x, y, Unclaimed);
         }
 
     // Every fill point stands on its own country: a point that the shapes miss gets a small patch.
@@ -226,8 +228,10 @@ OwnerMap BuildOwners(const MapPlan& plan) {
     const auto separate = [&](int ax, int ay, int bx, int by) {
         const uint8_t a = map.At(ax, ay), b = map.At(bx, by);
         if (a == b || a == Border || b == Border) return;
-        if (yields(ax, ay, bx, by)) map.Set(ax, ay, Border);
-        else map.Set(bx, by, Border);
+        if (yields(ax, ay, bx, by))
+            map.Set(ax, ay, Border);
+        else
+            map.Set(bx, by, Border);
     };
     for (int y = 0; y < map.Height(); ++y)
         for (int x = 0; x < map.Width(); ++x) {
@@ -239,12 +243,16 @@ OwnerMap BuildOwners(const MapPlan& plan) {
         for (int x = 0; x + 1 < map.Width(); ++x) {
             const uint8_t a = map.At(x, y), b = map.At(x + 1, y), c = map.At(x, y + 1), d = map.At(x + 1, y + 1);
             if (a != Border && a == d && b != Border && c != Border && b != a && c != a) {
-                if (!isFixed(x + 1, y)) map.Set(x + 1, y, Border);
-                else if (!isFixed(x, y + 1)) map.Set(x, y + 1, Border);
+                if (!isFixed(x + 1, y))
+                    map.Set(x + 1, y, Border);
+                else if (!isFixed(x, y + 1))
+                    map.Set(x, y + 1, Border);
             }
             if (b != Border && b == c && a != Border && d != Border && a != b && d != b) {
-                if (!isFixed(x, y)) map.Set(x, y, Border);
-                else if (!isFixed(x + 1, y + 1)) map.Set(x + 1, y + 1, Border);
+                if (!isFixed(x, y))
+                    map.Set(x, y, Border);
+                else if (!isFixed(x + 1, y + 1))
+                    map.Set(x + 1, y + 1, Border);
             }
         }
     return map;
@@ -255,10 +263,11 @@ platform::Surface PaintMap(const MapPlan& plan, const OwnerMap& owners) {
     for (int y = 0; y < MapHeight; ++y)
         for (int x = 0; x < MapWidth; ++x) {
             const uint8_t o = owners.At(x, y);
-            picture.SetPixel(x, y, o == Border      ? platform::clBlack
-                                   : o == Sea       ? SeaColour
-                                   : o == Unclaimed ? UnclaimedColour
-                                                    : CountryColour);
+            picture.SetPixel(x, y,
+                             o == Border      ? platform::clBlack
+                             : o == Sea       ? SeaColour
+                             : o == Unclaimed ? UnclaimedColour
+                                              : CountryColour);
         }
     if (plan.view == 10) {
         // The region click areas carry no text of their own: the picture names the regions there.
@@ -291,7 +300,6 @@ platform::Surface PaintMap(const MapPlan& plan, const OwnerMap& owners) {
     return picture;
 }
 
-
 void DrawMapDecorations(const MapPlan& plan, platform::Surface& picture) {
     platform::TCanvas canvas(&picture);
     const TLegendPlace legend = LegendPlace(plan.view);
@@ -303,8 +311,8 @@ void DrawMapDecorations(const MapPlan& plan, platform::Surface& picture) {
         canvas.FillRect(Rect(legend.X, legend.Y + 14 * i, legend.X + 80, legend.Y + 14 * i + 11));
         canvas.Brush.Style = platform::bsClear;
         canvas.Font.Color = i == 1 ? platform::clYellow : platform::clBlack;
-        static const char* const rows[] = {"Country Status:", "Normal", "Disorder", "Sanctions", "Cold war",
-                                           "Civil war", "War"};
+        static const char* const rows[] = {"Country Status:", "Normal",    "Disorder", "Sanctions",
+                                           "Cold war",        "Civil war", "War"};
         canvas.TextOut(i == 0 ? legend.X + 1 : legend.X + 4, i == 0 ? legend.Y : legend.Y + 14 * i - 2, rows[i]);
     }
     if (plan.view == 10) return;
@@ -438,7 +446,8 @@ std::vector<std::string> CheckMapPoints(uint8_t view) {
             const bool itself = other == k && p.X == c.LabelPoint.X && p.Y == c.LabelPoint.Y;
             if (ownAnchor || itself) continue;
             if (std::abs(p.X - c.LabelPoint.X) <= 40 && std::abs(p.Y - c.LabelPoint.Y) <= 40)
-                faults.push_back(map + "country " + std::to_string(k) + ": its label point is within 40 pixels of a point of country " +
+                faults.push_back(map + "country " + std::to_string(k) +
+                                 ": its label point is within 40 pixels of a point of country " +
                                  std::to_string(other));
         }
     }

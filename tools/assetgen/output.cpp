@@ -4,8 +4,8 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/files.h"
-#include "platform/paths.h"
+#include "platform_base/files.h"
+#include "platform_base/paths.h"
 
 namespace assetgen {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "model/country_points.h"
+#include "model/map_layout.h"
 #include "platform/canvas.h"
-#include "shell/map_layout.h"
 
 namespace assetgen {
 
@@ -23,7 +23,7 @@ struct Movable {
     double tx, ty;        // text point (the label point when the country has one)
     double homeX, homeY;  // where the zoom puts the text point
     bool labelled;
-    double half;          // half the name's width plus its margin
+    double half;  // half the name's width plus its margin
 };
 
 // The name row and the column of flag, level bar, icons and detail texts around a text point.
@@ -37,10 +37,14 @@ bool PushOut(double& x, double& y, const Box& box) {
     if (x <= box.l || x >= box.r || y <= box.t || y >= box.b) return false;
     const double left = x - box.l, right = box.r - x, up = y - box.t, down = box.b - y;
     const double m = std::min({left, right, up, down});
-    if (m == left) x = box.l;
-    else if (m == right) x = box.r;
-    else if (m == up) y = box.t;
-    else y = box.b;
+    if (m == left)
+        x = box.l;
+    else if (m == right)
+        x = box.r;
+    else if (m == up)
+        y = box.t;
+    else
+        y = box.b;
     return true;
 }
 
@@ -77,8 +81,10 @@ std::vector<LaidOutPoint> LayOutRegionPoints(uint8_t region) {
         const TRegionLink& link = RegionLinks[region][slot];
         if (link.X == 0) continue;
         links.push_back({link.X, link.Y});
-        if (link.Icon == 3) keepOut.push_back({link.X - 60.0, link.Y - 14.0, link.X + 14.0, link.Y + 28.0});
-        else keepOut.push_back({link.X - 14.0, link.Y - 14.0, link.X + 60.0, link.Y + 28.0});
+        if (link.Icon == 3)
+            keepOut.push_back({link.X - 60.0, link.Y - 14.0, link.X + 14.0, link.Y + 28.0});
+        else
+            keepOut.push_back({link.X - 14.0, link.Y - 14.0, link.X + 60.0, link.Y + 28.0});
     }
     std::vector<Box> labels;
     for (int r = 1; r <= RegionCount; ++r) {
@@ -131,10 +137,14 @@ std::vector<LaidOutPoint> LayOutRegionPoints(uint8_t region) {
                     if (!f->Meets(k)) continue;
                     const double left = f->r - k.l, right = k.r - f->l, up = f->b - k.t, down = k.b - f->t;
                     const double d = std::min({left, right, up, down});
-                    if (d == left) m.tx -= d + 0.5;
-                    else if (d == right) m.tx += d + 0.5;
-                    else if (d == up) m.ty -= d + 0.5;
-                    else m.ty += d + 0.5;
+                    if (d == left)
+                        m.tx -= d + 0.5;
+                    else if (d == right)
+                        m.tx += d + 0.5;
+                    else if (d == up)
+                        m.ty -= d + 0.5;
+                    else
+                        m.ty += d + 0.5;
                     moved = true;
                     Footprint(m, name, column);
                 }
@@ -197,7 +207,8 @@ std::string RegionPointTable() {
         const auto part = LayOutRegionPoints(r);
         all.insert(all.end(), part.begin(), part.end());
     }
-    std::sort(all.begin(), all.end(), [](const LaidOutPoint& a, const LaidOutPoint& b) { return a.country < b.country; });
+    std::sort(all.begin(), all.end(),
+              [](const LaidOutPoint& a, const LaidOutPoint& b) { return a.country < b.country; });
     std::string table;
     char line[160];
     for (const LaidOutPoint& p : all) {

@@ -8,10 +8,10 @@
 #include "maps.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/map_layout.h"
 #include "platform/canvas.h"
 #include "screen_pictures.h"
 #include "screen_style.h"
-#include "shell/map_layout.h"
 
 namespace assetgen {
 

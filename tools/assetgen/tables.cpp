@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "game_files/names_file.h"
+#include "game_files/score_table.h"
 #include "model/missions_data.h"
 #include "output.h"
-#include "shell/names_file.h"
-#include "shell/score_table.h"
 
 namespace assetgen {
 

@@ -1,0 +1,72 @@
+// The saved game: one file of 116-byte records (save_record.h) in a fixed order: two game
+// records, the countries, the agency's units, the cargo, the stations, the mission groups, the
+// catalogue count, the catalogue's changing fields and the mission's event log. A load checks the
+// whole file before it changes any table, so a bad file leaves the running game as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game_files/file_access.h"
+#include "model/agency.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/missions.h"
+#include "model/stations.h"
+#include "model/units.h"
+
+// What the file holds of the tables that are longer than it.
+inline constexpr int SavedAgencySlots = 240;  // AgencyUnits slots 0..239
+inline constexpr int SavedCargoRows = 243;    // CargoLoad rows 1..243 after the header
+inline constexpr int SavedEventCount = 458;   // MissionEvents entries 1..458 after the header
+inline constexpr int CargoEntriesPerRecord = 4;
+inline constexpr int EventEntriesPerRecord = 9;
+
+// Copies of every table a load changes. A load decodes the file into copies taken just before and
+// puts them back only when the whole file was valid.
+struct SavedTables {
+    TGameState gameState;
+    decltype(Countries) countries;
+    decltype(AgencyUnits) agencyUnits;
+    decltype(CargoLoad) cargo;
+    decltype(Stations) stations;
+    decltype(MissionGroups) groups;
+    decltype(UnitCatalogue) catalogue;
+    decltype(MissionEvents) events;
+
+    void Capture();       // copies the tables in
+    void Commit() const;  // copies them back
+};
+
+// Records of a file written from the running game's tables.
+std::size_t SavedGameRecordCount();
+
+// The name the save dialog proposes: MissionName + " T" (at most 32 characters together) and the
+// clock's day, hour and minute as plain numbers (day 3 at 14:05 gives "3145").
+std::string ProposedSaveName();
+
+// The file a chosen name is saved as: its file name in lower case (the folders keep their case),
+// with ".sav" appended even when it already ends in ".sav".
+std::string SaveFileName(std::string_view chosen);
+
+// The folder the save and load dialogs open in.
+std::string SaveFolder();
+
+// The running game as the bytes of a saved game.
+std::vector<uint8_t> EncodeSavedGame();
+
+// Checks a saved game's bytes against the tables they go into and, when every value is valid,
+// puts them into the tables. Returns an empty text on success, otherwise what is wrong (and no
+// table has changed).
+std::string ApplySavedGame(std::span<const uint8_t> bytes);
+
+// Writes the running game to SaveFileName(chosen); a failure keeps any old file.
+FileResult SaveGame(std::string_view chosen);
+
+// Reads the game saved in the file at `path`; a bad file is refused with a message naming it,
+// and the running game stays as it was.
+FileResult LoadGame(const std::string& path);

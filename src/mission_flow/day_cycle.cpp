@@ -1,0 +1,125 @@
+// The new-day cycle. Battles are shown through a hook; the clock they advance is watched, so a
+// battle that runs past midnight is followed by the day cycle of the days it crossed.
+#include "mission_flow/day_cycle.h"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/attack_setup.h"
+#include "combat/encounter_rolls.h"
+#include "model/game_state.h"
+#include "model/group_moves.h"
+#include "model/mission_goal.h"
+#include "model/missions.h"
+#include "model/politics.h"
+
+namespace {
+
+constexpr uint16_t GroupAtStationAttack = 101;
+constexpr uint16_t GroupMeetsAgencyAttack = 44;
+constexpr uint8_t OutcomeLeaveCountry = 101;
+
+DayCycleHooks Hooks;
+// Days that battles of the running day cycle added to the clock.
+uint32_t DaysCrossedInBattle = 0;
+
+void ForwardNews(std::string_view line) {
+    if (Hooks.DeveloperNews) Hooks.DeveloperNews(line);
+}
+
+// Shows the battle and counts the midnights it crossed.
+void ShowBattle() {
+    const uint16_t dayBefore = GameState.Day;
+    if (Hooks.ShowBattle) Hooks.ShowBattle();
+    if (GameState.Day > dayBefore) DaysCrossedInBattle += GameState.Day - dayBefore;
+}
+
+// A move still stands for its group only while the group has a leader and is where it went; a
+// group beaten or sent away earlier today is not met again.
+bool MoveStillStands(const TGroupMove& move) {
+    if (move.GroupIndex < 1 || move.GroupIndex > MissionGroupCount) return false;
+    const TMissionGroup& group = MissionGroups[move.GroupIndex];
+    return group.Leader != 0 && group.Location == move.CountryReached;
+}
+
+// One day: the steps of the cycle for the given number of days passed.
+uint8_t RunOneDayCycle() {
+    RandomiseTrends();
+    const uint8_t days = GameState.DaysAdvanced;
+    GameState.DaysAdvanced = 0;
+    const uint8_t changed = DailyWorldEvents();
+    MoveGroups(0);
+    if (Hooks.ShowDailyReport) Hooks.ShowDailyReport(days);
+    CheckMissionGoal(0, 0);
+    if (GameState.MissionResult == 0) {
+        // At most one station is attacked a day: the first country in number order whose roll hits.
+        for (int c = 1; c <= GameState.CountryCount; ++c) {
+            if (!HasStationIn(static_cast<uint8_t>(c))) continue;
+            if (RollStationAttack(static_cast<uint8_t>(c)) != 0) {
+                ShowBattle();
+                break;
+            }
+        }
+        GroupsMeetStations();
+        if (GameState.MissionResult == 0) GroupsMeetPlayer();
+        CheckMissionGoal(0, 0);
+    }
+    return changed == 1 ? 100 : 0;
+}
+
+}  // namespace
+
+void SetDayCycleHooks(DayCycleHooks hooks) {
+    Hooks = std::move(hooks);
+    SetGroupNewsHook(Hooks.DeveloperNews ? &ForwardNews : nullptr);
+}
+
+uint8_t EndOfDay() {
+    uint8_t result = 0;
+    DaysCrossedInBattle = 0;
+    for (;;) {
+        if (RunOneDayCycle() == 100) result = 100;
+        if (GameState.MissionResult != 0 || DaysCrossedInBattle == 0) break;
+        // Battles of this day ran past midnight: the next day starts now.
+        GameState.DaysAdvanced = static_cast<uint8_t>(std::min<uint32_t>(DaysCrossedInBattle, 255));
+        DaysCrossedInBattle = 0;
+    }
+    if (GameState.MissionResult != 0 && Hooks.ShowMissionEnd) Hooks.ShowMissionEnd();
+    return result;
+}
+
+void GroupsMeetStations() {
+    const int count = DayMovesCount();
+    for (int n = 1; n <= count && GameState.MissionResult == 0; ++n) {
+        const TGroupMove& move = DayMoves[n];
+        if (!MoveStillStands(move) || !HasStationIn(move.CountryReached)) continue;
+        if (SetupAttack(GroupAtStationAttack, move.CountryReached, move.GroupIndex) != 0) ShowBattle();
+    }
+}
+
+void GroupsMeetPlayer() {
+    const int count = DayMovesCount();
+    for (int n = 1; n <= count; ++n) {
+        const TGroupMove& move = DayMoves[n];
+        if (move.CountryReached != GameState.CurrentCountry || !MoveStillStands(move)) continue;
+        if (SetupAttack(GroupMeetsAgencyAttack, GameState.CurrentCountry, move.GroupIndex) == 0) continue;
+        ShowBattle();
+        if (GameState.MissionResult != 0) return;
+        if (GameState.EncounterOutcome == OutcomeLeaveCountry) {
+            GameState.ActionsAllowed = 0;
+            if (Hooks.UpdateCountryActions) Hooks.UpdateCountryActions();
+            return;
+        }
+    }
+}
+
+bool ShowBattleAndCatchUp() {
+    DaysCrossedInBattle = 0;
+    ShowBattle();
+    const uint32_t days = DaysCrossedInBattle;
+    DaysCrossedInBattle = 0;
+    if (GameState.MissionResult != 0 || days == 0) return false;
+    GameState.DaysAdvanced = static_cast<uint8_t>(std::min<uint32_t>(days, 255));
+    EndOfDay();
+    return true;
+}

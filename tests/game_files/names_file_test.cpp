@@ -1,0 +1,91 @@
+#include "game_files/names_file.h"
+
+#include <gtest/gtest.h>
+
+#include "game_files/game_folder.h"
+
+namespace {
+
+const std::string NameFile = "BIN/BAZ/NAME.OBJ";
+
+std::vector<uint8_t> NameRecords(uint8_t playerLength, const std::string& player, uint8_t agencyLength,
+                                 const std::string& agency) {
+    std::vector<uint8_t> bytes(NameFileSize, 0);
+    bytes[0] = playerLength;
+    std::copy(player.begin(), player.end(), bytes.begin() + 1);
+    bytes[19] = agencyLength;
+    std::copy(agency.begin(), agency.end(), bytes.begin() + 20);
+    return bytes;
+}
+
+TEST(NamesFile, TwoRecordsOfALengthAndEighteenCharacters) {
+    const std::vector<uint8_t> bytes = EncodeNameFile({"Ann", "Spy Solutions"});
+    ASSERT_EQ(bytes.size(), 38u);
+    EXPECT_EQ(bytes, NameRecords(3, "Ann", 13, "Spy Solutions"));
+}
+
+TEST(NamesFile, DecodingIsLenientAboutLengthAndSize) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::string player, agency;
+    };
+    std::vector<uint8_t> withTail = NameRecords(2, "Jo", 3, "BND");
+    withTail.insert(withTail.end(), {9, 9, 9});
+    std::vector<uint8_t> oneShort = NameRecords(2, "Jo", 3, "BND");
+    oneShort.pop_back();
+    const Case cases[] = {
+        {"empty file", {}, "John Smith", "Blue Eagle Inc."},
+        {"one byte short", oneShort, "John Smith", "Blue Eagle Inc."},
+        {"exact", NameRecords(2, "Jo", 3, "BND"), "Jo", "BND"},
+        {"empty names", NameRecords(0, "", 0, ""), "", ""},
+        {"bytes after the records", withTail, "Jo", "BND"},
+        {"length byte 40", NameRecords(40, "abcdefghijklmnopqr", 255, "ABCDEFGHIJKLMNOPQR"), "abcdefghijklmnopqr",
+         "ABCDEFGHIJKLMNOPQR"},
+    };
+    for (const Case& c : cases) {
+        const StoredNames names = DecodeNameFile(c.bytes);
+        EXPECT_EQ(names.PlayerName.view(), c.player) << c.what;
+        EXPECT_EQ(names.AgencyName.view(), c.agency) << c.what;
+    }
+}
+
+TEST(NamesFile, MissingFileGivesTheDefaults) {
+    GameFolder folder;
+    const StoredNames names = LoadNameFile();
+    EXPECT_EQ(names.PlayerName, "John Smith");
+    EXPECT_EQ(names.AgencyName, "Blue Eagle Inc.");
+}
+
+TEST(NamesFile, SavedNamesComeBackAndLongNamesAreCut) {
+    GameFolder folder;
+    ASSERT_TRUE(SaveNameFile({"Maximilian Alexander", "Black Intelligence"}));
+    EXPECT_EQ(folder.Read(NameFile).size(), 38u);
+    const StoredNames names = LoadNameFile();
+    EXPECT_EQ(names.PlayerName, "Maximilian Alexand");
+    EXPECT_EQ(names.AgencyName, "Black Intelligence");
+    EXPECT_EQ(folder.Entries("BIN/BAZ"), std::vector<std::string>{"NAME.OBJ"});
+}
+
+TEST(NamesFile, WriteDefaultNameFileWritesTheDefaults) {
+    GameFolder folder;
+    ASSERT_TRUE(WriteDefaultNameFile());
+    EXPECT_EQ(folder.Read(NameFile), NameRecords(10, "John Smith", 15, "Blue Eagle Inc."));
+}
+
+TEST(NamesFile, FailedWriteIsReportedAndKeepsTheOldFile) {
+    GameFolder folder;
+    const std::vector<uint8_t> old = NameRecords(3, "Old", 3, "Co.");
+    folder.Write(NameFile, old);
+    FileResult result;
+    {
+        FullDisk full;
+        result = SaveNameFile({"New", "Agency"});
+    }
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.message.find("NAME.OBJ"), std::string::npos) << result.message;
+    EXPECT_EQ(folder.Read(NameFile), old);
+    EXPECT_EQ(folder.Entries("BIN/BAZ"), std::vector<std::string>{"NAME.OBJ"});
+}
+
+}  // namespace

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "platform/controls.h"
-#include "platform/script.h"
 #include "platform/timer.h"
 #include "platform_base/clock.h"
 
@@ -191,11 +190,9 @@ TModalResult Application::ShowFormModal(TForm& form) {
     } restorer{restore};
 
     ShowForm(form);
-    Loop loop{&form};
+    Loop loop;
     RunLoop(loop, [&] { return !form.visible_ || form.closeRequested_ || form.ModalResult != mrNone; });
-    // A modal loop that ended is progress: a waiting loop's allowance of virtual time starts again.
-    dry_ = false;
-    ++dryRestarts_;
+    ++modalLoopsEnded_;
     if (form.visible_ && !terminated_) {
         if (form.OnClose) form.OnClose();
         HideForm(form);
@@ -344,9 +341,9 @@ void Application::Run() {
     RunLoop(loop, [] { return false; });
 }
 
-void Application::RunScript() {
+void Application::RunUntilInputEnds() {
     Loop loop;
-    loop.stopWhenScriptEmpty = true;
+    loop.untilInputEnds = true;
     while (!terminated_ && Turn(loop)) {
     }
 }
@@ -381,15 +378,14 @@ bool Application::Turn(Loop& loop) {
         if (!loop.pumpOnly && FireDueTimer()) return true;
         UpdateHint();
         if (loop.pumpOnly) return false;
-        const int64_t timeout = MsToNextDeadline();
-        if (GetScript()) return FeedScript(loop, timeout);
+        if (loop.untilInputEnds && backend_->InputEnded()) return false;
         // Never sleep on a picture the window has not shown: the events that held the presentation back
         // may have been ones the back end drops.
         if (dirty_ && posted_.empty()) {
             Present();
             dirty_ = false;
         }
-        if (!backend_->WaitEvent(event, timeout)) return true;
+        if (!backend_->WaitForInput(event, MsToNextDeadline())) return true;
     }
     Guard([&] { Dispatch(event); });
     dirty_ = true;
@@ -451,7 +447,7 @@ void Application::UpdateHint() {
 void Application::Guard(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const ScriptFailure&) {
+    } catch (const FatalError&) {
         throw;
     } catch (const std::exception& e) {
         ReportException(e.what());

@@ -14,8 +14,6 @@
 
 namespace platform {
 
-class Script;
-struct ScriptStep;
 class TComboBox;
 class TTimer;
 
@@ -46,7 +44,6 @@ public:
     TNotifyEvent OnCloseRequest;
 
     Backend& GetBackend() { return *backend_; }
-    Script* GetScript() { return backend_->GetScript(); }
 
     // The first form the program created (the layer's own boxes and dialogs never are).
     TForm* MainForm() const { return mainForm_; }
@@ -57,20 +54,24 @@ public:
     TForm* ActiveForm() const { return active_; }
     // The forms running modally, outermost first.
     const std::vector<TForm*>& ModalStack() const { return modalStack_; }
+    // How many modal loops have ended so far.
+    uint64_t ModalLoopsEnded() const { return modalLoopsEnded_; }
     // The visible forms bottom to top with their state, as in "F_MENI (disabled), F_BUY (active, modal, Tag 3)".
     std::string DescribeScreen() const;
 
     // Shows the main form and runs the top-level loop until the program ends.
     void Run();
-    // Test back ends: runs the top-level loop until the script is used up (a modal loop still fails when the
-    // script runs dry under it).
-    void RunScript();
+    // Runs the top-level loop until the back end says its input has ended (a test back end whose steps are
+    // used up); a modal loop still waits for input as it always does.
+    void RunUntilInputEnds();
     // Ends every loop; ShowModal returns mrCancel.
     void Terminate();
     bool Terminated() const { return terminated_; }
 
     // Dispatches what is queued now (paints included) and returns.
     void ProcessPendingMessages();
+    // Queues an event for the running loop, taken before the back end's own; a pause leaves it queued.
+    void PostEvent(InputEvent event) { posted_.push_back(std::move(event)); }
     // Drops queued mouse, key and text events; window events stay.
     void DiscardPendingInput();
     // The busy pause of animations: presents the screen, then waits ms milliseconds keeping the window alive.
@@ -104,7 +105,7 @@ public:
     TComboBox* DroppedDown() const { return dropped_; }
     void SetDroppedDown(TComboBox* combo);
 
-    // Runs a handler; an exception shows an error box and the loop goes on.
+    // Runs a handler; an exception shows an error box and the loop goes on (a FatalError goes on up).
     void Guard(const std::function<void()>& handler);
 
     // For forms and controls.
@@ -122,10 +123,9 @@ public:
 
 private:
     enum class Activation { Show, Press, Return };
-    // What a loop waits for; the top-level loop has no form.
+    // How a loop runs: until the back end's input ends, or only through what is queued now.
     struct Loop {
-        TForm* form = nullptr;
-        bool stopWhenScriptEmpty = false;
+        bool untilInputEnds = false;
         bool pumpOnly = false;
         // The loop's end condition, checked again after the paints of each turn.
         const std::function<bool()>* done = nullptr;
@@ -160,25 +160,17 @@ private:
     void UpdateCursor();
     void CancelCapture();
 
-    // Scripted input (script.cpp): performs the next step or lets virtual time pass. False when the loop
-    // should stop waiting (RunScript with an empty script).
-    bool FeedScript(Loop& loop, int64_t msToDeadline);
-    void PostClickAt(int x, int y, TMouseButton button);
-    TPoint ScriptPoint(const ScriptStep& step) const;
-    TControl& ScriptControl(const ScriptStep& step) const;
-    TForm& ScriptForm(const std::string& name) const;
-    std::string WaitingOn(const Loop& loop) const;
-
     std::unique_ptr<Backend> backend_;
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> zorder_;
     std::vector<TForm*> modalStack_;
-    std::vector<InputEvent> posted_;  // events a script step produced, delivered before the back end's
+    std::vector<InputEvent> posted_;  // posted events and those kept through a pause, before the back end's
     TForm* active_ = nullptr;
     bool terminated_ = false;
     bool dirty_ = true;
     int pauseDepth_ = 0;
+    uint64_t modalLoopsEnded_ = 0;
 
     Surface screen_;
     TPoint mouse_;
@@ -191,12 +183,6 @@ private:
     uint64_t hintRestSince_ = 0;
     bool hintShown_ = false;
     bool hintDismissed_ = false;
-
-    uint64_t dryBegin_ = 0;
-    bool dry_ = false;
-    int dryRestarts_ = 0;
-    uint64_t waitUntil_ = 0;
-    bool waiting_ = false;
 };
 
 // The application alive now; throws std::logic_error when there is none.

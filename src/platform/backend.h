@@ -1,15 +1,15 @@
 // The boundary between the form library and the machine: one source of input events, one place the composed
-// 800 x 600 screen goes to. The game runs on the SDL back end; tests on the headless one with a script.
+// 800 x 600 screen goes to. The game runs on the SDL back end; tests on the headless one, whose input is a
+// script of steps.
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/surface.h"
 
 namespace platform {
-
-class Script;
 
 inline constexpr int ScreenWidth = 800;
 inline constexpr int ScreenHeight = 600;
@@ -70,6 +70,13 @@ struct InputEvent {
     bool IsInput() const { return Kind != EventKind::CloseRequest && Kind != EventKind::Expose; }
 };
 
+// An error no handler's error box absorbs: it leaves every loop it crosses, up to the code that started
+// the loop. A back end raises it when its input and the program disagree.
+class FatalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct TDisplayMode {
     int Width = 0, Height = 0, BitsPerPixel = 0;
 };
@@ -81,6 +88,12 @@ public:
     // Takes the next event, waiting at most timeoutMs (0: only what is queued; negative: until one comes).
     // False when none came in that time.
     virtual bool WaitEvent(InputEvent& event, int64_t timeoutMs) = 0;
+    // A message loop has nothing left to do until timeoutMs (negative: until input comes): waits for the
+    // player's input as WaitEvent does. A back end that makes its own input makes it here, one piece at a
+    // time; pauses and the taking of queued events never reach it.
+    virtual bool WaitForInput(InputEvent& event, int64_t timeoutMs) { return WaitEvent(event, timeoutMs); }
+    // Whether the back end's input has ended for good (a test's steps used up); a player's never does.
+    virtual bool InputEnded() { return false; }
     // Whether an event is waiting to be taken.
     virtual bool Pending() = 0;
     // Shows the composed screen.
@@ -97,9 +110,6 @@ public:
     virtual bool SetFullScreen(bool on) = 0;
     virtual bool FullScreen() const = 0;
     virtual void Minimize() = 0;
-
-    // The scripted input of a test back end; nullptr for a real one.
-    virtual Script* GetScript() { return nullptr; }
 };
 
 }  // namespace platform

@@ -10,15 +10,23 @@
 
 namespace platform {
 
+class TForm;
+
 class HeadlessBackend final : public Backend {
 public:
     explicit HeadlessBackend(uint64_t startMs = 0, uint32_t timeOfDayAtStartMs = 0);
     ~HeadlessBackend() override;
 
+    // The steps a test adds, performed by the loops of the running application as they wait for input.
+    Script& GetScript() { return script_; }
+    // Runs the running application's top-level loop until the script is used up.
+    void RunScript();
     // Raw events delivered before the script's next step.
     void Post(const InputEvent& event) { queue_.push_back(event); }
 
     bool WaitEvent(InputEvent& event, int64_t timeoutMs) override;
+    bool WaitForInput(InputEvent& event, int64_t timeoutMs) override;
+    bool InputEnded() override { return script_.Empty() && !waiting_; }
     bool Pending() override { return !queue_.empty(); }
     void Present(const Surface& screen) override;
     Surface ReadBack() override { return presented_; }
@@ -28,9 +36,7 @@ public:
     bool SetFullScreen(bool on) override;
     bool FullScreen() const override { return fullScreen_; }
     void Minimize() override { ++Minimized; }
-    Script* GetScript() override { return &script_; }
 
-    Script& GetScriptRef() { return script_; }
     VirtualClock& Clock() { return clock_; }
     TCursor Cursor() const { return cursor_; }
     bool Captured() const { return captured_; }
@@ -43,6 +49,11 @@ public:
     int Minimized = 0;
 
 private:
+    // Lets virtual time pass while a Wait step runs or the script is dry; false when there is a step to do.
+    bool LetTimePass(int64_t msToDeadline);
+    // Performs the next step for the loop of that form (nullptr: the top-level loop).
+    void PerformStep(TForm* waiting);
+
     VirtualClock clock_;
     Script script_;
     std::deque<InputEvent> queue_;
@@ -51,6 +62,15 @@ private:
     bool captured_ = false;
     bool fullScreen_ = false;
     int presents_ = 0;
+
+    // A Wait step in progress.
+    bool waiting_ = false;
+    uint64_t waitUntil_ = 0;
+    // Since when loops have waited on an empty script, and how many modal loops ended meanwhile.
+    bool dry_ = false;
+    uint64_t dryBegin_ = 0;
+    uint64_t loopsEndedSeen_ = 0;
+    int dryRestarts_ = 0;
 };
 
 }  // namespace platform

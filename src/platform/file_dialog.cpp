@@ -1,7 +1,6 @@
 #include "platform/file_dialog.h"
 
 #include "platform/application.h"
-#include "platform/script.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
 
@@ -57,12 +56,7 @@ void TFileDialogForm::Paint() {
     Canvas.Brush.Style = bsSolid;
 }
 
-void TFileDialogForm::Answer(const std::string& name, bool cancel) {
-    if (cancel) {
-        CancelButton.Click();
-        return;
-    }
-    if (name.empty()) throw ScriptFailure("a file dialog cannot be answered with an empty name");
+void TFileDialogForm::Choose(const std::string& name) {
     NameEdit.Text = name;
     OkButton.Click();
 }

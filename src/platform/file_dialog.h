@@ -12,8 +12,9 @@ class TFileDialogForm : public TForm {
 public:
     TFileDialogForm(std::string title, std::string folder, std::string fileName, std::string filter);
 
-    // Types the name and presses OK, or presses Cancel.
-    void Answer(const std::string& name, bool cancel);
+    // Types the name and presses OK (which an empty name does not end), or presses Cancel.
+    void Choose(const std::string& name);
+    void Cancel() { CancelButton.Click(); }
     const std::string& Folder() const { return folder_; }
 
     TListBox Files{"Files"};

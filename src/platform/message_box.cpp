@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/script.h"
-
 namespace platform {
 
 namespace {
@@ -119,14 +117,14 @@ void TMessageBoxForm::Paint() {
     c.Brush.Style = bsSolid;
 }
 
-void TMessageBoxForm::Answer(const std::string& answer) {
+bool TMessageBoxForm::Answer(const std::string& answer) {
     for (TButton* b : {&Btn1, &Btn2}) {
         if (b->Visible && b->Caption == answer) {
             b->Click();
-            return;
+            return true;
         }
     }
-    throw ScriptFailure("the message box \"" + text_ + "\" has no button \"" + answer + "\"");
+    return false;
 }
 
 TModalResult Application::MessageBox(const std::string& text, const std::string& title, TBoxIcon icon,

@@ -17,8 +17,8 @@ public:
     const std::string& Text() const { return text_; }
     const std::string& Title() const { return title_; }
     TBoxButtons Buttons() const { return buttons_; }
-    // Presses the button of that caption ("OK", "Yes", "No"); ScriptFailure when the box has none.
-    void Answer(const std::string& answer);
+    // Presses the button of that caption ("OK", "Yes", "No"); false when the box has none.
+    bool Answer(const std::string& answer);
 
     // The lines the text is shown in.
     const std::vector<std::string>& Lines() const { return lines_; }
@@ -34,7 +34,7 @@ private:
     TFont textFont_;
 };
 
-// The answer as a script names it.
+// The answer by its button's caption.
 const char* AnswerName(TModalResult result);
 
 }  // namespace platform

@@ -1,12 +1,12 @@
-// Scripted input for tests: steps that name forms and controls, consumed one at a time by whichever loop
-// waits for input. A loop that waits on an empty script lets due timers fire for a bounded virtual time and
-// then fails with ScriptFailure naming the form it waits on, so a test never hangs.
+// Scripted input for tests: steps that name forms and controls. The headless back end performs them one at
+// a time for whichever loop waits for input; a loop that waits on an empty script lets due timers fire for
+// a bounded virtual time and then fails with ScriptFailure naming the form it waits on, so a test never
+// hangs.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "platform/backend.h"
@@ -14,9 +14,9 @@
 namespace platform {
 
 // Raised when the script and the program disagree; passes through the per-handler error boxes.
-class ScriptFailure : public std::runtime_error {
+class ScriptFailure : public FatalError {
 public:
-    using std::runtime_error::runtime_error;
+    using FatalError::FatalError;
 };
 
 struct ScriptStep {

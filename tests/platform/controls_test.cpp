@@ -42,7 +42,7 @@ TEST_F(ControlsTest, EditsTakeTypedTextAsWindows1252WithinMaxLength) {
         edit.OnChange = [&] { ++changes; };
         form.Show();
         h.script().Type(c.typed);
-        h.app->RunScript();
+        h.RunScript();
         EXPECT_EQ(edit.Text, c.want) << c.typed;
         EXPECT_EQ(changes, int(c.want.size())) << "one change a character taken: " << c.typed;
         form.Hide();
@@ -65,11 +65,11 @@ TEST_F(ControlsTest, EditKeysMoveTheCaretAndTabGoesToTheNextEdit) {
         .Type("X")
         .Key(VK_TAB)
         .Type("second");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(first.Text, "bXd");
     EXPECT_EQ(second.Text, "second");
     h.script().Click("F_igrac", "edAgent").Key(VK_END).Type("!");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(first.Text, "bXd!");
 }
 
@@ -84,7 +84,7 @@ TEST_F(ControlsTest, ComboBoxesFireOnChangeOnlyForThePlayersChanges) {
     EXPECT_TRUE(changes.empty());
     form.Show();
     h.script().SelectComboItem("F_igrac", "cbCountry", 2).Key(VK_BACK).Type("ile");
-    h.app->RunScript();
+    h.RunScript();
     // Typing leaves no item chosen, even when the text spells one.
     EXPECT_EQ(changes, (std::vector<std::string>{"Chad/2", "Cha/-1", "Chai/-1", "Chail/-1", "Chaile/-1"}));
     EXPECT_FALSE(combo.DroppedDown());
@@ -94,7 +94,7 @@ TEST_F(ControlsTest, ComboBoxesFireOnChangeOnlyForThePlayersChanges) {
     combo.SetItemIndex(0);
     changes.clear();
     h.script().Type("x").SelectComboItem("F_igrac", "cbCountry", 0).SelectComboItem("F_igrac", "cbCountry", 1);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(changes, (std::vector<std::string>{"Bolivia/1"})) << "choosing the chosen item changes nothing";
 }
 
@@ -105,11 +105,11 @@ TEST_F(ControlsTest, AComboListOpensAboveWhenItDoesNotFitBelowAndScrollsPastEigh
     for (int i = 0; i < 12; ++i) high.Items.push_back("Item " + std::to_string(i)), low.Items = high.Items;
     form.Show();
     h.script().ClickAt("F_igrac", 152, 20);  // the arrow button
-    h.app->RunScript();
+    h.RunScript();
     ASSERT_TRUE(high.DroppedDown());
     EXPECT_EQ(high.DropDownScreenRect(), (TRect{10, 32, 160, 32 + 8 * 16 + 2}));
     h.script().SelectComboItem("F_igrac", "cbLow", 11);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(low.ItemIndex(), 11);
     EXPECT_EQ(low.DropDownScreenRect().Bottom, 560);
 }
@@ -135,10 +135,10 @@ TEST_F(ControlsTest, HintsShowAfterARestAndGoAfterAWhileOrOnAPress) {
         .Down("F_igrac", 110, 110)
         .Do([&] { EXPECT_EQ(App().HintControl(), nullptr) << "gone on a press"; })
         .Up("F_igrac", 110, 110);
-    h.app->RunScript();
+    h.RunScript();
     // The tooltip is pale yellow, below the pointer.
     h.script().Move("F_igrac", 310, 110).Hover("F_igrac", "btHelp");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(h.ScreenPixel(145, 135), TColor(255, 255, 225));
 }
 
@@ -148,16 +148,16 @@ TEST_F(ControlsTest, TheCursorIsTheControlsOwnElseTheForms) {
     form.Cursor = crCross;
     form.Show();
     h.script().Move("F_igrac", 10, 10);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(h.headless->Cursor(), crCross);
     region.Cursor = crHandPoint;
     h.script().Move("F_igrac", 120, 120);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(h.headless->Cursor(), crHandPoint);
     // A form's move handler that changes the cursor shows at once.
     form.OnMouseMove = [&](TShiftState, int x, int) { form.Cursor = x > 400 ? crDefault : crCross; };
     h.script().Move("F_igrac", 500, 10);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(h.headless->Cursor(), crDefault);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ControlsTest, HitTestingPutsWindowedControlsAboveGraphicOnesAndKeysClickN
         .Key(VK_RETURN)
         .Key(VK_SPACE)
         .Key(VK_ESCAPE);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(buttonClicks, 1);
     EXPECT_EQ(labelClicks, 1);
     EXPECT_EQ(regionClicks, 1);
@@ -205,7 +205,7 @@ TEST_F(ControlsTest, PanelsClipTheirChildrenAndImagesScrollByANegativeTop) {
     image.OnMouseDown = [&](TMouseButton, TShiftState, int x, int y) { presses.emplace_back(x, y); };
     form.Show();
     h.script().ClickAt("F_igrac", 110, 105);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(presses, (std::vector<std::pair<int, int>>{{10, 505}}));
     EXPECT_EQ(h.ScreenPixel(150, 105), clRed) << "image row 505 at the panel's top";
     EXPECT_EQ(h.ScreenPixel(150, 300), clLime);

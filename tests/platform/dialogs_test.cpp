@@ -42,7 +42,7 @@ TEST_F(FileDialogTest, SaveCreatesTheFolderAndReturnsTheTypedNameUnderIt) {
             proposed = dialog->NameEdit.Text;
         })
         .AnswerFileDialog("My Game.SAV");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_TRUE(chosen);
     EXPECT_EQ(proposed, "Quick Profit T3145");
     EXPECT_EQ(save.FileName, AppFolder() + "\\SAVE\\My Game.SAV") << "the name as typed";
@@ -67,13 +67,13 @@ TEST_F(FileDialogTest, OpenListsTheFilterMatchesAndCancelChoosesNothing) {
         .SelectComboItem("FileDialog", "FilterBox", 1)
         .Do([&] { all = dynamic_cast<TFileDialogForm&>(*App().ModalStack().back()).Files.Items; })
         .CancelFileDialog();
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_FALSE(chosen);
     EXPECT_EQ(listed, (std::vector<std::string>{"TWO.SAV", "one.sav"}));
     EXPECT_EQ(all.size(), 3u);
     // A file dialog waiting for its answer fails a script that goes on without one.
     h.script().Do([&] { open.Execute(); }).Click("F_MENI", "nothing");
-    EXPECT_THROW(h.app->RunScript(), ScriptFailure);
+    EXPECT_THROW(h.RunScript(), ScriptFailure);
 }
 
 TEST(Display, ColourCountAndFullScreenSwitch) {

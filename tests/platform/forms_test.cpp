@@ -51,7 +51,7 @@ TEST_F(FormsTest, ShowModalRunsShowActivatePaintThenInputAndReturnsAfterClose) {
             log.push_back("-- returned");
         })
         .Click("Dialog", "CloseBtn");
-    h.app->RunScript();
+    h.RunScript();
     h.app->ProcessPendingMessages();
     const std::vector<std::string> expected = {
         "Main.Show", "Main.Activate(first)", "Main.Paint", "-- modal", "Dialog.Show", "Dialog.Activate(first)",
@@ -85,14 +85,14 @@ TEST_F(FormsTest, CloseAndHideOfModelessAndModalForms) {
     log.clear();
     TModalResult result = mrNone;
     h.script().Do([&] { result = other.ShowModal(); }).Do([&] { other.Hide(); });
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Other.Close"), 0);
 
     // ShowModal of a visible form is an error, shown in a box; the loop goes on.
     other.Show();
     h.script().Do([&] { other.ShowModal(); }).AnswerMessageBox("Cannot make a visible window modal", "OK");
-    h.app->RunScript();
+    h.RunScript();
     ASSERT_EQ(h.app->BoxLog.size(), 1u);
     EXPECT_EQ(h.app->BoxLog[0].Icon, TBoxIcon::Error);
 }
@@ -115,7 +115,7 @@ TEST(FormActivation, ReturnActivationFollowsThePerFormSwitch) {
             .Click("Dialog", "CloseBtn")
             .Do([&] { ShowMessage("Saved."); })
             .AnswerMessageBox("Saved.", "OK");
-        local.app->RunScript();
+        local.RunScript();
         const auto activations = std::count_if(events.begin(), events.end(),
                                                [](const std::string& e) { return e.rfind("Main.Activate", 0) == 0; });
         EXPECT_EQ(activations, c.wantActivations) << "ActivateOnReturn " << c.activateOnReturn;
@@ -143,7 +143,7 @@ TEST_F(FormsTest, NestedModalLoopsDrivenByTheScript) {
         .Click("Dialog", "Ask")
         .Do([&] { EXPECT_EQ(App().ModalStack().size(), 2u); })
         .AnswerMessageBox("Are you sure you want to quit the game?", "No");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(answer, mrNo);
     EXPECT_EQ(result, mrCancel);
     EXPECT_TRUE(h.app->ModalStack().empty());
@@ -180,7 +180,7 @@ TEST_F(FormsTest, TimerInsideAModalLoopOpensAnotherModalForm) {
         })
         .Click("Inner", "CloseBtn")
         .Click("Outer", "CloseBtn");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(outer.Visible());
     EXPECT_NE(std::find(log.begin(), log.end(), "inner returned"), log.end());
@@ -211,7 +211,7 @@ TEST_F(FormsTest, ClosingAnOuterModalFormFromAnInnerLoopEndsItWhenControlReturns
             log.push_back("dialog returned");
         })
         .Click("Dialog", "Finish");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(mapResult, mrCancel);
     EXPECT_FALSE(map.Visible());
     const auto from = std::find(log.begin(), log.end(), "handler returns");
@@ -234,7 +234,7 @@ TEST_F(FormsTest, ShowOfAFormDisabledByAModalLoopOnlyShowsAndRaisesIt) {
             EXPECT_EQ(App().ZOrder().back(), &menu);
         })
         .Do([&] { modal.Close(); });
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_TRUE(menu.Active());
 }
 
@@ -258,7 +258,7 @@ TEST_F(FormsTest, ModelessFormOverAModalOneTakesClicksAndDisabledFormsDropThem) 
             EXPECT_FALSE(main.Enabled());
         })
         .Click("Modal", "CloseBtn");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(overClicks, 1);
     EXPECT_EQ(mainClicks, 0);
     EXPECT_TRUE(main.Enabled());
@@ -276,7 +276,7 @@ TEST_F(FormsTest, AScriptThatRunsDryFailsNamingTheWaitingForm) {
     main.Show();
     h.script().Do([&] { waiting.ShowModal(); });
     try {
-        h.app->RunScript();
+        h.RunScript();
         FAIL() << "the modal loop returned without input";
     } catch (const ScriptFailure& failure) {
         EXPECT_NE(std::string(failure.what()).find("\"F_WAIT\""), std::string::npos) << failure.what();
@@ -298,7 +298,7 @@ TEST(TimersBeforeTheApplication, CountFromItsClock) {
     LoggedForm main("Main", log, 800, 600);
     main.Show();
     h.script().Wait(14'500);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(ticks, 2);
 }
 
@@ -321,7 +321,7 @@ TEST(ScriptedMessageBoxes, ABoxWithoutTheRightAnswerFailsTheScript) {
         h.script().Do([] { ShowMessage("Game saved."); });
         c.next(h.script());
         try {
-            h.app->RunScript();
+            h.RunScript();
             ADD_FAILURE() << c.what << ": the box was not refused";
         } catch (const ScriptFailure& failure) {
             EXPECT_NE(std::string(failure.what()).find(c.wantInMessage), std::string::npos) << failure.what();
@@ -342,7 +342,7 @@ TEST_F(FormsTest, FormsThatOpenAndCloseThemselvesForEverStillEndADryScript) {
     flash.OnShow = [&] { ++shown; };
     main.Show();
     h.script().Do([&] { waiting.ShowModal(); });
-    EXPECT_THROW(h.app->RunScript(), ScriptFailure);
+    EXPECT_THROW(h.RunScript(), ScriptFailure);
     EXPECT_GT(shown, 100) << "the loops did run for a while";
 }
 
@@ -363,7 +363,7 @@ TEST(MessageBoxKeys, OkBoxesCloseOnEnterOrEscapeQuestionsOnlyByAButton) {
             .Do([&] { result = App().MessageBox("Line one\r\nLine two", "Warning", TBoxIcon::Warning, c.buttons); })
             .Do([&] { h.headless->Post({.Kind = EventKind::KeyDown, .Key = c.key}); });
         if (!c.closedByKey) h.script().AnswerMessageBox("Line one\r\nLine two", "Yes");
-        h.app->RunScript();
+        h.RunScript();
         EXPECT_EQ(result, c.closedByKey ? mrOk : mrYes) << c.key;
         ASSERT_EQ(h.app->BoxLog.size(), 1u);
         EXPECT_EQ(h.app->BoxLog[0].Answer, c.closedByKey ? "OK" : "Yes");
@@ -383,7 +383,7 @@ TEST_F(FormsTest, AnExceptionInAHandlerShowsAnErrorBoxAndTheLoopGoesOn) {
         .Click("Main", "Failing")
         .AnswerMessageBox("Picture not found: QLR\\SCR\\K10.BMP", "OK")
         .Click("Main", "Failing");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(clicks, 2);
     ASSERT_EQ(h.app->BoxLog.size(), 1u);
     EXPECT_EQ(h.app->BoxLog[0].Icon, TBoxIcon::Error);
@@ -400,7 +400,7 @@ TEST_F(FormsTest, AModalFormOpenedByAPressCancelsThatPress) {
     main.OnClick = [&] { ++mainClicks; };
     main.Show();
     h.script().ClickAt("Main", 50, 50).Click("Travel", "CloseBtn");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_FALSE(travel.Visible());
     EXPECT_EQ(mainUps, 0);
     EXPECT_EQ(mainClicks, 0);
@@ -421,7 +421,7 @@ TEST_F(FormsTest, APressCapturesMovesAndTheReleaseEvenOutsideTheForm) {
     main.Show();
     battle.Show();
     h.script().Drag("Battle", 50, 50, 450, 350);
-    h.app->RunScript();
+    h.RunScript();
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(moves.back(), (std::pair{450, 350})) << "moves in the form's coordinates, outside it";
     EXPECT_EQ(release, (std::pair{450, 350}));
@@ -442,7 +442,7 @@ TEST_F(FormsTest, PressesOnHiddenOrDisabledControlsGoToTheForm) {
     main.OnClick = [&] { ++formClicks; };
     main.Show();
     h.script().Click("Main", "Off").ClickAt("Main", 230, 110);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(buttonClicks, 0);
     EXPECT_EQ(formClicks, 2);
 }
@@ -527,7 +527,7 @@ TEST_F(FormsTest, CloseRequestsAreIgnoredWhileAModalLoopRuns) {
         .Do([&] { EXPECT_TRUE(modal.Visible()); })
         .Click("Modal", "CloseBtn")
         .Key(VK_F4, ssAlt);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_TRUE(h.app->Terminated());
     EXPECT_EQ(log.back(), "Main.Close");
 }
@@ -580,7 +580,7 @@ TEST_F(FormsTest, PaintHandlersMayOpenBoxesAndCloseTheirForm) {
         // The hide of a form above is a real expose: the paint runs again, and so does its box.
         .AnswerMessageBox("Mission accomplished!", "OK")
         .Wait(100);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(paintsAfterBox, 1);
     EXPECT_EQ(mainPaints, 2);
     EXPECT_EQ(h.app->BoxLog.size(), 2u);
@@ -624,7 +624,7 @@ TEST_F(FormsTest, TimersWaitOutAPauseAndThenTickOnceWithoutCatchingUp) {
             ticksAfterPause = ticks;
         })
         .Wait(20);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(ticksAfterPause, 0) << "no timer runs during a pause";
     EXPECT_EQ(ticks, 1) << "six missed ticks are one pending tick";
 }
@@ -645,7 +645,7 @@ TEST_F(FormsTest, ATimerThatOpensAModalFormIsNotReenteredMeanwhile) {
         .Do([&] { EXPECT_EQ(ticks, 1) << "the timer stays enabled but its own handler still runs"; })
         .Click("Travel", "CloseBtn")
         .Wait(250);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_FALSE(travel.Visible());
     EXPECT_GE(ticks, 2) << "it ticks again once its handler returned";
 }
@@ -661,7 +661,7 @@ TEST_F(FormsTest, AFormMayOpenAModalFormFromItsOwnActivation) {
         EXPECT_TRUE(menu.Active());
     };
     h.script().Do([&] { menu.Show(); }).Click("Card", "CloseBtn");
-    h.app->RunScript();
+    h.RunScript();
     std::vector<std::string> activations;
     for (const std::string& e : log) {
         if (e.find("Paint") == std::string::npos) activations.push_back(e);
@@ -725,7 +725,7 @@ TEST_F(FormsTest, APressOnAnotherFormRaisesAndActivatesIt) {
             EXPECT_EQ(App().ZOrder().back(), &left);
         })
         .ClickAt("Left", 250, 100);  // now above the right form there
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(leftDowns, 2);
     EXPECT_EQ(rightDowns, 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Left.Activate"), 1) << "one activation, not one per press";
@@ -757,14 +757,14 @@ TEST_F(FormsTest, APaintThatFailsShowsOneBoxAndIsNotRetriedByThatBox) {
     };
     main.Show();
     h.script().AnswerMessageBox("Picture not found: QLR\\SCR\\MAP.BMP", "OK").Wait(100);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(paints, 1);
     ASSERT_EQ(h.app->BoxLog.size(), 1u);
     EXPECT_EQ(h.app->BoxLog[0].Icon, TBoxIcon::Error);
     // A later request paints again, and fails again with its own box.
     main.Invalidate();
     h.script().AnswerMessageBox("Picture not found: QLR\\SCR\\MAP.BMP", "OK");
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(paints, 2);
     EXPECT_EQ(h.app->BoxLog.size(), 2u);
 }
@@ -816,7 +816,7 @@ TEST_F(FormsTest, AShownFormPaintsBeforeAnyInputOrTimerTickReachesIt) {
         dialog.ShowModal();
     });
     h.script().Wait(10).Click("Dialog", "CloseBtn");
-    h.app->RunScript();
+    h.RunScript();
     const auto at = [&](const std::string& what) { return std::find(log.begin(), log.end(), what) - log.begin(); };
     ASSERT_LT(at("press"), std::ssize(log));
     ASSERT_LT(at("tick"), std::ssize(log));

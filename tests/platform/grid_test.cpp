@@ -97,7 +97,7 @@ TEST_F(GridTest, SelectionByProgramAlwaysRunsOnSelectCellAndByThePlayerOnlyOnCha
         .Key(VK_DOWN)  // refused by the handler: the row stays 2
         .Key(VK_UP)
         .ClickAt("F_SCEN", 100, 20);  // the fixed title row is not selectable
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(selected, (std::vector<int>{1, 1, 2, 3, 1}));
     EXPECT_EQ(grid.Row(), 1);
     // Rows outside the data rows are ignored by program.
@@ -168,7 +168,7 @@ TEST_F(GridTest, RowsBeyondTheViewScrollIntoView) {
     ASSERT_LT(grid.VisibleDataRows(), 29);
     EXPECT_TRUE(grid.CellRect(2, 25).Empty());
     h.script().SelectGridRow("F_SCEN", "DG1", 25);
-    h.app->RunScript();
+    h.RunScript();
     EXPECT_EQ(grid.Row(), 25);
     EXPECT_FALSE(grid.CellRect(2, 25).Empty());
     EXPECT_GT(grid.TopRow(), 1);

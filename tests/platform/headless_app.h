@@ -13,7 +13,9 @@ struct HeadlessApp {
         headless = backend.get();
         app = std::make_unique<platform::Application>(std::move(backend));
     }
-    platform::Script& script() { return headless->GetScriptRef(); }
+    platform::Script& script() { return headless->GetScript(); }
+    // Runs the application until the script is used up.
+    void RunScript() { headless->RunScript(); }
     platform::TColor ScreenPixel(int x, int y) { return app->ComposeScreen().Pixel(x, y); }
 
     platform::HeadlessBackend* headless = nullptr;

@@ -1,9 +1,30 @@
-// The main block: start-up, the forms, the message loop.
+// The main block: the world built in its order, the window, the shared pictures, the hooks and the 30
+// forms, then the message loop until the main menu closes.
 #include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/backend_sdl.h"
+#include "platform_base/paths.h"
+#include "screens/forms.h"
+#include "screens/startup.h"
 
 int main() {
-    std::fputs("KVRN: the game's screens are not built yet. This build holds the game's rules, its form library and\n"
-                 "its data folder (build/game), but no screen to show.\n",
-               stderr);
+    try {
+        platform::SetAppFolder(ProgramFolder());
+        BuildGameWorld();
+        platform::Application app(std::make_unique<platform::SdlBackend>("KVRN"));
+        app.Title = "KVRN";
+        if (!LoadStartupPictures()) return 1;
+        struct FormsLifetime {
+            ~FormsLifetime() { DestroyForms(); }
+        } forms;
+        CreateGameScreens();
+        app.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "KVRN: %s\n", e.what());
+        return 1;
+    }
     return 0;
 }

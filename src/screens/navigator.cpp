@@ -1,0 +1,127 @@
+#include "screens/navigator.h"
+
+#include "model/game_state.h"
+#include "model/world.h"
+#include "platform/application.h"
+#include "screens/banknotes.h"
+#include "screens/battle.h"
+#include "screens/boss_character.h"
+#include "screens/catalogue_viewer.h"
+#include "screens/coded_message.h"
+#include "screens/daily_report.h"
+#include "screens/developer_lists.h"
+#include "screens/developer_news.h"
+#include "screens/developer_viewer.h"
+#include "screens/display_check.h"
+#include "screens/encounter.h"
+#include "screens/escort.h"
+#include "screens/flight.h"
+#include "screens/forms.h"
+#include "screens/intro_slides.h"
+#include "screens/main_menu.h"
+#include "screens/mission_briefing.h"
+#include "screens/mission_choice.h"
+#include "screens/quick_help.h"
+#include "screens/result.h"
+#include "screens/score_submission.h"
+#include "screens/score_tables.h"
+#include "screens/station.h"
+#include "screens/station_purchase.h"
+#include "screens/stations_overview.h"
+#include "screens/tagged_message.h"
+#include "screens/trade.h"
+#include "screens/travel.h"
+#include "screens/unit_purchase.h"
+#include "screens/world_map.h"
+#include "screens/world_statistics.h"
+
+namespace {
+
+void ShowModalOrNot(platform::TForm& form, bool modal) {
+    if (modal) {
+        form.ShowModal();
+    } else {
+        form.Show();
+    }
+}
+
+}  // namespace
+
+void ResetGame() { ResetGameData(); }
+
+void ReturnToMainMenu() {
+    ResetGame();
+    F_MENI->Hide();
+    platform::App().ProcessPendingMessages();
+    F_MENI->Show();
+}
+
+void StartNewGame() {
+    F_MENI->Hide();
+    F_SCEN->Show();
+}
+
+void ShowBossCharacter() { F_igrac->Show(); }
+
+void ShowMissionBriefing() { F_misija->ShowModal(); }
+
+void ShowWorldMap(bool modal) { ShowModalOrNot(*f_mapa, modal); }
+
+bool OpenTravelDialog(uint8_t country) {
+    F_PUT->Tag = country;
+    F_PUT->ShowModal();
+    return F_PUT->Tag <= 0;
+}
+
+void ShowTradeScreen() { F_BUY->ShowModal(); }
+
+void ShowEscortScreen() { F_pratnja->ShowModal(); }
+
+void ShowStationScreen() { F_BAZA->ShowModal(); }
+
+int32_t ShowStationPurchase(int32_t tag) {
+    F_BaKu->Tag = tag;
+    F_BaKu->ShowModal();
+    return F_BaKu->Tag;
+}
+
+void ShowStationsOverview() { F_Baza3->ShowModal(); }
+
+void ShowBattleScreen() { F_COMBAT->ShowModal(); }
+
+void ShowDailyReport(uint8_t days) {
+    F_noviDan->Tag = days;
+    F_noviDan->ShowModal();
+}
+
+void ShowStatistics() {
+    F_pobeda->Tag = 1;
+    F_pobeda->ShowModal();
+}
+
+void ShowMissionEnd() {
+    f_mapa->Close();
+    F_pobeda->Tag = 0;
+    F_pobeda->Show();
+}
+
+void ShowScoreTables(int32_t tag) {
+    F_SKOR->Tag = tag;
+    ShowModalOrNot(*F_SKOR, tag == 101);
+}
+
+void ShowQuickHelp(int32_t tag) {
+    F_QHELP->Tag = tag;
+    F_QHELP->ShowModal();
+}
+
+int32_t AskCodedMessage(int32_t code, int32_t arg1, int32_t arg2, int32_t arg3) {
+    GameState.MessageRecord = {code, arg1, arg2, arg3};
+    F_PORraz->ShowModal();
+    return F_PORraz->Tag;
+}
+
+void ShowBanknotes(int32_t gain) {
+    F_DOLAR->Tag = gain;
+    F_DOLAR->Show();
+}

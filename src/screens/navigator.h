@@ -1,0 +1,46 @@
+// How one screen opens another. A screen never includes another screen's header: it calls these, so
+// each way into a screen (fill its Tag or the game state, show it, read the answer) is written once.
+#pragma once
+
+#include <cstdint>
+
+// The main menu and a new game.
+// The way back to the menu's tables after a game: ResetGameData.
+void ResetGame();
+// The end of a game: ResetGame, then the main menu hidden, the pending messages handled and the
+// menu shown again.
+void ReturnToMainMenu();
+// New Game: the menu hidden, the mission list shown modelessly.
+void StartNewGame();
+// After the mission set-up: the boss character and names, modelessly.
+void ShowBossCharacter();
+// The mission briefing, modally.
+void ShowMissionBriefing();
+// The world map: modelessly after a new game, modally after a loaded one.
+void ShowWorldMap(bool modal);
+
+// The map's dialogs and screens, each modal.
+// The travel dialog for a country: true when the player pressed TRAVEL.
+bool OpenTravelDialog(uint8_t country);
+void ShowTradeScreen();
+void ShowEscortScreen();
+void ShowStationScreen();
+// The station purchase with its Tag; returns the Tag it comes back with (1: a station was bought).
+int32_t ShowStationPurchase(int32_t tag);
+void ShowStationsOverview();
+void ShowBattleScreen();
+// The daily report for the days that passed.
+void ShowDailyReport(uint8_t days);
+// The result screen: statistics during a game (modal), or the end of the mission (the map closed,
+// then the screen modeless).
+void ShowStatistics();
+void ShowMissionEnd();
+// The score tables: Tag 101 from the menu (modal), 1 after a won mission (modeless).
+void ShowScoreTables(int32_t tag);
+// The quick help picture of a screen: 1 map, 2 battle, 3 trade, 4 result.
+void ShowQuickHelp(int32_t tag);
+// The coded message dialog on GameState's MessageRecord, filled with the code and its arguments
+// first; returns its answer: 1 YES, 2 NO, 0 OK.
+int32_t AskCodedMessage(int32_t code, int32_t arg1 = 0, int32_t arg2 = 0, int32_t arg3 = 0);
+// The banknotes of a sale's profit, modeless (shown again while up, they repaint).
+void ShowBanknotes(int32_t gain);

@@ -1,0 +1,14 @@
+// The game's start-up in its fixed order, shared by the program and the tests that start it whole.
+#pragma once
+
+#include <string>
+
+// The data folder beside the running program (the folder the build writes the data into).
+std::string ProgramFolder();
+// Before any window: the map's region links, then every model builder in its order.
+void BuildGameWorld();
+// With the window open: the shared pictures. A picture that cannot be loaded is reported on stderr and
+// in a message box naming the file; false then, and the program ends.
+bool LoadStartupPictures();
+// The hooks of the rules and the 30 forms, the main menu first.
+void CreateGameScreens();

@@ -1,0 +1,57 @@
+#include "game_fixture.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+
+#include "platform_base/paths.h"
+#include "screens/forms.h"
+#include "screens/game_hooks.h"
+#include "screens/startup.h"
+
+namespace {
+
+// The data folder the build generated for the tests.
+std::filesystem::path GeneratedFolder() { return KVRN_TEST_DATA_FOLDER; }
+
+}  // namespace
+
+HeadlessGame::HeadlessGame() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-game-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the game");
+    folder_ = pattern;
+    std::filesystem::copy(GeneratedFolder(), folder_, std::filesystem::copy_options::recursive);
+    previousFolder_ = platform::AppFolder();
+    platform::SetAppFolder(folder_.string());
+    platform::ForgetFolderListings();
+    platform::SetShellBackend(&Shell);
+    platform::SetSoundBackend(&Sounds);
+    auto backend = std::make_unique<platform::HeadlessBackend>();
+    headless_ = backend.get();
+    app_ = std::make_unique<platform::Application>(std::move(backend));
+}
+
+HeadlessGame::~HeadlessGame() {
+    if (started_) DestroyForms();
+    UnregisterGameHooks();
+    app_.reset();
+    platform::SetSoundBackend(nullptr);
+    platform::SetShellBackend(nullptr);
+    platform::SetAppFolder(previousFolder_);
+    platform::ForgetFolderListings();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+bool HeadlessGame::Start() {
+    BuildGameWorld();
+    if (!LoadStartupPictures()) return false;
+    CreateGameScreens();
+    started_ = true;
+    return true;
+}
+
+void HeadlessGame::RunGame() {
+    if (platform::TForm* main = app_->MainForm(); main && !main->Visible()) main->Show();
+    app_->RunScript();
+}

@@ -53,5 +53,5 @@ bool HeadlessGame::Start() {
 
 void HeadlessGame::RunGame() {
     if (platform::TForm* main = app_->MainForm(); main && !main->Visible()) main->Show();
-    app_->RunScript();
+    headless_->RunScript();
 }

@@ -33,7 +33,7 @@ public:
 
     platform::Application& App() { return *app_; }
     platform::HeadlessBackend& Headless() { return *headless_; }
-    platform::Script& Steps() { return headless_->GetScriptRef(); }
+    platform::Script& Steps() { return headless_->GetScript(); }
     platform::TColor ScreenPixel(int x, int y) { return app_->ComposeScreen().Pixel(x, y); }
 
     platform::ShellRecorder Shell;

@@ -22,15 +22,18 @@ namespace {
 
 int Battles = 0;
 
-void InstallHeadlessScreens() {
-    DayCycleHooks hooks;
-    hooks.ShowBattle = [] {
+// The battle screen is the automatic player; the other screens are left out.
+class HeadlessScreens : public DayCycleView {
+public:
+    void ShowBattle() override {
         AutomaticPlayer player;
         PlayBattle(player);
         ++Battles;
-    };
-    SetDayCycleHooks(hooks);
-}
+    }
+};
+HeadlessScreens Screens;
+
+void InstallHeadlessScreens() { SetDayCycleView(&Screens); }
 
 // A new game of a long mission with stations all over the world and no mission group.
 void StartLongMission(uint16_t timeLimit) {
@@ -61,7 +64,7 @@ void EndOfDay_MidGame(benchmark::State& state) {
         EndOfDay();
     }
     state.counters["battles"] = benchmark::Counter(Battles, benchmark::Counter::kAvgIterations);
-    SetDayCycleHooks({});
+    SetDayCycleView(nullptr);
     platform::SetClock(nullptr);
 }
 BENCHMARK(EndOfDay_MidGame)->Unit(benchmark::kMicrosecond);
@@ -85,7 +88,7 @@ void MissionYear(benchmark::State& state) {
     }
     state.counters["days"] = benchmark::Counter(days, benchmark::Counter::kAvgIterations);
     state.counters["battles"] = benchmark::Counter(Battles, benchmark::Counter::kAvgIterations);
-    SetDayCycleHooks({});
+    SetDayCycleView(nullptr);
     platform::SetClock(nullptr);
 }
 BENCHMARK(MissionYear)->Unit(benchmark::kMillisecond);

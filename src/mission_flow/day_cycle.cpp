@@ -1,9 +1,8 @@
-// The new-day cycle. Battles are shown through a hook; the clock they advance is watched, so a
+// The new-day cycle. Battles are shown through the day-cycle view; the clock they advance is watched, so a
 // battle that runs past midnight is followed by the day cycle of the days it crossed.
 #include "mission_flow/day_cycle.h"
 
 #include <algorithm>
-#include <string>
 
 #include "combat/attack_setup.h"
 #include "combat/encounter_rolls.h"
@@ -19,18 +18,15 @@ constexpr uint16_t GroupAtStationAttack = 101;
 constexpr uint16_t GroupMeetsAgencyAttack = 44;
 constexpr uint8_t OutcomeLeaveCountry = 101;
 
-DayCycleHooks Hooks;
+DayCycleView SilentDayCycleView;
+DayCycleView* View = &SilentDayCycleView;
 // Days that battles of the running day cycle added to the clock.
 uint32_t DaysCrossedInBattle = 0;
-
-void ForwardNews(std::string_view line) {
-    if (Hooks.DeveloperNews) Hooks.DeveloperNews(line);
-}
 
 // Shows the battle and counts the midnights it crossed.
 void ShowBattle() {
     const uint16_t dayBefore = GameState.Day;
-    if (Hooks.ShowBattle) Hooks.ShowBattle();
+    View->ShowBattle();
     if (GameState.Day > dayBefore) DaysCrossedInBattle += GameState.Day - dayBefore;
 }
 
@@ -49,7 +45,7 @@ uint8_t RunOneDayCycle() {
     GameState.DaysAdvanced = 0;
     const uint8_t changed = DailyWorldEvents();
     MoveGroups(0);
-    if (Hooks.ShowDailyReport) Hooks.ShowDailyReport(days);
+    View->ShowDailyReport(days);
     CheckMissionGoal(0, 0);
     if (GameState.MissionResult == 0) {
         // At most one station is attacked a day: the first country in number order whose roll hits.
@@ -69,10 +65,7 @@ uint8_t RunOneDayCycle() {
 
 }  // namespace
 
-void SetDayCycleHooks(DayCycleHooks hooks) {
-    Hooks = std::move(hooks);
-    SetGroupNewsHook(Hooks.DeveloperNews ? &ForwardNews : nullptr);
-}
+void SetDayCycleView(DayCycleView* view) { View = view != nullptr ? view : &SilentDayCycleView; }
 
 uint8_t EndOfDay() {
     uint8_t result = 0;
@@ -84,7 +77,7 @@ uint8_t EndOfDay() {
         GameState.DaysAdvanced = static_cast<uint8_t>(std::min<uint32_t>(DaysCrossedInBattle, 255));
         DaysCrossedInBattle = 0;
     }
-    if (GameState.MissionResult != 0 && Hooks.ShowMissionEnd) Hooks.ShowMissionEnd();
+    if (GameState.MissionResult != 0) View->ShowMissionEnd();
     return result;
 }
 
@@ -107,7 +100,7 @@ void GroupsMeetPlayer() {
         if (GameState.MissionResult != 0) return;
         if (GameState.EncounterOutcome == OutcomeLeaveCountry) {
             GameState.ActionsAllowed = 0;
-            if (Hooks.UpdateCountryActions) Hooks.UpdateCountryActions();
+            View->UpdateCountryActions();
             return;
         }
     }

@@ -3,20 +3,26 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string_view>
 
-// The screens the day cycle opens; the shell installs them at start-up, tests install recorders.
-// A hook left empty is skipped.
-struct DayCycleHooks {
-    std::function<void(uint8_t days)> ShowDailyReport;         // the daily report, modal, for the days passed
-    std::function<void()> ShowBattle;                          // the battle screen on CombatSetup, modal
-    std::function<void()> UpdateCountryActions;                // the map's action buttons
-    std::function<void()> ShowMissionEnd;                      // closes the map and shows the result screen
-    std::function<void(std::string_view line)> DeveloperNews;  // a line of the group-move news list
+// The screens the day cycle opens. Every default does nothing, so the day cycle runs without a
+// screen (a battle left to the default is not fought).
+class DayCycleView {
+public:
+    virtual ~DayCycleView() = default;
+
+    // The daily report for the days passed, modal.
+    virtual void ShowDailyReport(uint8_t /*days*/) {}
+    // The battle set up in CombatSetup, modal.
+    virtual void ShowBattle() {}
+    // The map's action buttons, after the agency was told to leave the country.
+    virtual void UpdateCountryActions() {}
+    // Closes the map and shows the result screen of the finished mission.
+    virtual void ShowMissionEnd() {}
 };
 
-void SetDayCycleHooks(DayCycleHooks hooks);
+// Registers the view the day cycle calls; nullptr restores the silent default.
+// src/screens/game_hooks.cpp registers the game's view at start-up; tests register recorders.
+void SetDayCycleView(DayCycleView* view);
 
 // Runs the new day for GameState.DaysAdvanced days, then again for the days any of its battles
 // carried the clock across midnight. Returns 100 when a political state changed (the map redraws).

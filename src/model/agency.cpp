@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/countries.h"
+#include "model/model_view.h"
 #include "model/money.h"
 #include "model/random.h"
 #include "model/station_price.h"
@@ -20,8 +21,6 @@ constexpr uint8_t CargoPlaneSubType = 2;
 constexpr uint8_t HelicopterSubType = 4;
 constexpr uint8_t SoftHumanClass = 4;
 
-CargoDiagnosticHook cargoDiagnostic = nullptr;
-
 bool IsCatalogueId(uint16_t unitId) { return unitId >= 1 && unitId <= UnitCatalogueCapacity; }
 
 // Whether any slot of the table other than the one given still holds the unit.
@@ -31,8 +30,6 @@ bool HeldByAnotherSlot(uint16_t unitId, std::size_t exceptSlot) {
     return false;
 }
 }  // namespace
-
-void SetCargoDiagnosticHook(CargoDiagnosticHook hook) { cargoDiagnostic = hook; }
 
 void ResetAgencyUnits() { AgencyUnits.fill(EmptyAgencyUnit); }
 
@@ -112,8 +109,8 @@ void ChangeCargoCapacity(int8_t sign, uint16_t unitId, uint8_t aircraftFly, uint
     } else {
         GameState.FreeCargo = ClampMoney(GameState.FreeCargo + Money64(record.Weight) * sign * count);
     }
-    if (GameState.DiagnosticSwitch != 0 && cargoDiagnostic)
-        cargoDiagnostic("Free cargo: " + std::to_string(GameState.FreeCargo) + " kg");
+    if (GameState.DiagnosticSwitch != 0)
+        CurrentModelView().CargoDiagnostic("Free cargo: " + std::to_string(GameState.FreeCargo) + " kg");
 }
 
 bool FitsInCargo(uint16_t unitId, int32_t weight) {

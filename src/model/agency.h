@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "model/game_state.h"
 
@@ -41,7 +40,8 @@ uint8_t AddAgencyUnit(uint16_t unitId, uint8_t slotMode, uint8_t stationCountry)
 // Empties a slot, gives its cargo room back and returns a unique unit to the world.
 void RemoveAgencyUnit(uint16_t slot);
 // Adjusts TotalCargo, FreeCargo and TravelSpeed for one unit joining (Remove 0) or leaving
-// (Remove 1) the travelling party, or for Count goods entering the cargo.
+// (Remove 1) the travelling party, or for Count goods entering the cargo. While DiagnosticSwitch is
+// set, the new FreeCargo goes to the model view's cargo diagnostic (model_view.h).
 void ChangeCargoCapacity(int8_t sign, uint16_t unitId, uint8_t aircraftFly, uint8_t count, uint8_t remove);
 // Whether Weight fits into FreeCargo for that unit; aircraft other than helicopters always fit.
 bool FitsInCargo(uint16_t unitId, int32_t weight);
@@ -57,8 +57,3 @@ uint16_t SlowestCargoPlaneSpeed();
 bool LevelAllowedInCountry(uint16_t unitId, uint8_t country);
 // The agency's gain since the mission started, held to the 32-bit range.
 int32_t AgencyProfit();
-
-// Called with the new FreeCargo after every cargo change while DiagnosticSwitch is set; the shell
-// installs a message box. No hook, no message.
-using CargoDiagnosticHook = void (*)(std::string_view text);
-void SetCargoDiagnosticHook(CargoDiagnosticHook hook);

@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-// Waits the given milliseconds. The default sleeps on the platform clock; start-up installs one
-// that presents the screen first, so busy animations are seen.
-using DelayWaitHook = void (*)(uint32_t ms);
-void SetDelayWaitHook(DelayWaitHook hook);  // nullptr restores the default
-
+// Waits through the model's view (model_view.h): by default a sleep on the platform clock; the
+// game's view presents the screen first, so busy animations are seen.
 void DelayMs(int32_t n);

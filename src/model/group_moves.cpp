@@ -8,15 +8,13 @@
 #include "model/countries.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "model/model_view.h"
 #include "model/random.h"
 #include "model/stations.h"
 #include "model/units.h"
 #include "platform_base/clock.h"
 
 namespace {
-
-DeveloperTextHook GroupNewsHook = nullptr;
-DeveloperTextHook MigrationReportHook = nullptr;
 
 using CountryList = std::vector<uint8_t>;
 
@@ -79,9 +77,6 @@ std::string PlaceName(int code) {
 }
 
 }  // namespace
-
-void SetGroupNewsHook(DeveloperTextHook hook) { GroupNewsHook = hook; }
-void SetMigrationReportHook(DeveloperTextHook hook) { MigrationReportHook = hook; }
 
 bool HasStationIn(uint8_t country) { return StationTypeIn(country) != 0; }
 
@@ -159,16 +154,13 @@ void MoveGroups(uint8_t mode) {
         DayMoves[index] = {g, from, to, seen.Code, seen.DetectingCountry};
         DayMoves[0].GroupIndex = index;
         group.Location = to;
-        if (GroupNewsHook != nullptr) {
-            const std::string line =
-                UnitCatalogue[group.Leader].Name.str() + " " + PlaceName(from) + "->" + PlaceName(to);
-            GroupNewsHook(line);
-        }
+        CurrentModelView().GroupNews(UnitCatalogue[group.Leader].Name.str() + " " + PlaceName(from) + "->" +
+                                     PlaceName(to));
     }
 }
 
 void MigratePeople() {
-    const bool report = GameState.DiagnosticSwitch != 0 && MigrationReportHook != nullptr;
+    const bool report = GameState.DiagnosticSwitch != 0;
     int neighbourMoves = 0, regionMoves = 0, worldMoves = 0;
     const int count = std::min<int>(UnitCatalogue[0].Id, UnitCatalogueCapacity);
     for (int i = 1; i <= count; ++i) {
@@ -195,10 +187,10 @@ void MigratePeople() {
         }
         if (moved == 0) continue;
         unit.Home = moved;
-        if (report) MigrationReportHook(unit.Name.str() + " -> " + PlaceName(moved));
+        if (report) CurrentModelView().MigrationReport(unit.Name.str() + " -> " + PlaceName(moved));
     }
     if (report) {
-        MigrationReportHook("neighbour " + std::to_string(neighbourMoves) + ", region " + std::to_string(regionMoves) +
-                            ", world " + std::to_string(worldMoves));
+        CurrentModelView().MigrationReport("neighbour " + std::to_string(neighbourMoves) + ", region " +
+                                           std::to_string(regionMoves) + ", world " + std::to_string(worldMoves));
     }
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 // Whether the agency saw a group move: the code a TGroupMove records.
 enum MoveDetection : uint8_t {
@@ -26,14 +25,9 @@ TMoveDetection DetectGroupMove(uint16_t leader, uint8_t from, uint8_t to);
 // an area never jumps across the world). With AvoidStations it never picks a country with a
 // station; with no allowed country left the group stays where it is.
 uint8_t PickDestination(uint8_t group, uint8_t avoidStations);
-// Places (Mode 1, at mission start) and moves every group with a leader; rebuilds DayMoves.
+// Places (Mode 1, at mission start) and moves every group with a leader; rebuilds DayMoves. Each
+// move goes to the model view's group news (model_view.h).
 void MoveGroups(uint8_t mode);
-// Moves free unique persons between countries (a developer tool of the map).
+// Moves free unique persons between countries (a developer tool of the map). While DiagnosticSwitch
+// is set, its moves and counts go to the model view's migration report.
 void MigratePeople();
-
-// A developer text line: the group moves for the news window, the migration report.
-using DeveloperTextHook = void (*)(std::string_view text);
-// The group moves land in the developer news list; no hook, no list.
-void SetGroupNewsHook(DeveloperTextHook hook);
-// While DiagnosticSwitch is set, MigratePeople reports its moves and counts here.
-void SetMigrationReportHook(DeveloperTextHook hook);

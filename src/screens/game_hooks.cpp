@@ -1,22 +1,39 @@
 #include "screens/game_hooks.h"
 
+#include <cstdint>
+
 #include "mission_flow/day_cycle.h"
-#include "model/delay.h"
+#include "model/model_view.h"
 #include "platform/application.h"
 #include "screens/navigator.h"
 
+namespace {
+
+// The model's pause presents the screen before it waits; the developer texts have no screen yet.
+class GameModelView : public ModelView {
+public:
+    void WaitPause(uint32_t ms) override { platform::PresentAndWait(ms); }
+};
+
+// The day cycle's screens, opened through the navigator; the map's action buttons are not built yet.
+class GameDayCycleView : public DayCycleView {
+public:
+    void ShowDailyReport(uint8_t days) override { ::ShowDailyReport(days); }
+    void ShowBattle() override { ShowBattleScreen(); }
+    void ShowMissionEnd() override { ::ShowMissionEnd(); }
+};
+
+GameModelView ModelScreens;
+GameDayCycleView DayCycleScreens;
+
+}  // namespace
+
 void RegisterGameHooks() {
-    SetDelayWaitHook(platform::PresentAndWait);
-    SetDayCycleHooks({
-        .ShowDailyReport = [](uint8_t days) { ShowDailyReport(days); },
-        .ShowBattle = [] { ShowBattleScreen(); },
-        .UpdateCountryActions = {},
-        .ShowMissionEnd = [] { ShowMissionEnd(); },
-        .DeveloperNews = {},
-    });
+    SetModelView(&ModelScreens);
+    SetDayCycleView(&DayCycleScreens);
 }
 
 void UnregisterGameHooks() {
-    SetDelayWaitHook(nullptr);
-    SetDayCycleHooks({});
+    SetModelView(nullptr);
+    SetDayCycleView(nullptr);
 }

@@ -12,6 +12,7 @@
 #include "model/game_clock.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "model/model_view.h"
 #include "model/stations.h"
 #include "model/units.h"
 #include "model/world.h"
@@ -20,6 +21,25 @@
 namespace {
 
 using Calls = std::vector<std::string>;
+
+// Records the screens the day cycle opens; Script runs inside each battle with the call's text.
+class RecordingScreens : public DayCycleView, public ModelView {
+public:
+    void ShowDailyReport(uint8_t days) override { calls.push_back("report " + std::to_string(days)); }
+    void ShowBattle() override {
+        const std::string call = "battle " + std::to_string(CombatSetup.AttackCode) +
+                                 (CombatSetup.GroupIndex ? " g" + std::to_string(CombatSetup.GroupIndex) : "");
+        calls.push_back(call);
+        if (script) script(call);
+    }
+    void UpdateCountryActions() override { calls.push_back("actions"); }
+    void ShowMissionEnd() override { calls.push_back("end"); }
+    void GroupNews(std::string_view line) override { news.emplace_back(line); }
+
+    std::function<void(const std::string&)> script;
+    Calls calls;
+    std::vector<std::string> news;
+};
 
 // A world cut down to two neighbouring countries of one region, so that every group standing in
 // country 1 moves to country 2, where the agency is and keeps a Cell. The difficulty makes every
@@ -53,29 +73,22 @@ protected:
         }
     }
     void TearDown() override {
-        SetDayCycleHooks({});
+        SetDayCycleView(nullptr);
+        SetModelView(nullptr);
         platform::SetClock(nullptr);
     }
 
-    // Installs recording hooks; Script runs inside each battle with the call's text.
+    // Registers the recording screens; Script runs inside each battle with the call's text.
     void Record(std::function<void(const std::string&)> script = nullptr) {
-        DayCycleHooks hooks;
-        hooks.ShowDailyReport = [this](uint8_t days) { calls.push_back("report " + std::to_string(days)); };
-        hooks.ShowBattle = [this, script] {
-            const std::string call = "battle " + std::to_string(CombatSetup.AttackCode) +
-                                     (CombatSetup.GroupIndex ? " g" + std::to_string(CombatSetup.GroupIndex) : "");
-            calls.push_back(call);
-            if (script) script(call);
-        };
-        hooks.UpdateCountryActions = [this] { calls.push_back("actions"); };
-        hooks.ShowMissionEnd = [this] { calls.push_back("end"); };
-        hooks.DeveloperNews = [this](std::string_view line) { news.emplace_back(line); };
-        SetDayCycleHooks(hooks);
+        screens.script = std::move(script);
+        SetDayCycleView(&screens);
+        SetModelView(&screens);
     }
 
     platform::VirtualClock clock{10000, 43200000};
-    Calls calls;
-    std::vector<std::string> news;
+    RecordingScreens screens;
+    Calls& calls = screens.calls;
+    std::vector<std::string>& news = screens.news;
 };
 
 const Calls FullDay = {"report 1",      "battle 202",    "battle 104 g1", "battle 104 g2",

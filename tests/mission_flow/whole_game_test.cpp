@@ -19,34 +19,36 @@
 
 namespace {
 
-class WholeGame : public ::testing::Test {
+// The fixture stands in for the screens of the day cycle: the report counts the days, the battle
+// screen is the automatic player, the result screen counts the ends.
+class WholeGame : public ::testing::Test, public DayCycleView {
 protected:
     void SetUp() override {
         platform::SetClock(&clock);
         BuildWorld();
-        DayCycleHooks hooks;
-        hooks.ShowDailyReport = [this](uint8_t days) { reportedDays += days; };
-        hooks.ShowBattle = [this] {
-            ++battles;
-            if (groupBattlesWon && CombatSetup.GroupIndex != 0) {
-                // A battle screen whose fight the player won: the group's headquarters fell.
-                CombatSetup.BattleResult = ResultEnemyLost;
-                ApplyCombatOutcome(ChoiceBattleEnded, ResultEnemyLost);
-                CombatSetup = NewCombatSetup;
-                ++decided;
-                return;
-            }
-            AutomaticPlayer player;
-            const BattleReport report = PlayBattle(player);
-            decided += report.End == BattleEnd::Decided;
-        };
-        hooks.ShowMissionEnd = [this] { ++ends; };
-        SetDayCycleHooks(hooks);
+        SetDayCycleView(this);
     }
     void TearDown() override {
-        SetDayCycleHooks({});
+        SetDayCycleView(nullptr);
         platform::SetClock(nullptr);
     }
+
+    void ShowDailyReport(uint8_t days) override { reportedDays += days; }
+    void ShowBattle() override {
+        ++battles;
+        if (groupBattlesWon && CombatSetup.GroupIndex != 0) {
+            // A battle screen whose fight the player won: the group's headquarters fell.
+            CombatSetup.BattleResult = ResultEnemyLost;
+            ApplyCombatOutcome(ChoiceBattleEnded, ResultEnemyLost);
+            CombatSetup = NewCombatSetup;
+            ++decided;
+            return;
+        }
+        AutomaticPlayer player;
+        const BattleReport report = PlayBattle(player);
+        decided += report.End == BattleEnd::Decided;
+    }
+    void ShowMissionEnd() override { ++ends; }
 
     // A new game: the mission, then the boss character.
     void StartMission(uint8_t mission, uint16_t boss) {

@@ -8,6 +8,7 @@
 #include "model/unit_classes.h"
 #include "model/units.h"
 #include "platform_base/clock.h"
+#include "text_recorder.h"
 
 namespace {
 // Catalogue ids used only by these tests.
@@ -261,15 +262,13 @@ TEST_F(AgencyTest, ProfitIsHeldToTheStoredRange) {
     EXPECT_EQ(AgencyProfit(), -2147483647 - 1);
 }
 
-TEST_F(AgencyTest, DiagnosticHookSeesTheNewFreeCargoOnlyWhenSwitchedOn) {
-    static std::string last;
-    last.clear();
-    SetCargoDiagnosticHook([](std::string_view text) { last = text; });
+TEST_F(AgencyTest, CargoDiagnosticSeesTheNewFreeCargoOnlyWhenSwitchedOn) {
+    TextRecorder texts;
     GameState.FreeCargo = 500;
     AddAgencyUnit(Soldier, 0, 0);
-    EXPECT_TRUE(last.empty());
+    EXPECT_TRUE(texts.Cargo.empty());
     GameState.DiagnosticSwitch = 1;
     AddAgencyUnit(Soldier, 0, 0);
-    EXPECT_NE(last.find("300"), std::string::npos);
-    SetCargoDiagnosticHook(nullptr);
+    ASSERT_EQ(texts.Cargo.size(), 1u);
+    EXPECT_NE(texts.Cargo[0].find("300"), std::string::npos);
 }

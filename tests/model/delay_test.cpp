@@ -4,25 +4,29 @@
 
 #include <vector>
 
+#include "model/model_view.h"
 #include "platform_base/clock.h"
 
 namespace {
-std::vector<uint32_t> waits;
-void RecordWait(uint32_t ms) { waits.push_back(ms); }
+class WaitRecorder : public ModelView {
+public:
+    void WaitPause(uint32_t ms) override { Waits.push_back(ms); }
+    std::vector<uint32_t> Waits;
+};
 }  // namespace
 
 TEST(DelayMs, WaitsFifteenMillisecondsLessThanAsked) {
-    waits.clear();
-    SetDelayWaitHook(RecordWait);
+    WaitRecorder view;
+    SetModelView(&view);
     for (int32_t n : {-5, 0, 2, 15, 16, 40, 1000}) DelayMs(n);
-    SetDelayWaitHook(nullptr);
-    EXPECT_EQ(waits, (std::vector<uint32_t>{1, 25, 985}));
+    SetModelView(nullptr);
+    EXPECT_EQ(view.Waits, (std::vector<uint32_t>{1, 25, 985}));
 }
 
 TEST(DelayMs, DefaultSleepsOnTheCurrentClock) {
     platform::VirtualClock clock(1000);
     platform::SetClock(&clock);
-    SetDelayWaitHook(nullptr);
+    SetModelView(nullptr);
     DelayMs(15);
     EXPECT_EQ(clock.MonotonicMs(), 1000u);
     DelayMs(40);

@@ -12,6 +12,7 @@
 #include "model/stations.h"
 #include "model/units.h"
 #include "platform_base/clock.h"
+#include "text_recorder.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ protected:
         UnitCatalogue[0].Id = 592;
         platform::SetClock(&clock);
     }
-    void TearDown() override {
-        platform::SetClock(nullptr);
-        SetGroupNewsHook(nullptr);
-    }
+    void TearDown() override { platform::SetClock(nullptr); }
     static void PutStation(uint8_t slot, uint8_t country, uint8_t type) {
         Stations[slot].Country = country;
         Stations[slot].Type = type;
@@ -128,9 +126,8 @@ TEST_F(GroupMoves, StaysWhenEveryCandidateHoldsAStation) {
 }
 
 TEST_F(GroupMoves, StartPlacementAndDailyMoves) {
-    static std::vector<std::string> news;
-    news.clear();
-    SetGroupNewsHook([](std::string_view line) { news.emplace_back(line); });
+    TextRecorder texts;
+    const std::vector<std::string>& news = texts.News;
     for (uint8_t c = 1; c <= 11; ++c) PutStation(c, c, 1);
     // Slot 1 anywhere, slot 3 in region 2, slot 5 empty (no leader), slot 7 a country.
     MissionGroups[1] = {41, 28, 250, 0, {}, 0, 26};
@@ -165,9 +162,7 @@ TEST_F(GroupMoves, StartPlacementAndDailyMoves) {
 }
 
 TEST_F(GroupMoves, MigrationMovesOnlyFreeUniquePersons) {
-    static std::vector<std::string> report;
-    report.clear();
-    SetMigrationReportHook([](std::string_view line) { report.emplace_back(line); });
+    TextRecorder texts;
     for (TUnitRecord& u : UnitCatalogue) u = TUnitRecord{};
     auto person = [](uint16_t id, uint8_t unique, uint8_t availability) {
         UnitCatalogue[id].Id = id;
@@ -200,6 +195,5 @@ TEST_F(GroupMoves, MigrationMovesOnlyFreeUniquePersons) {
     EXPECT_LT(moved, 160);
     EXPECT_TRUE(homes.count(2) && homes.count(4) && homes.count(6) && homes.count(12));
     for (uint16_t id : {300, 301, 302}) EXPECT_EQ(UnitCatalogue[id].Home, 3);
-    EXPECT_EQ(report.size(), size_t(moved) + 1);
-    SetMigrationReportHook(nullptr);
+    EXPECT_EQ(texts.Report.size(), size_t(moved) + 1);
 }

@@ -33,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> once = EncodeSavedGame();
     if (!ApplySavedGame(once).empty()) std::abort();
     if (EncodeSavedGame() != once) std::abort();
-    Fresh->Commit();
+    Fresh->Restore();
     return 0;
 }

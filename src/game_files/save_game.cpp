@@ -486,28 +486,6 @@ bool ReadEvents(RecordReader& in, decltype(MissionEvents)& events) {
 
 }  // namespace
 
-void SavedTables::Capture() {
-    gameState = GameState;
-    countries = Countries;
-    agencyUnits = AgencyUnits;
-    cargo = CargoLoad;
-    stations = Stations;
-    groups = MissionGroups;
-    catalogue = UnitCatalogue;
-    events = MissionEvents;
-}
-
-void SavedTables::Commit() const {
-    GameState = gameState;
-    Countries = countries;
-    AgencyUnits = agencyUnits;
-    CargoLoad = cargo;
-    Stations = stations;
-    MissionGroups = groups;
-    UnitCatalogue = catalogue;
-    MissionEvents = events;
-}
-
 std::size_t SavedGameRecordCount() {
     return 2 + std::size_t(MaxCountry) + SavedAgencySlots + CargoRecords + StationSlotCount + MissionGroupCount + 1 +
            std::size_t(UnitsInCatalogue()) + EventRecords;
@@ -551,13 +529,15 @@ std::string ApplySavedGame(std::span<const uint8_t> bytes) {
     RecordReader in(bytes);
     auto staged = std::make_unique<SavedTables>();
     staged->Capture();
-    const bool valid = ReadGameRecords(in, staged->gameState) && ReadCountries(in, staged->countries) &&
-                       ReadAgencyUnits(in, staged->agencyUnits) && ReadCargo(in, staged->cargo, staged->catalogue) &&
-                       ReadStations(in, staged->stations) &&
-                       ReadMissionGroups(in, staged->groups, Missions[staged->gameState.MissionNumber]) &&
-                       ReadCatalogue(in, staged->catalogue) && ReadEvents(in, staged->events);
+    TGameState& game = staged->Of<GameState>();
+    const bool valid = ReadGameRecords(in, game) && ReadCountries(in, staged->Of<Countries>()) &&
+                       ReadAgencyUnits(in, staged->Of<AgencyUnits>()) &&
+                       ReadCargo(in, staged->Of<CargoLoad>(), staged->Of<UnitCatalogue>()) &&
+                       ReadStations(in, staged->Of<Stations>()) &&
+                       ReadMissionGroups(in, staged->Of<MissionGroups>(), Missions[game.MissionNumber]) &&
+                       ReadCatalogue(in, staged->Of<UnitCatalogue>()) && ReadEvents(in, staged->Of<MissionEvents>());
     if (!valid) return in.problem;
-    staged->Commit();
+    staged->Restore();
     return {};
 }
 

@@ -12,12 +12,7 @@
 #include <vector>
 
 #include "game_files/file_access.h"
-#include "model/agency.h"
-#include "model/countries.h"
-#include "model/game_state.h"
-#include "model/missions.h"
-#include "model/stations.h"
-#include "model/units.h"
+#include "model/table_snapshot.h"
 
 // What the file holds of the tables that are longer than it.
 inline constexpr int SavedAgencySlots = 240;  // AgencyUnits slots 0..239
@@ -28,19 +23,7 @@ inline constexpr int EventEntriesPerRecord = 9;
 
 // Copies of every table a load changes. A load decodes the file into copies taken just before and
 // puts them back only when the whole file was valid.
-struct SavedTables {
-    TGameState gameState;
-    decltype(Countries) countries;
-    decltype(AgencyUnits) agencyUnits;
-    decltype(CargoLoad) cargo;
-    decltype(Stations) stations;
-    decltype(MissionGroups) groups;
-    decltype(UnitCatalogue) catalogue;
-    decltype(MissionEvents) events;
-
-    void Capture();       // copies the tables in
-    void Commit() const;  // copies them back
-};
+using SavedTables = TableCopies<SavedGameTables>;
 
 // Records of a file written from the running game's tables.
 std::size_t SavedGameRecordCount();

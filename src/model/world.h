@@ -4,6 +4,7 @@
 // Every model builder of the start-up, in its order: the settings, state, unit classes, catalogue,
 // countries, groups, placements, the emptied lists and tables, the missions.
 void BuildWorld();
-// The way back to the main menu after a game: a fresh catalogue, cleared states and tables; the
-// unit classes, the countries' fixed content, the groups and the missions stay.
+// The way back to the main menu after a game: a fresh catalogue, cleared states and tables (the
+// game tables model/table_snapshot.h marks for the reset); the unit classes, the countries' fixed
+// content, the groups and the missions stay.
 void ResetGameData();

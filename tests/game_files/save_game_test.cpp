@@ -302,7 +302,7 @@ TEST_F(SavedGame, BadFilesAreRefusedAndChangeNothing) {
     auto running = std::make_unique<SavedTables>();
     running->Capture();
     for (const Case& c : cases) {
-        running->Commit();
+        running->Restore();
         const std::vector<uint8_t> before = EncodeSavedGame();
         const auto briefing = GameState.BriefingVariant;
         const auto cargoHeader = CargoLoad[0];

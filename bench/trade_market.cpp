@@ -18,7 +18,7 @@ void BM_BuildCountryMarketForEveryCountry(benchmark::State& state) {
     for (auto _ : state) {
         for (uint8_t country = 1; country <= BuiltInCountryCount; ++country) {
             GameState.CurrentCountry = country;
-            BuildCountryMarket(country);
+            BuildCountryMarket();
             entries += CountryMarket[0].Id;
         }
         benchmark::DoNotOptimize(CountryMarket);

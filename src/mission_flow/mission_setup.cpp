@@ -111,7 +111,7 @@ void SetupMission(uint8_t mission) {
     GameState.MissionName = m.Name;
     GameState.MissionNumber = mission;
     PlaceScenarioStates();
-    BuildCountryMarket(GameState.CurrentCountry);
+    BuildCountryMarket();
 
     GameState.Cash = int32_t(m.StartCash) * 1000;
     GameState.MissionType = m.MissionType;

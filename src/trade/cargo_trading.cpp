@@ -49,17 +49,18 @@ uint16_t FindMergeLot(uint16_t unitId, int32_t price, uint8_t count) {
 
 bool ValidRow(const TUnitList& list, uint16_t row) { return row >= 1 && row <= ListCount(list); }
 
+// The message box tells the player why; the result carries the same text.
 TradeChange Refuse(TradeView& view, std::string_view text) {
     view.ShowMessage(text);
     TradeChange change;
-    change.Outcome = TradeOutcome::Refused;
+    change.Result = ActionResult::Refused(std::string(text));
     return change;
 }
 
 // A purchase took pieces off market row Row and paid for them.
 TradeChange PurchaseDone(uint16_t row) {
     TradeChange change;
-    change.Outcome = TradeOutcome::Done;
+    change.Result = ActionResult::Done();
     change.MarketRow = row;
     change.MarketRowChange = RowChange::Changed;
     change.CountryMarketChanged = true;
@@ -143,7 +144,7 @@ TradeChange HireMarketUnit(TradeView& view, uint16_t row) {
     return change;
 }
 
-TradeChange SellFromCargo(TradeView& view, uint16_t row, uint8_t count) {
+TradeChange SellFromCargo(TradeView& view, uint8_t category, uint16_t row, uint8_t count) {
     if (!ValidRow(CargoLoad, row) || CargoLoad[row].Quantity == 0 || count == 0) return {};
     if (CargoLoad[row].Id == 0 || CargoLoad[row].Id > UnitCatalogueCapacity) return {};
     const TUnitRecord lot = CargoLoad[row];
@@ -158,7 +159,7 @@ TradeChange SellFromCargo(TradeView& view, uint16_t row, uint8_t count) {
     GameState.FreeCargo = ClampMoney(int64_t(GameState.FreeCargo) + int64_t(lot.Weight) * pieces);
 
     TradeChange change;
-    change.Outcome = TradeOutcome::Done;
+    change.Result = ActionResult::Done();
     change.CountryMarketChanged = true;
     change.MoneyOrRoomChanged = true;
 
@@ -175,7 +176,7 @@ TradeChange SellFromCargo(TradeView& view, uint16_t row, uint8_t count) {
         entry.Quantity = pieces;
         entry.Price = lot.OfferedPrice;
         // A full market absorbs the goods without listing them.
-        if (AppendListRow(CountryMarket, entry) != 0 && CategoryIncludesClass(TradeCategory, entry.Class)) {
+        if (AppendListRow(CountryMarket, entry) != 0 && CategoryIncludesClass(category, entry.Class)) {
             if (const uint16_t viewRow = AppendListRow(MarketView, entry)) {
                 change.MarketRow = viewRow;
                 change.MarketRowChange = RowChange::Added;
@@ -194,9 +195,9 @@ TradeChange SellFromCargo(TradeView& view, uint16_t row, uint8_t count) {
     return change;
 }
 
-TradeChange SellCargo(TradeView& view, uint16_t row, uint8_t count) {
+TradeChange SellCargo(TradeView& view, uint8_t category, uint16_t row, uint8_t count) {
     const int64_t before = AgencyProfit();
-    TradeChange change = SellFromCargo(view, row, count);
+    TradeChange change = SellFromCargo(view, category, row, count);
     change.Gain = ClampMoney(int64_t(AgencyProfit()) - before);
     // Every press ends with the goal check, also a refused sale: a profit goal may be reached.
     CheckMissionGoal(0, GoalEventNone);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/action_result.h"
 #include "model/units.h"
 #include "trade/trade_view.h"
 
@@ -22,18 +23,14 @@ inline constexpr std::string_view NotEnoughRoomText = "Not enough free cargo spa
 inline constexpr std::string_view TooManyCargoPlanesText = "You already have maximum number of cargo planes";
 inline constexpr std::string_view NotInterestedText = " not interested for this item";
 
-enum class TradeOutcome : uint8_t {
-    Ignored,  // nothing to do (no pieces, an empty cargo, a cancelled dialog); nothing changed
-    Refused,  // a message box told the player why; nothing changed
-    Done,
-};
-
 enum class RowChange : uint8_t { None, Changed, Added, Removed };
 
-// What one operation changed. Rows are MarketView rows and CargoLoad rows; the screen selects the
-// reported row of each grid and refreshes the grids, the transport panel and the escort strip.
+// What one operation did and changed. Result is Done, Refused with the text the message box showed
+// (nothing changed), or Unchanged (nothing to do: no pieces, an empty cargo, a cancelled dialog).
+// Rows are MarketView rows and CargoLoad rows; the screen selects the reported row of each grid and
+// refreshes the grids, the transport panel and the escort strip.
 struct TradeChange {
-    TradeOutcome Outcome = TradeOutcome::Ignored;
+    ActionResult Result = ActionResult::Unchanged();
     uint16_t MarketRow = 0;
     RowChange MarketRowChange = RowChange::None;
     uint16_t CargoRow = 0;
@@ -63,9 +60,10 @@ TradeChange BuyGoods(TradeView& view, uint16_t row, uint8_t count);
 void DebitPurchase(uint16_t row, bool noCargo, uint8_t count);
 // "Buy for Agency Forces": hires the unit of MarketView row Row after the buy dialog.
 TradeChange HireMarketUnit(TradeView& view, uint16_t row);
-// Sells Count pieces (SellWholeLot for the whole lot) of cargo lot Row to the current country.
-TradeChange SellFromCargo(TradeView& view, uint16_t row, uint8_t count);
+// Sells Count pieces (SellWholeLot for the whole lot) of cargo lot Row to the current country. Goods
+// new to the market join MarketView when they belong to Category, the trade screen's category on show.
+TradeChange SellFromCargo(TradeView& view, uint8_t category, uint16_t row, uint8_t count);
 // "SELL" and "SELL ALL": the sale, its gain in AgencyProfit, and the mission goal check after it.
-TradeChange SellCargo(TradeView& view, uint16_t row, uint8_t count);
+TradeChange SellCargo(TradeView& view, uint8_t category, uint16_t row, uint8_t count);
 // Deletes lot Index from CargoLoad; the lots below move up.
 void RemoveCargoRow(uint16_t index);

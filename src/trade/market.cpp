@@ -12,8 +12,6 @@
 #include "trade/prices.h"
 #include "trade/unit_lists.h"
 
-uint8_t TradeCategory = CategoryHuman;
-
 namespace {
 
 constexpr uint8_t PersonClass = 4;
@@ -124,7 +122,7 @@ int32_t MarketQuantity(uint16_t unitId, uint8_t country) {
     return std::min(result, 255);
 }
 
-void BuildCountryMarket(uint8_t /*country*/) {
+void BuildCountryMarket() {
     const uint8_t here = GameState.CurrentCountry;
     ResetCountryMarket();
     const int last = std::min<int>(UnitCatalogue[0].Id, UnitCatalogueCapacity);
@@ -168,8 +166,8 @@ void PriceCargoOffers() {
     }
 }
 
-void PrepareTradeLists() {
-    TradeCategory = CategoryHuman;
+uint8_t PrepareTradeLists() {
     FillMarketView(CategoryHuman);
     PriceCargoOffers();
+    return CategoryHuman;
 }

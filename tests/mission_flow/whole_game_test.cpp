@@ -127,7 +127,7 @@ TEST_F(WholeGame, AFindAndDestroyMissionIsWonByBeatingTheTargetsGroup) {
         // and the target with it.
         AdvanceClock(0, 18, 40);
         GameState.CurrentCountry = MissionGroups[1].Location;
-        BuildCountryMarket(GameState.CurrentCountry);
+        BuildCountryMarket();
         ASSERT_EQ(SetupAttack(44, GameState.CurrentCountry, 1), 44);
         EXPECT_EQ(CombatSetup.AttackCode, 304);
         ShowBattleAndCatchUp();

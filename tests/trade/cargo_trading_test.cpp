@@ -82,7 +82,7 @@ TEST_F(CargoTradingTest, PiecesAtOnePriceMergeIntoOneLot) {
     const TUnitRecord item = MarketView[row];
 
     const TradeChange first = BuyGoods(view_, row, 1);
-    EXPECT_EQ(first.Outcome, TradeOutcome::Done);
+    EXPECT_EQ(first.Result.Status, ActionStatus::Done);
     EXPECT_EQ(first.CargoRowChange, RowChange::Added);
     const TradeChange second = BuyGoods(view_, row, 1);
     EXPECT_EQ(second.CargoRowChange, RowChange::Changed);
@@ -111,7 +111,7 @@ TEST_F(CargoTradingTest, BuyFiveEmptiesARowOfFiveAndLeavesItListed) {
     ASSERT_NE(row, 0);
     SetOnOffer(row, 5);
     const uint16_t rows = MarketView[0].Id;
-    EXPECT_EQ(BuyGoods(view_, row, 5).Outcome, TradeOutcome::Done);
+    EXPECT_EQ(BuyGoods(view_, row, 5).Result.Status, ActionStatus::Done);
     EXPECT_EQ(MarketView[row].Quantity, 0);
     EXPECT_EQ(MarketView[0].Id, rows);
     const TradeButtons buttons = ButtonsForMarketRow(MarketView[row]);
@@ -119,7 +119,7 @@ TEST_F(CargoTradingTest, BuyFiveEmptiesARowOfFiveAndLeavesItListed) {
     EXPECT_EQ(CargoLoad[1].Quantity, 5);
     // Nothing more to buy: ignored without a message.
     const TradeSnapshot before = TradeSnapshot::Take();
-    EXPECT_EQ(BuyGoods(view_, row, 1).Outcome, TradeOutcome::Ignored);
+    EXPECT_EQ(BuyGoods(view_, row, 1).Result.Status, ActionStatus::Unchanged);
     ExpectSameTables(before, TradeSnapshot::Take());
     EXPECT_TRUE(view_.Messages.empty());
 }
@@ -148,11 +148,11 @@ TEST_F(CargoTradingTest, MoneyAndRoomExactlyEnoughBuyOneShortIsRefused) {
         const TradeSnapshot before = TradeSnapshot::Take();
         const TradeChange change = BuyGoods(view_, row, c.count);
         if (c.message.empty()) {
-            EXPECT_EQ(change.Outcome, TradeOutcome::Done);
+            EXPECT_EQ(change.Result.Status, ActionStatus::Done);
             EXPECT_EQ(GameState.Cash, c.cashMargin);
             EXPECT_TRUE(view_.Messages.empty());
         } else {
-            EXPECT_EQ(change.Outcome, TradeOutcome::Refused);
+            EXPECT_EQ(change.Result.Status, ActionStatus::Refused);
             ASSERT_EQ(view_.Messages.size(), 1u);
             EXPECT_EQ(view_.Messages[0], c.message);
             ExpectSameTables(before, TradeSnapshot::Take());
@@ -173,9 +173,9 @@ TEST_F(CargoTradingTest, BuyingAndSellingBackConservesEverything) {
                 if (!(count == 1 ? buttons.Buy : buttons.BuyFive)) continue;
                 const TradeSnapshot before = TradeSnapshot::Take();
                 const int32_t profit = AgencyProfit();
-                ASSERT_EQ(BuyGoods(view_, row, count).Outcome, TradeOutcome::Done) << MarketView[row].Name.str();
+                ASSERT_EQ(BuyGoods(view_, row, count).Result.Status, ActionStatus::Done) << MarketView[row].Name.str();
                 EXPECT_EQ(AgencyProfit(), profit) << MarketView[row].Name.str();
-                const TradeChange sale = SellCargo(view_, 1, SellWholeLot);
+                const TradeChange sale = SellCargo(view_, CategoryAll, 1, SellWholeLot);
                 EXPECT_EQ(sale.Gain, 0);
                 EXPECT_EQ(sale.MarketRow, row);
                 EXPECT_EQ(sale.CargoRowChange, RowChange::Removed);
@@ -196,7 +196,7 @@ TEST_F(CargoTradingTest, HiringKeepsTheAgencysWorthAndRecordsThePricePaid) {
         if (!ButtonsForMarketRow(entry).Hire) continue;
         const int32_t profit = AgencyProfit();
         const TradeChange change = HireMarketUnit(view_, row);
-        ASSERT_EQ(change.Outcome, TradeOutcome::Done) << entry.Name.str();
+        ASSERT_EQ(change.Result.Status, ActionStatus::Done) << entry.Name.str();
         ASSERT_NE(change.HiredSlot, 0);
         EXPECT_EQ(AgencyUnits[change.HiredSlot].UnitId, entry.Id);
         EXPECT_EQ(AgencyUnits[change.HiredSlot].Value, entry.Price);
@@ -224,7 +224,7 @@ TEST_F(CargoTradingTest, HiredCargoPlanesAddTheirRoomUpToTen) {
     ASSERT_NE(row, 0) << "no market sells a cargo plane";
     const TUnitRecord plane = MarketView[row];
     const int32_t total = GameState.TotalCargo, free = GameState.FreeCargo;
-    ASSERT_EQ(HireMarketUnit(view_, row).Outcome, TradeOutcome::Done);
+    ASSERT_EQ(HireMarketUnit(view_, row).Result.Status, ActionStatus::Done);
     EXPECT_EQ(GameState.TotalCargo, total + plane.CargoCapacity * 1000);
     EXPECT_EQ(GameState.FreeCargo, free + plane.CargoCapacity * 1000);
     EXPECT_EQ(GameState.TravelSpeed, plane.Speed);
@@ -234,7 +234,7 @@ TEST_F(CargoTradingTest, HiredCargoPlanesAddTheirRoomUpToTen) {
     SetOnOffer(row, 3);
     const TradeSnapshot before = TradeSnapshot::Take();
     const size_t dialogs = view_.HireDialogs.size();
-    EXPECT_EQ(HireMarketUnit(view_, row).Outcome, TradeOutcome::Refused);
+    EXPECT_EQ(HireMarketUnit(view_, row).Result.Status, ActionStatus::Refused);
     ASSERT_EQ(view_.Messages.size(), 1u);
     EXPECT_EQ(view_.Messages[0], TooManyCargoPlanesText);
     EXPECT_EQ(view_.HireDialogs.size(), dialogs);
@@ -270,10 +270,10 @@ TEST_F(CargoTradingTest, HireRefusalsAndCancelChangeNothing) {
         EXPECT_EQ(change.HiredSlot, 0);
         ExpectSameTables(before, TradeSnapshot::Take());
         if (c.message.empty()) {
-            EXPECT_EQ(change.Outcome, TradeOutcome::Ignored);
+            EXPECT_EQ(change.Result.Status, ActionStatus::Unchanged);
             EXPECT_TRUE(view_.Messages.empty());
         } else {
-            EXPECT_EQ(change.Outcome, TradeOutcome::Refused);
+            EXPECT_EQ(change.Result.Status, ActionStatus::Refused);
             ASSERT_EQ(view_.Messages.size(), 1u);
             EXPECT_EQ(view_.Messages[0], c.message);
         }
@@ -287,12 +287,11 @@ TEST_F(CargoTradingTest, OffersAreRepricedWhenTheTradeScreenOpens) {
     const uint16_t row = ViewRowWhere(IsGoods);
     ASSERT_NE(row, 0);
     const TUnitRecord item = MarketView[row];
-    ASSERT_EQ(BuyGoods(view_, row, 1).Outcome, TradeOutcome::Done);
+    ASSERT_EQ(BuyGoods(view_, row, 1).Result.Status, ActionStatus::Done);
     EXPECT_EQ(CargoLoad[1].OfferedPrice, item.Price);
 
     Countries[Norway].Trend = int8_t(Countries[Norway].Trend == 3 ? -3 : 3);
-    PrepareTradeLists();
-    EXPECT_EQ(TradeCategory, CategoryHuman);
+    EXPECT_EQ(PrepareTradeLists(), CategoryHuman);
     for (uint16_t r = 1; r <= MarketView[0].Id; ++r)
         EXPECT_TRUE(CategoryIncludesClass(CategoryHuman, MarketView[r].Class));
     EXPECT_GT(MarketView[0].Id, 0);
@@ -309,8 +308,9 @@ TEST_F(CargoTradingTest, ACountryThatOffersNothingIsNamedAndNothingIsSold) {
     LoadLot(MarketView[row].Id, 3, 500, 0);
     const TradeSnapshot before = TradeSnapshot::Take();
     for (const uint8_t count : {uint8_t(1), SellWholeLot}) {
-        const TradeChange change = SellCargo(view_, 1, count);
-        EXPECT_EQ(change.Outcome, TradeOutcome::Refused);
+        const TradeChange change = SellCargo(view_, CategoryAll, 1, count);
+        EXPECT_EQ(change.Result.Status, ActionStatus::Refused);
+        EXPECT_EQ(change.Result.Text, "Norway not interested for this item");
         EXPECT_EQ(change.Gain, 0);
     }
     ASSERT_EQ(view_.Messages.size(), 2u);
@@ -320,7 +320,7 @@ TEST_F(CargoTradingTest, ACountryThatOffersNothingIsNamedAndNothingIsSold) {
     // An empty cargo sells nothing and says nothing.
     ResetCountryMarket();
     CargoLoad.fill(EmptyUnitRecord);
-    EXPECT_EQ(SellCargo(view_, 1, 1).Outcome, TradeOutcome::Ignored);
+    EXPECT_EQ(SellCargo(view_, CategoryAll, 1, 1).Result.Status, ActionStatus::Unchanged);
     EXPECT_EQ(view_.Messages.size(), 2u);
 }
 
@@ -336,7 +336,6 @@ TEST_F(CargoTradingTest, GoodsNewToTheMarketJoinItAndTheViewThatShowsTheirClass)
         SCOPED_TRACE(testing::Message() << "class " << int(c.unitClass) << " category " << int(c.category));
         CargoLoad.fill(EmptyUnitRecord);
         ArriveIn(Norway);
-        TradeCategory = c.category;
         FillMarketView(c.category);
         const uint16_t id = UnlistedUnit(c.unitClass);
         ASSERT_NE(id, 0);
@@ -344,8 +343,8 @@ TEST_F(CargoTradingTest, GoodsNewToTheMarketJoinItAndTheViewThatShowsTheirClass)
         const uint16_t marketRows = CountryMarket[0].Id, viewRows = MarketView[0].Id;
         const int32_t cash = GameState.Cash, free = GameState.FreeCargo;
 
-        const TradeChange change = SellCargo(view_, 1, SellWholeLot);
-        EXPECT_EQ(change.Outcome, TradeOutcome::Done);
+        const TradeChange change = SellCargo(view_, c.category, 1, SellWholeLot);
+        EXPECT_EQ(change.Result.Status, ActionStatus::Done);
         EXPECT_EQ(change.Gain, (5000 - 100) * 12);
         EXPECT_EQ(GameState.Cash, cash + 5000 * 12);
         EXPECT_EQ(GameState.FreeCargo, free + UnitCatalogue[id].Weight * 12);
@@ -373,7 +372,7 @@ TEST_F(CargoTradingTest, SellingOnePieceKeepsTheRestOfTheLot) {
     ASSERT_NE(row, 0);
     const TUnitRecord item = MarketView[row];
     LoadLot(item.Id, 3, item.Price + 100, item.Price);  // bought dearer elsewhere
-    const TradeChange change = SellCargo(view_, 1, 1);
+    const TradeChange change = SellCargo(view_, CategoryAll, 1, 1);
     EXPECT_EQ(change.Gain, -100);
     EXPECT_EQ(change.CargoRowChange, RowChange::Changed);
     EXPECT_EQ(CargoLoad[1].Quantity, 2);
@@ -389,9 +388,9 @@ TEST_F(CargoTradingTest, ASaleThatReachesAQuickProfitGoalWinsTheMission) {
     LoadLot(id, 2, 1000, 5000);
     GameState.InitialCapital = AgencyProfit() + GameState.InitialCapital - 2000;  // 2,000 $ made so far
 
-    EXPECT_FALSE(SellCargo(view_, 1, 1).MissionWon);  // 6,000 $
+    EXPECT_FALSE(SellCargo(view_, CategoryAll, 1, 1).MissionWon);  // 6,000 $
     EXPECT_EQ(GameState.MissionResult, 0);
-    const TradeChange change = SellCargo(view_, 1, 1);  // 10,000 $
+    const TradeChange change = SellCargo(view_, CategoryAll, 1, 1);  // 10,000 $
     EXPECT_TRUE(change.MissionWon);
     EXPECT_EQ(GameState.MissionResult, 1);
 }
@@ -417,7 +416,7 @@ TEST_F(CargoTradingTest, ListsAndLotsStayWithinTheirBounds) {
     while (CargoLoad[0].Id < CargoLotCapacity) LoadLot(other, 1, 1, 1);
     MarketView[row].Price += 1;
     const TradeSnapshot full = TradeSnapshot::Take();
-    EXPECT_EQ(BuyGoods(view_, row, 1).Outcome, TradeOutcome::Refused);
+    EXPECT_EQ(BuyGoods(view_, row, 1).Result.Status, ActionStatus::Refused);
     ASSERT_EQ(view_.Messages.size(), 1u);
     EXPECT_EQ(view_.Messages[0], NotEnoughRoomText);
     ExpectSameTables(full, TradeSnapshot::Take());
@@ -427,7 +426,7 @@ TEST_F(CargoTradingTest, ListsAndLotsStayWithinTheirBounds) {
 
     // Goods sold into a market row stop at 255 pieces on offer.
     SetOnOffer(row, 253);
-    EXPECT_EQ(SellCargo(view_, 1, SellWholeLot).Outcome, TradeOutcome::Done);
+    EXPECT_EQ(SellCargo(view_, CategoryAll, 1, SellWholeLot).Result.Status, ActionStatus::Done);
     EXPECT_EQ(MarketView[row].Quantity, 255);
 
     // A full market takes the goods and pays for them without listing them.
@@ -437,7 +436,7 @@ TEST_F(CargoTradingTest, ListsAndLotsStayWithinTheirBounds) {
     }
     const int32_t cash = GameState.Cash;
     const uint16_t lots = CargoLoad[0].Id;
-    EXPECT_EQ(SellCargo(view_, lots, 1).Outcome, TradeOutcome::Done);
+    EXPECT_EQ(SellCargo(view_, CategoryAll, lots, 1).Result.Status, ActionStatus::Done);
     EXPECT_EQ(GameState.Cash, cash + 1);
     EXPECT_EQ(CountryMarket[0].Id, UnitListCapacity);
     EXPECT_EQ(CargoLoad[0].Id, lots - 1);
@@ -462,18 +461,18 @@ TEST_F(CargoTradingTest, UniqueUnitsAreOwnedWhileCarried) {
         ArriveIn(home);
         const uint16_t row = ViewRowWhere([id](const TUnitRecord& r) { return r.Id == id; });
         ASSERT_NE(row, 0);
-        ASSERT_EQ(BuyGoods(view_, row, 1).Outcome, TradeOutcome::Done);
+        ASSERT_EQ(BuyGoods(view_, row, 1).Result.Status, ActionStatus::Done);
         EXPECT_EQ(UnitCatalogue[id].Availability, AvailabilityOwned);
 
-        BuildCountryMarket(home);
+        BuildCountryMarket();
         for (uint16_t r = 1; r <= CountryMarket[0].Id; ++r) EXPECT_NE(CountryMarket[r].Id, id);
 
         const uint8_t abroad = home == Norway ? 2 : Norway;
         GameState.CurrentCountry = abroad;
-        BuildCountryMarket(abroad);
+        BuildCountryMarket();
         FillMarketView(CategoryAll);
         PriceCargoOffers();
-        ASSERT_EQ(SellCargo(view_, 1, 1).Outcome, TradeOutcome::Done);
+        ASSERT_EQ(SellCargo(view_, CategoryAll, 1, 1).Result.Status, ActionStatus::Done);
         EXPECT_EQ(UnitCatalogue[id].Availability, AvailabilityFree);
         GameState.CurrentCountry = home;
         EXPECT_TRUE(IsOfferedInCountry(id));

@@ -104,7 +104,7 @@ TEST_F(MarketTest, EveryCountryMarketKeepsTheInvariants) {
     for (uint8_t country = 1; country <= BuiltInCountryCount; ++country) {
         SCOPED_TRACE(Countries[country].Name.str());
         GameState.CurrentCountry = country;
-        BuildCountryMarket(country);
+        BuildCountryMarket();
         const uint16_t count = CountryMarket[0].Id;
         ASSERT_LE(count, UnitListCapacity);
         EXPECT_EQ(CountryMarket[0].Class, 0);
@@ -170,7 +170,7 @@ TEST_F(MarketTest, NeverGrowsPastTheListCapacity) {
         unit.Home = Norway;
     }
     GameState.CurrentCountry = Norway;
-    BuildCountryMarket(Norway);
+    BuildCountryMarket();
     EXPECT_EQ(CountryMarket[0].Id, UnitListCapacity);
     EXPECT_NE(CountryMarket[UnitListCapacity].Id, 0);
     FillMarketView(CategoryHuman);

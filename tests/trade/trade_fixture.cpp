@@ -22,8 +22,7 @@ void TradeWorld::ArriveIn(uint8_t country, int32_t cash, int32_t freeCargo) {
     GameState.Cash = cash;
     GameState.TotalCargo = freeCargo;
     GameState.FreeCargo = freeCargo;
-    BuildCountryMarket(country);
-    TradeCategory = CategoryAll;
+    BuildCountryMarket();
     FillMarketView(CategoryAll);
     GameState.InitialCapital = 0;
     GameState.InitialCapital = AgencyProfit();

@@ -30,7 +30,9 @@ std::string Join(const std::vector<std::string>& faults) {
 TEST_P(MapPictures, EveryFillStaysInsideItsCountry) {
     const assetgen::MapPlan plan = assetgen::PlanMap(uint8_t(GetParam()));
     const auto bytes = platform::EncodeBmp(assetgen::PaintMap(plan, assetgen::BuildOwners(plan)));
-    platform::Surface picture = platform::DecodeBmp(bytes, "K" + std::to_string(GetParam()) + ".BMP");
+    // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+    platform::Surface picture =
+        platform::DecodeBmp(bytes, std::string("K").append(std::to_string(GetParam())).append(".BMP"));
     ASSERT_EQ(picture.Width(), assetgen::MapWidth);
     ASSERT_EQ(picture.Height(), assetgen::MapHeight);
     const auto fresh = assetgen::CheckMapFills(plan, picture);

@@ -277,7 +277,8 @@ TEST(UnitPictures, UnitsOfOneSubTypeStillDiffer) {
 TEST(StationPictures, SixPicturesOfTheirSizeAndGlyphsWithABottomLeftKey) {
     std::vector<platform::Surface> stations;
     for (int type : {1, 2, 3, 4, 5, 20}) {
-        SCOPED_TRACE("B" + std::to_string(type));
+        // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+        SCOPED_TRACE(std::string("B").append(std::to_string(type)));
         stations.push_back(platform::DecodeJpeg(platform::EncodeJpeg(assetgen::DrawStationPicture(type), 90), "B"));
         EXPECT_EQ(stations.back().Width(), assetgen::StationPictureWidth);
         EXPECT_EQ(stations.back().Height(), assetgen::StationPictureHeight);

@@ -166,7 +166,8 @@ TEST_F(GroupMoves, MigrationMovesOnlyFreeUniquePersons) {
     for (TUnitRecord& u : UnitCatalogue) u = TUnitRecord{};
     auto person = [](uint16_t id, uint8_t unique, uint8_t availability) {
         UnitCatalogue[id].Id = id;
-        UnitCatalogue[id].Name = "P" + std::to_string(id);
+        // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+        UnitCatalogue[id].Name = std::string("P").append(std::to_string(id));
         UnitCatalogue[id].Class = 4;
         UnitCatalogue[id].SubType = 1;
         UnitCatalogue[id].Home = 3;

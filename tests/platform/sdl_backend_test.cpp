@@ -58,7 +58,8 @@ public:
         }
         if (!OnPath("Xvfb")) return;
         for (int n = 90 + int(getpid() % 50); n < 200 && !ready_; n += 7) {
-            const std::string display = ":" + std::to_string(n);
+            // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+            const std::string display = std::string(":").append(std::to_string(n));
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             if (std::filesystem::exists(socket)) continue;
             std::string screen = "1024x768x24";

@@ -1,10 +1,57 @@
-// The boss character and the player's and agency's names; until the screen is built, an empty form of its name and
-// size.
+// The boss character screen: a sliding strip of the characters' portraits, the player's and the
+// agency's names with a list of ready agency names, and "Confirm", which makes the chosen character
+// the agency's boss, keeps the names for the next game and goes on to the briefing and the map.
 #pragma once
 
-#include "screens/pending_form.h"
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
 
-class TF_igrac : public PendingForm {
+#include "platform/bitmap.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class TF_igrac : public platform::TForm {
 public:
-    TF_igrac() : PendingForm("F_igrac", 792, 532, FormPlace::Maximised) {}
+    TF_igrac();
+
+    platform::TLabel lbIme{"lbIme"}, lbIMEfirme{"lbIMEfirme"};
+    platform::TEdit edIMEigraca{"edIMEigraca"}, edIMEfirme{"edIMEfirme"};
+    platform::TComboBox cnIMEkompanije{"cnIMEkompanije"};
+    platform::TSpeedButton sbtLEVO{"sbtLEVO"}, sbtDesno{"sbtDesno"}, sbtIzabraoIgraca{"sbtIzabraoIgraca"};
+    platform::TButton btMINIMIZE{"btMINIMIZE"};
+
+    // Entry 0 the count, entries 1..count the characters' unit ids.
+    std::array<uint16_t, 21> CharacterList{};
+    // The list index just before the first portrait shown; the strip shows the next five.
+    uint8_t FirstCharacter = 0;
+    // The list index of the chosen character; 0 none.
+    uint8_t ChosenCharacter = 0;
+    platform::TBitmap StripBitmap;
+
+    void InitCharacterList();
+    void DrawCharacterStrip();
+    void SlideCharacterStrip(int direction);
+    void HighlightCharacter(bool on);
+    void LoadNameFile();
+    // False when the file could not be written; the player has been told.
+    bool SaveNameFile();
+
+private:
+    void FormActivate();
+    void FormPaint();
+    void FormMouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y);
+    void FormClose();
+    void sbtLEVOClick();
+    void sbtDesnoClick();
+    void cnIMEkompanijeChange();
+    void sbtIzabraoIgracaClick();
+    void btMINIMIZEClick();
+
+    // Draws a character's portrait centred in the box whose corner is (x, y) of the canvas; a missing
+    // picture is reported once per showing of the screen.
+    void DrawPortrait(platform::TCanvas& canvas, int x, int y, uint16_t unitId);
+    std::set<std::string> reportedPictures_;
 };
+

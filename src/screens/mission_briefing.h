@@ -1,9 +1,17 @@
-// The mission briefing before the map opens; until the screen is built, an empty form of its name and size.
+// The mission briefing: the mission's name, objective, time and goal picture, and the briefing text
+// of its type and variant. A click anywhere closes it.
 #pragma once
 
-#include "screens/pending_form.h"
+#include "platform/form.h"
 
-class TF_misija : public PendingForm {
+class TF_misija : public platform::TForm {
 public:
-    TF_misija() : PendingForm("F_misija", 800, 600, FormPlace::Maximised) {}
+    TF_misija();
+
+    void DrawBriefing();
+
+private:
+    void FormPaint();
+    void FormClick();
 };
+

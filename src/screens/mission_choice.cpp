@@ -1,0 +1,178 @@
+#include "screens/mission_choice.h"
+
+#include <string>
+
+#include "mission_flow/mission_setup.h"
+#include "model/game_state.h"
+#include "model/missions.h"
+#include "model/text_formats.h"
+#include "model/unit_classes.h"
+#include "platform/application.h"
+#include "platform_base/paths.h"
+#include "screens/mission_panel_layout.h"
+#include "screens/navigator.h"
+#include "ui/mission_goal_drawing.h"
+#include "ui/shared_pictures.h"
+#include "ui/unit_sound.h"
+
+using namespace platform;
+
+
+namespace {
+
+const std::string Background = "\\QLR\\SCR\\FULL\\grad4.JPG";
+
+int Scaled(int size) { return ScaledFontSize(Settings.FontScale, size); }
+
+void SetPanelFont(TCanvas& canvas, int size) {
+    canvas.Font.Name = "ARIAL";
+    canvas.Font.Style = fsBold;
+    canvas.Font.Size = Scaled(size);
+    canvas.Brush.Style = bsClear;
+}
+
+void Shadowed(TCanvas& canvas, int x, int y, std::string_view text) {
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(x + 1, y + 1, text);
+    canvas.Font.Color = clYellow;
+    canvas.TextOut(x, y, text);
+}
+
+void DrawAppPicture(TCanvas& canvas, int x, int y, const std::string& file, int jpegScale = 1) {
+    TBitmap picture;
+    picture.LoadFromFile(AppFolder() + file, jpegScale);
+    canvas.Draw(x, y, picture);
+}
+
+}  // namespace
+
+TF_SCEN::TF_SCEN() : TForm("F_SCEN") {
+    SetClientSize(792, 532);
+    BorderStyle = bsNone;
+    WindowState = wsMaximized;
+
+    for (TLabel* label : {&lbSelScenSenka, &lbSelect}) {
+        label->Caption = "Select Mission:";
+        label->Font.Name = "Arial";
+        label->Font.PixelHeight = 16;
+        label->Font.Style = fsBold;
+        label->Transparent = true;
+    }
+    lbSelScenSenka.Font.Color = clBlack;
+    lbSelScenSenka.Place(this, 26, 11);
+    lbSelect.Font.Color = clYellow;
+    lbSelect.Place(this, 25, 10);
+
+    DGsc1.Place(this, 23, 40, 313, 175);
+    DGsc1.Color = clSilver;
+    DGsc1.DefaultRowHeight = 20;
+    DGsc1.OnSelectCell = [this](int col, int row, bool& canSelect) { DGsc1SelectCell(col, row, canSelect); };
+
+    btSELECT.Place(this, 203, 223, 133, 25, "Select");
+    btSELECT.Font.Name = "Arial";
+    btSELECT.Font.PixelHeight = 16;
+    btSELECT.Font.Style = fsBold;
+    btSELECT.OnClick = [this] { btSELECTClick(); };
+    btMINIMIZE.Place(this, 774, 2, 25, 18, "_");
+    btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
+
+    OnActivate = [this] { FormActivate(); };
+    OnPaint = [this] { FormPaint(); };
+    OnClose = [this] { FormClose(); };
+}
+
+void TF_SCEN::FormActivate() {
+    PanelBitmap.SetSize(PanelWidth, PanelHeight);
+    DGsc1.SetRowCount(MissionCount + 1);
+    FillMissionGrid();
+    DGsc1.SetRow(1);
+    SelectedMission = 1;
+    DGsc1.Column(1).Width = 44;
+    DGsc1.Column(2).Width = 135;
+    DGsc1.Column(3).Width = 108;
+    DGsc1.Column(2).Font.Size = 10;
+}
+
+void TF_SCEN::FillMissionGrid() {
+    DGsc1.SetColCount(4);
+    const int widths[] = {0, 15, 140, 130};
+    for (int c = 0; c < 4; ++c) DGsc1.Column(c).Width = widths[c];
+    DGsc1.Width = widths[0] + widths[1] + widths[2] + widths[3] + 26;
+    DGsc1.Column(1).Font.Name = "MS Sans Serif";
+    DGsc1.Column(1).Font.Color = clNavy;
+    DGsc1.Column(2).Font = TFont{.Name = "ARIAL", .Size = 9, .Style = fsBold};
+    DGsc1.Column(3).Font = TFont{.Name = "ARIAL", .Size = 9};
+    DGsc1.SetCell(1, 0, "No");
+    DGsc1.SetCell(2, 0, "Mission Name");
+    DGsc1.SetCell(3, 0, "Mission Goal");
+    int r = 0;
+    for (int k = 1; k <= MissionCapacity; ++k) {
+        if (Missions[k].Number == 0) continue;
+        ++r;
+        DGsc1.SetCell(1, r, std::to_string(r));
+        DGsc1.SetCell(2, r, Missions[r].Name.str());
+        DGsc1.SetCell(3, r, std::string(MissionTypeName(Missions[r].MissionType)));
+    }
+}
+
+void TF_SCEN::FormPaint() {
+    DrawAppPicture(Canvas, 0, 0, Background);
+    DrawMissionPanel(SelectedMission);
+}
+
+void TF_SCEN::DrawMissionPanel(uint8_t mission) {
+    const TMission* record = FindMission(mission);
+    if (record == nullptr) return;
+    const TMission& m = *record;
+    const MissionPanelLayout layout = LayOutMissionPanel(m);
+    if (PanelBitmap.Empty()) PanelBitmap.SetSize(PanelWidth, PanelHeight);
+    TCanvas& c = PanelBitmap.Canvas;
+
+    DrawAppPicture(c, -PanelLeft, -PanelTop, Background);
+    SetPanelFont(c, 11);
+    Shadowed(c, 1, 1, "Objective:");
+    Shadowed(c, 1, 27, "Time:");
+    Shadowed(c, 1, 53, "Initial Cash:");
+    Shadowed(c, 1, 115, "Initial " + std::string(AgencyWord) + " Forces:");
+    Shadowed(c, 1, 425, "Initial " + std::string(AgencyWord) + " " + std::string(StationWord) + "s");
+
+    DrawAppPicture(c, 163, 51, "\\QLR\\SCR\\lov\\greenDolar.BMP");
+    Shadowed(c, 86, 53, FormatMoney(int32_t(m.StartCash) * 1000).view());
+
+    DrawMissionGoal(m.MissionType, m.GoalTarget, m.GoalAmount, m.TimeLimit, c, 86, 1, 336, 1, layout.GoalArea, false);
+    SetPanelFont(c, 11);
+    Shadowed(c, 86, 27, layout.TimeText);
+
+    for (const PanelStation& station : layout.Stations) {
+        DrawAppPicture(c, station.X, station.Y, "\\QLR\\SCR\\BAZ\\B" + std::to_string(station.StationType) + ".JPG", 4);
+        SetPanelFont(c, 7);
+        Shadowed(c, station.X, station.Y + 24, StationTypes[station.StationType].Name.view());
+    }
+
+    SetPanelFont(c, 10);
+    Shadowed(c, 1, 540, "World Situation:");
+    c.Font.Color = clYellow;
+    c.TextOut(211, 540, layout.WorldSituation);
+    Shadowed(c, 1, 557, std::string(AgencyWord) + " Status in The World:");
+    c.Font.Color = clYellow;
+    c.TextOut(211, 557, layout.AgencyStatus);
+
+    Canvas.Draw(PanelLeft, PanelTop, PanelBitmap);
+}
+
+void TF_SCEN::DGsc1SelectCell(int, int row, bool&) {
+    SelectedMission = uint8_t(row);
+    if (row != 0) DrawMissionPanel(uint8_t(row));
+}
+
+void TF_SCEN::btSELECTClick() {
+    PlayUnitSound(ClickSoundCode);
+    SetupMission(uint8_t(DGsc1.Row()));
+    Hide();
+    Close();
+    ShowBossCharacter();
+}
+
+void TF_SCEN::FormClose() { PanelBitmap.SetSize(0, 0); }
+
+void TF_SCEN::btMINIMIZEClick() { App().Minimize(); }

@@ -3,14 +3,23 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 #include "platform/application.h"
 #include "platform/backend_sdl.h"
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/startup.h"
+#include "ui/display_mode.h"
 
-int main() {
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) != "--windowed") {
+            std::fprintf(stderr, "usage: %s [--windowed]\n", argv[0]);
+            return 2;
+        }
+        KeepWindowed(true);
+    }
     try {
         platform::SetAppFolder(ProgramFolder());
         BuildGameWorld();

@@ -1,10 +1,20 @@
-// The display check of the first activation of the main menu; until the screen is built, an empty form of its name and
-// size.
+// The display check of the main menu's first activation: the screen's mode is noted and, where the
+// desktop is not 800 x 600, the game goes full screen with its picture scaled. Up about a second,
+// closed by its timer.
 #pragma once
 
-#include "screens/pending_form.h"
+#include "platform/form.h"
+#include "platform/timer.h"
 
-class TF0_KARA : public PendingForm {
+class TF0_KARA : public platform::TForm {
 public:
-    TF0_KARA() : PendingForm("F0_KARA", 800, 600, FormPlace::Maximised) {}
+    TF0_KARA();
+
+    platform::TTimer Timer1{1000, true};
+
+    void CheckDisplayMode();
+
+private:
+    void FormActivate();
+    void Timer1Timer();
 };

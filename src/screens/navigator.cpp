@@ -3,6 +3,8 @@
 #include "model/game_state.h"
 #include "model/world.h"
 #include "platform/application.h"
+#include "platform/desktop.h"
+#include "platform_base/paths.h"
 #include "screens/banknotes.h"
 #include "screens/battle.h"
 #include "screens/boss_character.h"
@@ -55,6 +57,10 @@ void ReturnToMainMenu() {
     platform::App().ProcessPendingMessages();
     F_MENI->Show();
 }
+
+void ShowDisplayCheck() { F0_KARA->ShowModal(); }
+
+void OpenHelpPages() { platform::OpenDocument(platform::AppFolder() + "\\help\\help.htm"); }
 
 void StartNewGame() {
     F_MENI->Hide();

@@ -10,6 +10,10 @@ void ResetGame();
 // The end of a game: ResetGame, then the main menu hidden, the pending messages handled and the
 // menu shown again.
 void ReturnToMainMenu();
+// The display check of the menu's first activation, modally.
+void ShowDisplayCheck();
+// The help pages in the desktop's browser.
+void OpenHelpPages();
 // New Game: the menu hidden, the mission list shown modelessly.
 void StartNewGame();
 // After the mission set-up: the boss character and names, modelessly.

@@ -52,6 +52,10 @@ bool HeadlessGame::Start() {
 }
 
 void HeadlessGame::RunGame() {
-    if (platform::TForm* main = app_->MainForm(); main && !main->Visible()) main->Show();
+    if (platform::TForm* main = app_->MainForm(); main && !main->Visible()) {
+        // The menu's first activation runs the display check, which its timer closes after about a second.
+        Steps().PushFront({.kind = platform::ScriptStep::Kind::Wait, .ms = DisplayCheckMs});
+        main->Show();
+    }
     headless_->RunScript();
 }

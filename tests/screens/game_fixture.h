@@ -28,8 +28,10 @@ public:
     const std::filesystem::path& Folder() const { return folder_; }
     // The start-up as the program runs it; false when a start-up picture failed (the box is in BoxLog).
     bool Start();
-    // Shows the main form, as the program's loop does, and runs the script until it is used up.
+    // Shows the main form as the program's loop does, lets the display check close, and runs the script
+    // until it is used up.
     void RunGame();
+    static constexpr uint32_t DisplayCheckMs = 1500;
 
     platform::Application& App() { return *app_; }
     platform::HeadlessBackend& Headless() { return *headless_; }

@@ -1,0 +1,191 @@
+#include "screens/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game_files/save_game.h"
+#include "game_fixture.h"
+#include "mission_flow/mission_setup.h"
+#include "model/game_state.h"
+#include "model/units.h"
+#include "model/world.h"
+#include "platform/display.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
+#include "platform_base/paths.h"
+#include "screens/forms.h"
+#include "ui/shared_pictures.h"
+
+using namespace platform;
+
+namespace {
+
+// Every file of the folder with its size and time of change: what the game wrote, if anything.
+std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> FolderState(
+    const std::filesystem::path& root) {
+    std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) files[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
+    return files;
+}
+
+TForm* Form(const char* name) { return App().FindForm(name); }
+
+bool ClickSoundPlayed(const HeadlessGame& game) {
+    for (const SoundRecorder::Request& request : game.Sounds.Requests)
+        if (request.Requested.find("1CLICK.wav") != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+using MainMenu = GameTest;
+
+TEST_F(MainMenu, NewGameHidesTheMenuAndShowsTheMissionList) {
+    script().Click("F_MENI", "sbtNEW");
+    RunGame();
+    EXPECT_FALSE(Form("F_MENI")->Visible());
+    EXPECT_TRUE(Form("F_SCEN")->Visible());
+    EXPECT_TRUE(Form("F_SCEN")->Active());
+    EXPECT_FALSE(Form("F_SCEN")->Modal());
+    EXPECT_TRUE(ClickSoundPlayed(game));
+}
+
+// Score Tables and About open their forms modally over the menu, with what those forms are told.
+TEST_F(MainMenu, ScoreTablesAndAboutOpenTheirFormsModally) {
+    struct Case {
+        const char* button;
+        const char* form;
+        int32_t tag;          // the Tag the form is opened with; -1: not set by the menu
+        int32_t messageCode;  // MessageRecord's code; -1: not set by the menu
+    };
+    const Case cases[] = {
+        {"sbtScore", "F_SKOR", 101, -1},
+        {"sbtABOUT", "F_PORraz", -1, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        bool opened = false;
+        script().Click("F_MENI", c.button).Do([&] {
+            TForm* top = App().ModalStack().empty() ? nullptr : App().ModalStack().back();
+            ASSERT_NE(top, nullptr);
+            EXPECT_EQ(top->Name, c.form);
+            if (c.tag >= 0) {
+                EXPECT_EQ(top->Tag, c.tag);
+            }
+            if (c.messageCode >= 0) {
+                EXPECT_EQ(GameState.MessageRecord.MessageCode, c.messageCode);
+            }
+            EXPECT_FALSE(Form("F_MENI")->Enabled());
+            opened = true;
+            top->Close();
+        });
+        RunGame();
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(Form("F_MENI")->Active());
+    }
+}
+
+// Help and the quick help's MORE HELP hand the help page to the desktop as one argument.
+TEST_F(MainMenu, HelpHandsTheHelpPageToTheDocumentLauncher) {
+    const std::string page = ResolvePath(AppFolder() + "\\help\\help.htm");
+    ASSERT_TRUE(FileExists(page));
+    script().Click("F_MENI", "sbtHelp");
+    RunGame();
+    ASSERT_EQ(game.Shell.Calls.size(), 1u);
+    EXPECT_EQ(game.Shell.Calls[0], (std::vector<std::string>{"xdg-open", std::filesystem::absolute(page).string()}));
+    EXPECT_TRUE(Form("F_MENI")->Active());
+}
+
+TEST_F(MainMenu, TheDeveloperAndSubmitButtonsAreHiddenInTheReleasedGame) {
+    RunGame();
+    ASSERT_EQ(Settings.ReleaseFlag, 1);
+    auto* menu = dynamic_cast<TF_MENI*>(Form("F_MENI"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->BTNAPRAVIZAPIS.Visible);
+    EXPECT_FALSE(menu->sbtFamous.Visible);
+    for (TSpeedButton* shown :
+         {&menu->sbtNEW, &menu->sbtLOAD, &menu->sbtScore, &menu->sbtHelp, &menu->sbtABOUT, &menu->sbtEXIT})
+        EXPECT_TRUE(shown->Showing()) << shown->Name;
+}
+
+// Every way out ends the program from the main form: full screen is left, the exchange picture is
+// released and no file of the data folder is written.
+TEST(MainMenuExit, EveryWayOutLeavesFullScreenAndWritesNothing) {
+    enum class Way { ExitButton, WindowClose, AltF4 };
+    for (Way way : {Way::ExitButton, Way::WindowClose, Way::AltF4}) {
+        SCOPED_TRACE(int(way));
+        HeadlessGame game;
+        ASSERT_TRUE(game.Start());
+        const auto before = FolderState(game.Folder());
+        switch (way) {
+            case Way::ExitButton:
+                game.Steps().Click("F_MENI", "sbtEXIT");
+                break;
+            case Way::WindowClose:
+                game.Steps().Do([&] { game.Headless().Post({.Kind = EventKind::CloseRequest}); });
+                break;
+            case Way::AltF4:
+                game.Steps().Key(VK_F4, ssAlt);
+                break;
+        }
+        game.RunGame();
+        EXPECT_TRUE(game.App().Terminated());
+        EXPECT_EQ(game.Headless().FullScreenSwitches, (std::vector<bool>{true, false}));
+        EXPECT_FALSE(FullScreen());
+        EXPECT_EQ(Settings.DisplayModeChanged, 0);
+        EXPECT_TRUE(ExchangeBitmap.Empty());
+        EXPECT_EQ(FolderState(game.Folder()), before);
+    }
+}
+
+TEST_F(MainMenu, LoadGameShowsTheMapOfTheGameRead) {
+    SetupMission(3);
+    GameState.Cash = 123456;
+    GameState.MapView = 10;  // as the map shows it when the game is saved
+    const uint8_t country = GameState.CurrentCountry;
+    std::filesystem::create_directories(game.Folder() / "SAVE");
+    ASSERT_TRUE(SaveGame(AppFolder() + "\\SAVE\\menu test"));
+    ResetGameData();
+    ASSERT_NE(GameState.Cash, 123456);
+
+    bool mapShown = false;
+    script().Click("F_MENI", "sbtLOAD").AnswerFileDialog("menu test.sav").Do([&] {
+        ASSERT_FALSE(App().ModalStack().empty());
+        EXPECT_EQ(App().ModalStack().back()->Name, "f_mapa");
+        EXPECT_EQ(GameState.Cash, 123456);
+        EXPECT_EQ(GameState.CurrentCountry, country);
+        EXPECT_EQ(GameState.LoadedFromFile, 1);
+        // The current country's market is built for the map's trade screen.
+        EXPECT_GT(CountryMarket[0].Id, 0);
+        mapShown = true;
+        App().ModalStack().back()->Close();
+    });
+    RunGame();
+    EXPECT_TRUE(mapShown);
+}
+
+TEST_F(MainMenu, ACancelledOrBadLoadLeavesTheMenuAsItWas) {
+    std::filesystem::create_directories(game.Folder() / "SAVE");
+    { std::ofstream(game.Folder() / "SAVE" / "broken.sav") << "not a game"; }
+    const int32_t cash = GameState.Cash;
+    script().Click("F_MENI", "sbtLOAD").CancelFileDialog().Click("F_MENI", "sbtLOAD").AnswerFileDialog("broken.sav");
+    script().Do([&] {
+        ASSERT_FALSE(App().ModalStack().empty());
+        auto* box = App().ModalStack().back();
+        box->ModalResult = mrOk;
+    });
+    RunGame();
+    EXPECT_EQ(GameState.Cash, cash);
+    EXPECT_EQ(GameState.LoadedFromFile, 0);
+    EXPECT_FALSE(Form("f_mapa")->Visible());
+    ASSERT_EQ(App().BoxLog.size(), 1u);
+    EXPECT_NE(App().BoxLog[0].Text.find("broken.sav"), std::string::npos) << App().BoxLog[0].Text;
+    EXPECT_TRUE(Form("F_MENI")->Active());
+}

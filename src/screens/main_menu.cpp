@@ -177,7 +177,7 @@ void TF_MENI::sbtLOADClick() {
         return;
     }
     GameState.LoadedFromFile = 1;
-    BuildCountryMarket(GameState.CurrentCountry);
+    BuildCountryMarket();
     ShowWorldMap(true);
 }
 

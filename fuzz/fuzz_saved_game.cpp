@@ -25,13 +25,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string problem = ApplySavedGame(std::span<const uint8_t>(data, size));
-    if (!problem.empty()) {
+    if (ApplySavedGame(std::span<const uint8_t>(data, size)).IsRefused()) {
         if (EncodeSavedGame() != FreshBytes) std::abort();
         return 0;
     }
     const std::vector<uint8_t> once = EncodeSavedGame();
-    if (!ApplySavedGame(once).empty()) std::abort();
+    if (!ApplySavedGame(once).IsDone()) std::abort();
     if (EncodeSavedGame() != once) std::abort();
     Fresh->Restore();
     return 0;

@@ -18,14 +18,14 @@ FileBytes ReadWholeFile(const std::string& path) {
     return result;
 }
 
-FileResult WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string_view what) {
+ActionResult WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string_view what) {
     try {
         platform::WriteFileAtomic(path, bytes);
     } catch (const platform::FileError& error) {
-        return FileResult::Failed("The " + std::string(what) + " could not be written (" + error.what() +
-                                  "); the old file is kept.");
+        return ActionResult::Refused("The " + std::string(what) + " could not be written (" + error.what() +
+                                     "); the old file is kept.");
     }
-    return FileResult::Ok();
+    return ActionResult::Done();
 }
 
 std::string GameFilePath(std::string_view appRelative) {

@@ -27,8 +27,8 @@ StoredNames LoadNameFile() {
     return file.bytes ? DecodeNameFile(*file.bytes) : DefaultNames();
 }
 
-FileResult SaveNameFile(const StoredNames& names) {
+ActionResult SaveNameFile(const StoredNames& names) {
     return WriteWholeFile(NameFilePath(), EncodeNameFile(names), "names file");
 }
 
-FileResult WriteDefaultNameFile() { return SaveNameFile(DefaultNames()); }
+ActionResult WriteDefaultNameFile() { return SaveNameFile(DefaultNames()); }

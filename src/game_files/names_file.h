@@ -35,6 +35,6 @@ StoredNames LoadNameFile();
 
 // Rewrites NAME.OBJ with the two names, each cut to 18 characters; a failure is reported and
 // the old file stays.
-FileResult SaveNameFile(const StoredNames& names);
+ActionResult SaveNameFile(const StoredNames& names);
 
-FileResult WriteDefaultNameFile();
+ActionResult WriteDefaultNameFile();

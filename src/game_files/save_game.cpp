@@ -316,26 +316,29 @@ std::vector<uint8_t> EncodeSavedGame() {
     return out.Take();
 }
 
-std::string ApplySavedGame(std::span<const uint8_t> bytes) {
+ActionResult ApplySavedGame(std::span<const uint8_t> bytes) {
     const std::size_t expected = SavedGameRecordCount() * SaveRecordSize;
     if (bytes.size() != expected)
-        return "its size is " + std::to_string(bytes.size()) + " bytes, a saved game's is " + std::to_string(expected);
+        return ActionResult::Refused("its size is " + std::to_string(bytes.size()) + " bytes, a saved game's is " +
+                                     std::to_string(expected));
     RecordReader in(bytes);
     auto staged = std::make_unique<SavedTables>();
     staged->Capture();
-    if (!SavedGameBlocks(in, *staged)) return in.problem;
+    if (!SavedGameBlocks(in, *staged)) return ActionResult::Refused(in.problem);
     staged->Restore();
-    return {};
+    return ActionResult::Done();
 }
 
-FileResult SaveGame(std::string_view chosen) {
+ActionResult SaveGame(std::string_view chosen) {
     return WriteWholeFile(SaveFileName(chosen), EncodeSavedGame(), "saved game");
 }
 
-FileResult LoadGame(const std::string& path) {
+ActionResult LoadGame(const std::string& path) {
     const FileBytes file = ReadWholeFile(path);
-    if (!file.bytes) return FileResult::Failed("The saved game \"" + path + "\" could not be read (" + file.why + ").");
-    const std::string problem = ApplySavedGame(*file.bytes);
-    if (!problem.empty()) return FileResult::Failed("The file \"" + path + "\" is not a saved game: " + problem + ".");
-    return FileResult::Ok();
+    if (!file.bytes)
+        return ActionResult::Refused("The saved game \"" + path + "\" could not be read (" + file.why + ").");
+    const ActionResult applied = ApplySavedGame(*file.bytes);
+    if (applied.IsRefused())
+        return ActionResult::Refused("The file \"" + path + "\" is not a saved game: " + applied.Text + ".");
+    return ActionResult::Done();
 }

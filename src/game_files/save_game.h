@@ -43,13 +43,14 @@ std::string SaveFolder();
 std::vector<uint8_t> EncodeSavedGame();
 
 // Checks a saved game's bytes against the tables they go into and, when every value is valid,
-// puts them into the tables. Returns an empty text on success, otherwise what is wrong (and no
-// table has changed).
-std::string ApplySavedGame(std::span<const uint8_t> bytes);
+// puts them into the tables. Otherwise refused with what is wrong ("country 7 (record 9) has a
+// station slot of 31"), and no table has changed.
+ActionResult ApplySavedGame(std::span<const uint8_t> bytes);
 
-// Writes the running game to SaveFileName(chosen); a failure keeps any old file.
-FileResult SaveGame(std::string_view chosen);
+// Writes the running game to SaveFileName(chosen); a failed write is refused with a message naming
+// the file, and any old file is kept.
+ActionResult SaveGame(std::string_view chosen);
 
 // Reads the game saved in the file at `path`; a bad file is refused with a message naming it,
 // and the running game stays as it was.
-FileResult LoadGame(const std::string& path);
+ActionResult LoadGame(const std::string& path);

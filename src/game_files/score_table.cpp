@@ -1,5 +1,7 @@
 #include "game_files/score_table.h"
 
+#include <utility>
+
 #include "game_files/byte_buffer.h"
 #include "model/game_state.h"
 #include "model/missions.h"
@@ -61,18 +63,18 @@ bool InsertScoreEntry(TScoreTable& table, const TScoreEntry& entry) {
     return true;
 }
 
-FileResult LoadScoreTable(int table) {
+ActionResult LoadScoreTable(int table) {
     ScoreTable = TScoreTable{};
     const std::string path = ScoreTablePath(table);
     const FileBytes file = ReadWholeFile(path);
-    if (file.missing) return FileResult::Ok();
+    if (file.missing) return ActionResult::Done();
     if (!file.bytes)
-        return FileResult::Failed("The score table \"" + path + "\" could not be read (" + file.why + ").");
+        return ActionResult::Refused("The score table \"" + path + "\" could not be read (" + file.why + ").");
     const std::size_t read = DecodeScoreTable(*file.bytes, ScoreTable);
     if (read < ScoreEntryCount)
-        return FileResult::Failed("The score table \"" + path + "\" is short: only " + std::to_string(read) +
-                                  " of its ten entries could be read.");
-    return FileResult::Ok();
+        return ActionResult::Refused("The score table \"" + path + "\" is short: only " + std::to_string(read) +
+                                     " of its ten entries could be read.");
+    return ActionResult::Done();
 }
 
 InsertScoreResult InsertScore(int table) {
@@ -90,19 +92,19 @@ InsertScoreResult InsertScore(int table) {
     return result;
 }
 
-FileResult WriteBlankScoreTable(int table) {
+ActionResult WriteBlankScoreTable(int table) {
     return WriteWholeFile(ScoreTablePath(table), EncodeScoreTable(TScoreTable{}), "score table");
 }
 
-FileResult CreateBlankScoreTables() {
-    FileResult result;
+ActionResult CreateBlankScoreTables() {
+    ActionResult result = ActionResult::Done();
     for (const TMission& mission : Missions) {
         if (mission.Number == 0) continue;
-        FileResult one = WriteBlankScoreTable(mission.ScoreTable);
-        if (!one && result) result = one;
+        ActionResult one = WriteBlankScoreTable(mission.ScoreTable);
+        if (one.IsRefused() && result.IsDone()) result = std::move(one);
     }
-    FileResult last = WriteBlankScoreTable(DeveloperScoreTable);
-    return result ? last : result;
+    ActionResult last = WriteBlankScoreTable(DeveloperScoreTable);
+    return result.IsDone() ? last : result;
 }
 
 int MissionFromListIndex(int index) {

@@ -51,21 +51,22 @@ std::size_t DecodeScoreTable(std::span<const uint8_t> bytes, TScoreTable& table)
 bool InsertScoreEntry(TScoreTable& table, const TScoreEntry& entry);
 
 // Fills ScoreTable from table file n. A missing file is an empty table; a short or unreadable
-// one keeps the entries it could read and is reported.
-FileResult LoadScoreTable(int table);
+// one is refused with a message naming it, and ScoreTable keeps the entries that could be read.
+ActionResult LoadScoreTable(int table);
 
 struct InsertScoreResult {
     bool inserted = false;
-    FileResult write;  // the rewrite of the file, when the score was inserted
+    ActionResult write;  // the rewrite of the file, when the score was inserted
 };
 
 // Inserts the game's score, names and time into ScoreTable and rewrites table file n.
 InsertScoreResult InsertScore(int table);
 
-FileResult WriteBlankScoreTable(int table);
+ActionResult WriteBlankScoreTable(int table);
 
-// A blank table for every defined mission's score table, then for the developer's table 99.
-FileResult CreateBlankScoreTables();
+// A blank table for every defined mission's score table, then for the developer's table 99; the
+// first refused write is the answer.
+ActionResult CreateBlankScoreTables();
 
 // The catalogue number of the i-th defined mission (1-based), 0 when there is none.
 int MissionFromListIndex(int index);

@@ -18,7 +18,6 @@
 
 using namespace platform;
 
-
 namespace {
 
 const char* const ReadyAgencyNames[] = {
@@ -257,9 +256,9 @@ void TF_igrac::LoadNameFile() {
 }
 
 bool TF_igrac::SaveNameFile() {
-    const FileResult saved = ::SaveNameFile({edIMEigraca.Text, edIMEfirme.Text});
-    if (!saved) ShowMessage(saved.message);
-    return saved.ok;
+    const ActionResult saved = ::SaveNameFile({edIMEigraca.Text, edIMEfirme.Text});
+    if (saved.IsRefused()) ShowMessage(saved.Text);
+    return saved.IsDone();
 }
 
 void TF_igrac::sbtIzabraoIgracaClick() {

@@ -172,8 +172,8 @@ void TF_MENI::sbtLOADClick() {
     DLload.InitialDir = AppFolder() + "\\SAVE";
     DLload.Filter = "*.sav";
     if (!DLload.Execute()) return;
-    if (const FileResult loaded = LoadGame(DLload.FileName); !loaded) {
-        ShowMessage(loaded.message);
+    if (const ActionResult loaded = LoadGame(DLload.FileName); loaded.IsRefused()) {
+        ShowMessage(loaded.Text);
         return;
     }
     GameState.LoadedFromFile = 1;
@@ -204,6 +204,6 @@ void TF_MENI::FormClose() {
 void TF_MENI::sbtFamousClick() { OpenDocument(AppFolder() + "\\help\\submit.htm"); }
 
 void TF_MENI::BTNAPRAVIZAPISClick() {
-    if (const FileResult names = WriteDefaultNameFile(); !names) ShowMessage(names.message);
-    if (const FileResult tables = CreateBlankScoreTables(); !tables) ShowMessage(tables.message);
+    if (const ActionResult names = WriteDefaultNameFile(); names.IsRefused()) ShowMessage(names.Text);
+    if (const ActionResult tables = CreateBlankScoreTables(); tables.IsRefused()) ShowMessage(tables.Text);
 }

@@ -59,7 +59,7 @@ TEST(NamesFile, MissingFileGivesTheDefaults) {
 
 TEST(NamesFile, SavedNamesComeBackAndLongNamesAreCut) {
     GameFolder folder;
-    ASSERT_TRUE(SaveNameFile({"Maximilian Alexander", "Black Intelligence"}));
+    ASSERT_TRUE(SaveNameFile({"Maximilian Alexander", "Black Intelligence"}).IsDone());
     EXPECT_EQ(folder.Read(NameFile).size(), 38u);
     const StoredNames names = LoadNameFile();
     EXPECT_EQ(names.PlayerName, "Maximilian Alexand");
@@ -69,7 +69,7 @@ TEST(NamesFile, SavedNamesComeBackAndLongNamesAreCut) {
 
 TEST(NamesFile, WriteDefaultNameFileWritesTheDefaults) {
     GameFolder folder;
-    ASSERT_TRUE(WriteDefaultNameFile());
+    ASSERT_TRUE(WriteDefaultNameFile().IsDone());
     EXPECT_EQ(folder.Read(NameFile), NameRecords(10, "John Smith", 15, "Blue Eagle Inc."));
 }
 
@@ -77,13 +77,13 @@ TEST(NamesFile, FailedWriteIsReportedAndKeepsTheOldFile) {
     GameFolder folder;
     const std::vector<uint8_t> old = NameRecords(3, "Old", 3, "Co.");
     folder.Write(NameFile, old);
-    FileResult result;
+    ActionResult result;
     {
         FullDisk full;
         result = SaveNameFile({"New", "Agency"});
     }
-    EXPECT_FALSE(result);
-    EXPECT_NE(result.message.find("NAME.OBJ"), std::string::npos) << result.message;
+    EXPECT_TRUE(result.IsRefused());
+    EXPECT_NE(result.Text.find("NAME.OBJ"), std::string::npos) << result.Text;
     EXPECT_EQ(folder.Read(NameFile), old);
     EXPECT_EQ(folder.Entries("BIN/BAZ"), std::vector<std::string>{"NAME.OBJ"});
 }

@@ -189,13 +189,13 @@ TEST_F(SavedGame, PlayedGameComesBackFieldForField) {
     PlaySomeDays();
     AgencyUnits[1].CapturedMark = 1;
     const std::vector<uint8_t> saved = EncodeSavedGame();
-    ASSERT_TRUE(SaveGame(folder.Path("SAVE/Round").string()));
+    ASSERT_TRUE(SaveGame(folder.Path("SAVE/Round").string()).IsDone());
     EXPECT_EQ(folder.Read("SAVE/round.sav"), saved);
 
     ResetGameData();
     GameState.Score = 4242;
     const std::string longName = GameState.MissionName.str();
-    ASSERT_TRUE(LoadGame(folder.Path("SAVE/round.sav").string()));
+    ASSERT_TRUE(LoadGame(folder.Path("SAVE/round.sav").string()).IsDone());
 
     EXPECT_EQ(EncodeSavedGame(), saved) << "every saved field is back";
     EXPECT_EQ(GameState.MissionResult, -1);
@@ -228,7 +228,7 @@ TEST_F(SavedGame, EveryMissionsNewGameLoadsBackUnchanged) {
         StartMission(mission);
         const std::vector<uint8_t> file = EncodeSavedGame();
         ResetGameData();
-        EXPECT_EQ(ApplySavedGame(file), "") << "mission " << int(mission);
+        EXPECT_EQ(ApplySavedGame(file).Text, "") << "mission " << int(mission);
         EXPECT_EQ(EncodeSavedGame(), file) << "mission " << int(mission);
     }
     platform::SetClock(nullptr);
@@ -242,7 +242,7 @@ TEST_F(SavedGame, LongTablesAreCappedAtWhatTheFileHoldsSoTheFileLoads) {
     EXPECT_EQ(NumberAt(file, FirstCargoRecord, 1), 243);
     EXPECT_EQ(NumberAt(file, FirstEventRecord, 2), 458);
     ResetGameData();
-    EXPECT_EQ(ApplySavedGame(file), "");
+    EXPECT_TRUE(ApplySavedGame(file).IsDone());
     EXPECT_EQ(CargoLoad[0].Id, 243);
     EXPECT_EQ(MissionEvents[0].Value, 458);
 }
@@ -310,35 +310,35 @@ TEST_F(SavedGame, BadFilesAreRefusedAndChangeNothing) {
         c.spoil(bad);
         folder.Write("SAVE/bad.sav", bad);
 
-        const FileResult result = LoadGame(folder.Path("SAVE/bad.sav").string());
+        const ActionResult result = LoadGame(folder.Path("SAVE/bad.sav").string());
 
-        EXPECT_FALSE(result) << c.what;
-        EXPECT_NE(result.message.find("bad.sav"), std::string::npos) << c.what << ": " << result.message;
+        EXPECT_TRUE(result.IsRefused()) << c.what;
+        EXPECT_NE(result.Text.find("bad.sav"), std::string::npos) << c.what << ": " << result.Text;
         EXPECT_EQ(EncodeSavedGame(), before) << c.what << ": the running game is untouched";
         EXPECT_EQ(GameState.BriefingVariant, briefing) << c.what;
         EXPECT_EQ(CargoLoad[0].Level, cargoHeader.Level) << c.what;
         EXPECT_EQ(folder.Read("SAVE/bad.sav"), bad) << c.what << ": the file is untouched";
     }
-    EXPECT_EQ(ApplySavedGame(good), "") << "the unspoilt file loads";
+    EXPECT_TRUE(ApplySavedGame(good).IsDone()) << "the unspoilt file loads";
 }
 
 TEST_F(SavedGame, MissingFileIsReportedByName) {
-    const FileResult result = LoadGame(folder.Path("SAVE/nothing.sav").string());
-    EXPECT_FALSE(result);
-    EXPECT_NE(result.message.find("nothing.sav"), std::string::npos) << result.message;
+    const ActionResult result = LoadGame(folder.Path("SAVE/nothing.sav").string());
+    EXPECT_TRUE(result.IsRefused());
+    EXPECT_NE(result.Text.find("nothing.sav"), std::string::npos) << result.Text;
 }
 
 TEST_F(SavedGame, FailedWriteKeepsTheOldFile) {
-    ASSERT_TRUE(SaveGame(folder.Path("SAVE/slot").string()));
+    ASSERT_TRUE(SaveGame(folder.Path("SAVE/slot").string()).IsDone());
     const std::vector<uint8_t> old = folder.Read("SAVE/slot.sav");
     PlaySomeDays();
-    FileResult result;
+    ActionResult result;
     {
         FullDisk full;
         result = SaveGame(folder.Path("SAVE/slot").string());
     }
-    EXPECT_FALSE(result);
-    EXPECT_NE(result.message.find("slot.sav"), std::string::npos) << result.message;
+    EXPECT_TRUE(result.IsRefused());
+    EXPECT_NE(result.Text.find("slot.sav"), std::string::npos) << result.Text;
     EXPECT_EQ(folder.Read("SAVE/slot.sav"), old);
     EXPECT_EQ(folder.Entries("SAVE"), std::vector<std::string>{"slot.sav"});
 }

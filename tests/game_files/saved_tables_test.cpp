@@ -30,7 +30,7 @@ TEST(SavedTables, ALoadWritesExactlyTheTablesMarkedAsSaved) {
     ForEachTable(GameTables{},
                  [&](auto table, std::size_t) { before.push_back(BytesOf(decltype(table)::type::Live())); });
 
-    ASSERT_EQ(ApplySavedGame(file), "");
+    ASSERT_TRUE(ApplySavedGame(file).IsDone());
 
     ForEachTable(GameTables{}, [&](auto table, std::size_t index) {
         using Table = typename decltype(table)::type;

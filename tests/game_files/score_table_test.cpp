@@ -114,13 +114,13 @@ TEST(InsertScore, PlacesTheScoreBelowEqualScoresAndKeepsTheDisplacedKeptFields) 
                                        uint32_t(1000 + i), uint16_t(i + 1)));
         const std::vector<uint8_t> old = RawTable(entries);
         folder.Write(TableFile, old);
-        ASSERT_TRUE(LoadScoreTable(Table)) << c.what;
+        ASSERT_TRUE(LoadScoreTable(Table).IsDone()) << c.what;
         PlayerFinished(c.score, 3, 14);
 
         const InsertScoreResult result = InsertScore(Table);
 
         EXPECT_EQ(result.inserted, c.place != 0) << c.what;
-        EXPECT_TRUE(result.write) << c.what;
+        EXPECT_TRUE(result.write.IsDone()) << c.what;
         const std::vector<uint8_t> image = folder.Read(TableFile);
         ASSERT_EQ(image.size(), 720u) << c.what;
         if (c.place == 0) {
@@ -143,11 +143,11 @@ TEST(InsertScore, PlacesTheScoreBelowEqualScoresAndKeepsTheDisplacedKeptFields) 
 
 TEST(InsertScore, MissingTableIsEmptyAndCreatedByTheInsert) {
     GameFolder folder;
-    EXPECT_TRUE(LoadScoreTable(Table));
+    EXPECT_TRUE(LoadScoreTable(Table).IsDone());
     PlayerFinished(1234, 1, 0);
     const InsertScoreResult result = InsertScore(Table);
     EXPECT_TRUE(result.inserted);
-    EXPECT_TRUE(result.write);
+    EXPECT_TRUE(result.write.IsDone());
     EXPECT_EQ(folder.Read(TableFile), RawTable({RawEntry("Vera", "SpyCom", 1234, 0, 0)}));
 }
 
@@ -157,9 +157,9 @@ TEST(InsertScore, ShortTableKeepsWhatItCouldReadAndStillTakesTheScore) {
     short_.resize(ScoreEntrySize + 30);
     folder.Write(TableFile, short_);
 
-    const FileResult load = LoadScoreTable(Table);
-    EXPECT_FALSE(load);
-    EXPECT_NE(load.message.find("SK105.OBJ"), std::string::npos) << load.message;
+    const ActionResult load = LoadScoreTable(Table);
+    EXPECT_TRUE(load.IsRefused());
+    EXPECT_NE(load.Text.find("SK105.OBJ"), std::string::npos) << load.Text;
     EXPECT_EQ(ScoreTable[1].PlayerName, "First");
     EXPECT_EQ(ScoreTable[2].Score, 0);
 
@@ -173,7 +173,7 @@ TEST(InsertScore, FailedRewriteIsReportedAndKeepsTheOldFile) {
     GameFolder folder;
     const std::vector<uint8_t> old = RawTable({RawEntry("Old", "Co", 10, 1, 1)});
     folder.Write(TableFile, old);
-    ASSERT_TRUE(LoadScoreTable(Table));
+    ASSERT_TRUE(LoadScoreTable(Table).IsDone());
     PlayerFinished(20, 2, 2);
     InsertScoreResult result;
     {
@@ -181,8 +181,8 @@ TEST(InsertScore, FailedRewriteIsReportedAndKeepsTheOldFile) {
         result = InsertScore(Table);
     }
     EXPECT_TRUE(result.inserted);
-    EXPECT_FALSE(result.write);
-    EXPECT_NE(result.write.message.find("SK105.OBJ"), std::string::npos) << result.write.message;
+    EXPECT_TRUE(result.write.IsRefused());
+    EXPECT_NE(result.write.Text.find("SK105.OBJ"), std::string::npos) << result.write.Text;
     EXPECT_EQ(folder.Read(TableFile), old);
     EXPECT_EQ(folder.Entries("BIN/BAZ"), std::vector<std::string>{"SK105.OBJ"});
 }
@@ -190,10 +190,10 @@ TEST(InsertScore, FailedRewriteIsReportedAndKeepsTheOldFile) {
 TEST(ScoreTable, FileIsFoundWhateverTheCaseOfItsNameOnDisk) {
     GameFolder folder;
     folder.Write("BIN/BAZ/sk105.obj", RawTable({RawEntry("Lower", "Case", 77, 1, 1)}));
-    ASSERT_TRUE(LoadScoreTable(Table));
+    ASSERT_TRUE(LoadScoreTable(Table).IsDone());
     EXPECT_EQ(ScoreTable[1].PlayerName, "Lower");
     PlayerFinished(78, 1, 1);
-    ASSERT_TRUE(InsertScore(Table).write);
+    ASSERT_TRUE(InsertScore(Table).write.IsDone());
     EXPECT_EQ(folder.Entries("BIN/BAZ"), std::vector<std::string>{"sk105.obj"}) << "the table is rewritten in place";
     EXPECT_EQ(ScoreAt(folder.Read("BIN/BAZ/sk105.obj"), 1), 78);
 }
@@ -201,14 +201,14 @@ TEST(ScoreTable, FileIsFoundWhateverTheCaseOfItsNameOnDisk) {
 TEST(ScoreTable, BlankTableIs720ZeroBytes) {
     GameFolder folder;
     folder.Write(TableFile, RawTable({RawEntry("Old", "Co", 10, 1, 1)}));
-    ASSERT_TRUE(WriteBlankScoreTable(Table));
+    ASSERT_TRUE(WriteBlankScoreTable(Table).IsDone());
     EXPECT_EQ(folder.Read(TableFile), std::vector<uint8_t>(720, 0));
 }
 
 TEST(ScoreTable, BlankTablesForEveryDefinedMissionAndTheDevelopersTable) {
     BuildWorld();
     GameFolder folder;
-    ASSERT_TRUE(CreateBlankScoreTables());
+    ASSERT_TRUE(CreateBlankScoreTables().IsDone());
     std::vector<std::string> expected;
     for (int n = 101; n <= 131; ++n) expected.push_back("SK" + std::to_string(n) + ".OBJ");
     expected.push_back("SK99.OBJ");

@@ -151,7 +151,7 @@ TEST_F(MainMenu, LoadGameShowsTheMapOfTheGameRead) {
     GameState.MapView = 10;  // as the map shows it when the game is saved
     const uint8_t country = GameState.CurrentCountry;
     std::filesystem::create_directories(game.Folder() / "SAVE");
-    ASSERT_TRUE(SaveGame(AppFolder() + "\\SAVE\\menu test"));
+    ASSERT_TRUE(SaveGame(AppFolder() + "\\SAVE\\menu test").IsDone());
     ResetGameData();
     ASSERT_NE(GameState.Cash, 123456);
 

@@ -723,8 +723,14 @@ void Application::DispatchWheel(const InputEvent& event) {
 }
 
 void Application::HandleCloseRequest() {
-    // A battle, an encounter or a yes/no question must not end without the player's choice.
-    if (!modalStack_.empty() || pauseDepth_ > 0) return;
+    if (pauseDepth_ > 0) return;
+    // A battle, an encounter or a yes/no question must not end without the player's choice: only a modal
+    // form that says what closing it means takes the request.
+    if (!modalStack_.empty()) {
+        TForm* innermost = modalStack_.back();
+        if (innermost->OnCloseRequest) innermost->OnCloseRequest();
+        return;
+    }
     if (OnCloseRequest) {
         OnCloseRequest();
     } else if (mainForm_) {

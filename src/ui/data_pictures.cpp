@@ -1,0 +1,72 @@
+#include "ui/data_pictures.h"
+
+#include <cstdio>
+#include <functional>
+#include <set>
+
+#include "model/units.h"
+#include "platform/application.h"
+#include "platform/picture_io.h"
+#include "platform_base/files.h"
+#include "platform_base/paths.h"
+
+namespace {
+
+// The files reported since the last showing began.
+std::set<std::string>& ReportedFiles() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+void ReportMissingPicture(const std::string& text) {
+    platform::Application* app = platform::Application::Current();
+    if (app && !app->Terminated()) {
+        std::fprintf(stderr, "%s: %s\n", app->Title.c_str(), text.c_str());
+        app->MessageBox(text, app->Title, platform::TBoxIcon::Error, platform::TBoxButtons::OK);
+    } else {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+}
+
+// Decodes at the scale chosen by the width stored in the file's header.
+void LoadScaledByWidth(platform::TBitmap& picture, const std::string& path, int wideScale, int narrowScale) {
+    const platform::PictureSize size = platform::ReadPictureSize(path);
+    picture.LoadFromFile(path, size.Width > WidePictureLimit ? wideScale : narrowScale);
+}
+
+bool LoadReporting(const std::string& appPath, const std::function<void(const std::string&)>& load) {
+    const std::string path = platform::AppFolder() + appPath;
+    try {
+        load(path);
+        return true;
+    } catch (const std::exception& e) {
+        if (ReportedFiles().insert(appPath).second) ReportMissingPicture(e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+bool LoadDataPicture(platform::TBitmap& picture, const std::string& appPath, int jpegScale) {
+    return LoadReporting(appPath, [&](const std::string& path) { picture.LoadFromFile(path, jpegScale); });
+}
+
+void NewPictureShowing() { ReportedFiles().clear(); }
+
+std::string UnitPicturePath(uint16_t unitId) {
+    if (unitId > UnitCatalogueCapacity) return BlankUnitPicture;
+    const TUnitRecord& unit = UnitCatalogue[unitId];
+    return "\\QLR\\ROB\\" + unit.PictureFolder.str() + "\\" + unit.PictureFile.str() + ".bin";
+}
+
+bool UnitPictureExists(uint16_t unitId) {
+    return platform::FileExists(platform::AppFolder() + UnitPicturePath(unitId));
+}
+
+bool LoadUnitPicture(platform::TBitmap& picture, uint16_t unitId, int wideScale, int narrowScale,
+                     bool blankWhenMissing) {
+    const std::string file =
+        blankWhenMissing && !UnitPictureExists(unitId) ? std::string(BlankUnitPicture) : UnitPicturePath(unitId);
+    return LoadReporting(file,
+                         [&](const std::string& path) { LoadScaledByWidth(picture, path, wideScale, narrowScale); });
+}

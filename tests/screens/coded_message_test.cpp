@@ -13,17 +13,11 @@
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
 #include "screens/navigator.h"
+#include "ui/first_unit_of_type.h"
 
 namespace {
 
 using namespace platform;
-
-uint16_t FirstUnitOfType(int typeCode) {
-    for (int id = 1; id <= HighestUnitId; ++id)
-        if (UnitCatalogue[size_t(id)].Id != 0 && UnitTypeCode(UnitCatalogue[size_t(id)]) == typeCode)
-            return uint16_t(id);
-    return 0;
-}
 
 class CodedMessageTest : public GameTest {
 protected:

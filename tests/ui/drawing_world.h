@@ -19,6 +19,7 @@
 #include "screen_pictures.h"
 #include "station_pictures.h"
 #include "strips.h"
+#include "ui/first_unit_of_type.h"
 #include "ui/shared_pictures.h"
 #include "unit_pictures.h"
 
@@ -29,9 +30,6 @@ public:
     explicit DrawingWorld(std::initializer_list<int> typeCodesWithPictures);
     ArtFolder folder;
 };
-
-// The first catalogue unit of a UnitTypeCode; 0 when there is none.
-uint16_t FirstUnitOfType(int typeCode);
 
 // The colour of a pixel, for messages.
 std::string ColourText(platform::TColor c);
@@ -57,13 +55,6 @@ inline DrawingWorld::DrawingWorld(std::initializer_list<int> typeCodesWithPictur
     }
     platform::ForgetFolderListings();
     LoadSharedBitmaps();
-}
-
-inline uint16_t FirstUnitOfType(int typeCode) {
-    for (int id = 1; id <= HighestUnitId; ++id)
-        if (UnitCatalogue[size_t(id)].Id != 0 && UnitTypeCode(UnitCatalogue[size_t(id)]) == typeCode)
-            return uint16_t(id);
-    return 0;
 }
 
 inline std::string ColourText(platform::TColor c) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "drawing_world.h"
 #include "model/agency.h"
 #include "model/game_state.h"
+#include "model/units.h"
 #include "platform/bitmap.h"
 #include "platform/headless_app.h"
 #include "platform/pixel_art.h"
@@ -16,6 +18,7 @@
 #include "ui/country_panels.h"
 #include "ui/data_pictures.h"
 #include "ui/panel_shapes.h"
+#include "ui/unit_panels.h"
 
 namespace {
 
@@ -137,6 +140,20 @@ TEST_F(PanelTest, AMissingFramePictureIsReportedOncePerShowing) {
     h.RunScript();
     EXPECT_EQ(h.app->BoxLog.size(), 2u) << "one box for each of the two showings, none for the paints between";
     EXPECT_EQ(screen.Canvas.Pixel(615, 575), platform::clRed) << "the rest of the panel is drawn all the same";
+}
+
+TEST_F(PanelTest, StrengthBoxShowsTheMaximaWhileTheBossHasNoStrengths) {
+    const uint16_t boss = FirstUnitOfType(21);
+    const auto draw = [&](std::array<uint8_t, 6> strengths) {
+        AgencyUnits[0].Strengths = strengths;
+        platform::TBitmap box(100, 47);
+        DrawStrengthBox(0, 0, boss, box.Canvas);
+        return box.Pixels();
+    };
+    const std::array<uint8_t, 6>& maxima = UnitCatalogue[boss].Strengths;
+    const platform::Surface atMaxima = draw(maxima);
+    EXPECT_EQ(draw({0, 0, 0, 0, 0, 0}), atMaxima) << "no strengths at all: the catalogue's are shown";
+    EXPECT_NE(draw({0, 0, 0, 1, 0, 0}), atMaxima) << "a boss down to one army point shows it";
 }
 
 TEST(SegmentBar, SegmentsOverTheirShadowAndNothingForNone) {

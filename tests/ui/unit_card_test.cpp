@@ -140,6 +140,17 @@ TEST_F(UnitCardTest, EnemyCardMirrorsPhotographAndSymbol) {
     }
 }
 
+TEST_F(UnitCardTest, AnAgencyUnitShowsItsOwnStrengthsOutsideBattle) {
+    const uint8_t slot = AddAgencyUnit(army, 0, 0);
+    ASSERT_NE(slot, 0);
+    const platform::Surface catalogue = Render(army, 0, 0, 0, 0);
+    AgencyUnits[slot].Strengths = UnitCatalogue[army].Strengths;
+    EXPECT_EQ(Render(army, 0, slot, 0, 0), catalogue) << "unharmed, the unit shows what the catalogue says";
+    AgencyUnits[slot].Strengths[5] = 0;
+    EXPECT_NE(Render(army, 0, slot, 0, 0), catalogue) << "its air strength lost shows";
+    EXPECT_EQ(Render(army, 7, slot, 0, 5), Render(army, 7, 0, 0, 5)) << "in battle the strength given is shown";
+}
+
 TEST_F(UnitCardTest, LevelMarksBySlotHeldToTheHighestPicture) {
     AddAgencyUnit(FirstUnitOfType(SurfaceToAir), 0, 0);  // slot 1
     struct Case {

@@ -474,33 +474,47 @@ void PresentAndWait(uint32_t ms) {
 void Application::PresentAndWait(uint32_t ms) {
     // The wait counts from before the presentation, which may itself wait for the display.
     const uint64_t deadline = Now() + ms;
-    Present();
-    if (ms == 0) return;
-    ++pauseDepth_;
-    std::vector<InputEvent> kept;
-    for (uint64_t now = Now(); now < deadline; now = Now()) {
-        InputEvent event;
-        if (!backend_->WaitEvent(event, int64_t(deadline - now))) continue;
-        switch (event.Kind) {
-            case EventKind::MouseMove:
-                mouse_ = {event.X, event.Y};
-                break;
-            case EventKind::MouseUp:
-                // A release that ends a press begun before the pause still ends it afterwards.
-                if (captureForm_) kept.push_back(event);
-                break;
-            case EventKind::Expose:
-                backend_->Present(screen_);
-                break;
-            case EventKind::CloseRequest:
-                kept.push_back(event);
-                break;
-            default:
-                break;  // presses, keys, wheel and text during a pause are dropped
+    // At most one presentation a frame: an animation of short pauses draws faster than the screen can
+    // show, and a pause must not last longer than it asks. A picture not shown at once is shown as soon
+    // as a frame has passed, within this pause, else by the next pause or the loop.
+    bool shown = false;
+    auto presentWhenDue = [&](uint64_t now) {
+        if (shown || (pausePresented_ && now < pausePresentMs_ + PauseFrameMs)) return;
+        Present();
+        shown = pausePresented_ = true;
+        pausePresentMs_ = Now();
+    };
+    presentWhenDue(Now());
+    if (ms > 0) {
+        ++pauseDepth_;
+        std::vector<InputEvent> kept;
+        for (uint64_t now = Now(); now < deadline; now = Now()) {
+            presentWhenDue(now);
+            const uint64_t until = shown ? deadline : std::min(deadline, pausePresentMs_ + PauseFrameMs);
+            InputEvent event;
+            if (!backend_->WaitEvent(event, int64_t(until - std::min(until, now)))) continue;
+            switch (event.Kind) {
+                case EventKind::MouseMove:
+                    mouse_ = {event.X, event.Y};
+                    break;
+                case EventKind::MouseUp:
+                    // A release that ends a press begun before the pause still ends it afterwards.
+                    if (captureForm_) kept.push_back(event);
+                    break;
+                case EventKind::Expose:
+                    backend_->Present(screen_);
+                    break;
+                case EventKind::CloseRequest:
+                    kept.push_back(event);
+                    break;
+                default:
+                    break;  // presses, keys, wheel and text during a pause are dropped
+            }
         }
+        --pauseDepth_;
+        posted_.insert(posted_.begin(), kept.begin(), kept.end());
     }
-    --pauseDepth_;
-    posted_.insert(posted_.begin(), kept.begin(), kept.end());
+    if (!shown) dirty_ = true;
 }
 
 void Application::DiscardPendingInput() {

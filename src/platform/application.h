@@ -77,6 +77,8 @@ public:
     // The busy pause of animations: presents the screen, then waits ms milliseconds keeping the window alive.
     // No handler, paint or timer runs; presses, keys, wheel and text arriving meanwhile are dropped.
     void PresentAndWait(uint32_t ms);
+    // The shortest time between two presentations by pauses (one frame at 60 Hz).
+    static constexpr uint32_t PauseFrameMs = 16;
     // The same as the game's pause counts it: ms - 15, nothing for 15 or less.
     void Pause(uint32_t ms) {
         if (ms > 15) PresentAndWait(ms - 15);
@@ -170,6 +172,9 @@ private:
     bool terminated_ = false;
     bool dirty_ = true;
     int pauseDepth_ = 0;
+    // When a pause last presented: pauses present at most once a frame.
+    bool pausePresented_ = false;
+    uint64_t pausePresentMs_ = 0;
     uint64_t modalLoopsEnded_ = 0;
 
     Surface screen_;

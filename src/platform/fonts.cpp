@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -186,23 +186,63 @@ int TextHeight(const TFont& font) { return TTF_FontHeight(FontCache::Instance().
 
 int TextAscent(const TFont& font) { return TTF_FontAscent(FontCache::Instance().Get(font)); }
 
+namespace {
+
+// A string as SDL2_ttf renders it: one byte a pixel, non-zero where a glyph is.
+struct GlyphMask {
+    int Width = 0, Height = 0;
+    std::vector<uint8_t> Ink;
+};
+
+// The strings drawn so far, by font and text: the screens draw the same captions on every paint, and
+// rendering a string costs far more than copying its mask. The colour is applied when it is drawn.
+// Emptied when it grows past its bound.
+class RenderedTexts {
+public:
+    static RenderedTexts& Instance() {
+        static RenderedTexts* texts = new RenderedTexts;
+        return *texts;
+    }
+
+    // nullptr when the text cannot be rendered.
+    const GlyphMask* Find(TTF_Font* font, std::string_view text1252) {
+        auto key = std::make_pair(font, std::string(text1252));
+        if (auto it = masks_.find(key); it != masks_.end()) return &it->second;
+        SDL_Surface* glyphs =
+            TTF_RenderUTF8_Solid(font, Win1252ToUtf8(text1252).c_str(), SDL_Color{255, 255, 255, 255});
+        if (!glyphs) return nullptr;
+        GlyphMask mask{glyphs->w, glyphs->h, std::vector<uint8_t>(size_t(glyphs->w) * size_t(glyphs->h))};
+        SDL_LockSurface(glyphs);
+        for (int y = 0; y < glyphs->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(glyphs->pixels) + size_t(y) * size_t(glyphs->pitch);
+            for (int x = 0; x < glyphs->w; ++x) mask.Ink[size_t(y) * size_t(glyphs->w) + size_t(x)] = row[x] != 0;
+        }
+        SDL_UnlockSurface(glyphs);
+        SDL_FreeSurface(glyphs);
+        if (masks_.size() >= MaxTexts) masks_.clear();
+        return &masks_.emplace(std::move(key), std::move(mask)).first->second;
+    }
+
+private:
+    static constexpr size_t MaxTexts = 4096;
+    std::map<std::pair<TTF_Font*, std::string>, GlyphMask> masks_;
+};
+
+}  // namespace
+
 void DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text1252) {
     if (text1252.empty()) return;
-    TTF_Font* f = FontCache::Instance().Get(font);
-    // Solid rendering gives an 8-bit surface whose non-zero pixels are the glyphs: no blended edges.
-    SDL_Surface* glyphs = TTF_RenderUTF8_Solid(f, Win1252ToUtf8(text1252).c_str(), SDL_Color{255, 255, 255, 255});
+    // Solid rendering: the glyphs' pixels only, no blended edges.
+    const GlyphMask* glyphs = RenderedTexts::Instance().Find(FontCache::Instance().Get(font), text1252);
     if (!glyphs) return;
-    const TRect area = Intersect(Intersect(Bounds(x, y, glyphs->w, glyphs->h), clip), target.BoundsRect());
+    const TRect area = Intersect(Intersect(Bounds(x, y, glyphs->Width, glyphs->Height), clip), target.BoundsRect());
     const uint32_t ink = font.Color.ToPixel();
-    SDL_LockSurface(glyphs);
     for (int py = area.Top; py < area.Bottom; ++py) {
-        const auto* src = static_cast<const uint8_t*>(glyphs->pixels) + size_t(py - y) * size_t(glyphs->pitch);
+        const uint8_t* src = glyphs->Ink.data() + size_t(py - y) * size_t(glyphs->Width);
         uint32_t* dst = target.Row(py);
         for (int px = area.Left; px < area.Right; ++px)
             if (src[px - x] != 0) dst[px] = ink;
     }
-    SDL_UnlockSurface(glyphs);
-    SDL_FreeSurface(glyphs);
 }
 
 }  // namespace platform

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "headless_app.h"
+#include "platform/form.h"
+
+using namespace platform;
+
+// An animation of short pauses presents at most once a frame and each pause lasts what it asks; the
+// last picture is shown by the loop afterwards.
+TEST(PauseFrames, ShortPausesPresentAtMostOnceAFrame) {
+    HeadlessApp h;
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    main.Show();
+    h.app->ProcessPendingMessages();
+    const int before = h.headless->Presents();
+    const uint64_t start = h.headless->Clock().Now();
+    for (int step = 0; step < 20; ++step) {
+        main.Canvas.Brush.Color = TColor{uint8_t(step * 10), 0, 0};
+        main.Canvas.FillRect(main.ClientRect());
+        h.app->PresentAndWait(5);
+    }
+    EXPECT_EQ(h.headless->Clock().Now() - start, 100u);
+    const int presents = h.headless->Presents() - before;
+    EXPECT_GE(presents, 6);
+    EXPECT_LE(presents, 8);
+    h.app->ProcessPendingMessages();
+    EXPECT_EQ(h.headless->ReadBack().Pixel(400, 300), (TColor{190, 0, 0}));
+}

@@ -11,11 +11,11 @@
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
-#include "platform/picture_io.h"
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
 #include "trade/market.h"
+#include "ui/data_pictures.h"
 #include "ui/display_mode.h"
 #include "ui/shared_pictures.h"
 #include "ui/unit_sound.h"
@@ -53,20 +53,6 @@ void PlaceMenuButton(TForm* form, TSpeedButton& button, int y, const char* capti
     button.Font.Style = fsBold;
     button.Font.Color = clYellow;
     button.Place(form, 24, y, 129, 33, caption);
-}
-
-// "\QLR\ROB\" + picture folder + "\" + picture file + ".bin": the unit's photograph, JPEG data.
-std::string UnitPictureFile(uint16_t unit) {
-    const TUnitRecord& record = UnitCatalogue[unit];
-    return AppFolder() + "\\QLR\\ROB\\" + record.PictureFolder.str() + "\\" + record.PictureFile.str() + ".bin";
-}
-
-bool MenuUnitPictureExists(uint16_t unit) { return FileExists(UnitPictureFile(unit)); }
-
-// A photograph wider than 55 pixels is decoded at 1/wideScale, a narrower one at 1/narrowScale.
-void LoadMenuUnitPicture(TBitmap& picture, uint16_t unit, int wideScale, int narrowScale) {
-    const std::string file = UnitPictureFile(unit);
-    picture.LoadFromFile(file, ReadPictureSize(ResolvePath(file)).Width > 55 ? wideScale : narrowScale);
 }
 
 }  // namespace
@@ -112,19 +98,20 @@ TF_MENI::TF_MENI() : TForm("F_MENI") {
 }
 
 void TF_MENI::FormActivate() {
+    if (FirstActivationSinceShow()) NewPictureShowing();
     if (Settings.DisplayChecked == 0) ShowDisplayCheck();
     if (Settings.ReleaseFlag) BTNAPRAVIZAPIS.Visible = false;
 }
 
 void TF_MENI::FormPaint() {
     TBitmap picture;
-    picture.LoadFromFile(AppFolder() + "\\QLR\\SCR\\FULL\\paris.bmp");
-    Canvas.Draw(0, 0, picture);
+    if (LoadDataPicture(picture, "\\QLR\\SCR\\FULL\\paris.bmp")) Canvas.Draw(0, 0, picture);
     DrawMenuGallery(477, 140);
     TBitmap logo;
-    logo.LoadFromFile(AppFolder() + "\\QLR\\SCR\\LABEL\\LOGO.BMP");
-    logo.Transparent = true;
-    Canvas.Draw(523, 345, logo);
+    if (LoadDataPicture(logo, "\\QLR\\SCR\\LABEL\\LOGO.BMP")) {
+        logo.Transparent = true;
+        Canvas.Draw(523, 345, logo);
+    }
 
     Canvas.Font.Name = "ARIAL";
     Canvas.Font.Style = fsBold;
@@ -143,7 +130,7 @@ void TF_MENI::DrawMenuGallery(int x, int y) {
     for (int k = 1; k <= 9; ++k) {
         const uint16_t unit = FindOrPickUnit(GalleryUnits[k - 1], 2, 2, 0, 0, 3, 0, 0);
         TBitmap picture;
-        LoadMenuUnitPicture(picture, unit, 2, 1);
+        if (!LoadUnitPicture(picture, unit, 2, 1, false)) continue;
         const TPoint at = MenuGalleryPlace(x, y, k);
         Canvas.Draw(at.X, at.Y, picture);
     }
@@ -151,11 +138,11 @@ void TF_MENI::DrawMenuGallery(int x, int y) {
 
 void TF_MENI::DrawUnitStrip() {
     for (int i = 0; i < StripBoxes; ++i) {
-        const uint16_t unit = StripUnit(i, MenuUnitPictureExists);
+        const uint16_t unit = StripUnit(i, UnitPictureExists);
         if (unit == 0) continue;
         const int x = 27 * i + 2;
         TBitmap picture;
-        LoadMenuUnitPicture(picture, unit, 4, 2);
+        if (!LoadUnitPicture(picture, unit, 4, 2, false)) continue;
         Canvas.Brush.Color = clBlack;
         Canvas.FillRect(Bounds(x, 560, 25, 25));
         Canvas.Draw(x + (25 - picture.Width()) / 2, 560 + (25 - picture.Height()) / 2, picture);

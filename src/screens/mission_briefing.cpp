@@ -14,7 +14,6 @@
 
 using namespace platform;
 
-
 namespace {
 
 void SetFont(TCanvas& canvas, const char* name, int size, TFontStyles style) {

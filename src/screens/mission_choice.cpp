@@ -17,7 +17,6 @@
 
 using namespace platform;
 
-
 namespace {
 
 const std::string Background = "\\QLR\\SCR\\FULL\\grad4.JPG";

@@ -1,8 +1,8 @@
 #include "screens/quick_help.h"
 
 #include "platform/bitmap.h"
-#include "platform_base/paths.h"
 #include "screens/navigator.h"
+#include "ui/data_pictures.h"
 
 using namespace platform;
 
@@ -25,6 +25,9 @@ TF_QHELP::TF_QHELP() : TForm("F_QHELP") {
     SetClientSize(705, 531);
     Position = poScreenCenter;
     OnPaint = [this] { FormPaint(); };
+    OnActivate = [this] {
+        if (FirstActivationSinceShow()) NewPictureShowing();
+    };
     OnClick = [this] { FormClick(); };
 
     sbtMoreHelp.Font.Name = "Arial";
@@ -42,8 +45,7 @@ void TF_QHELP::FormPaint() {
     Canvas.Brush.Color = help.background;
     Canvas.FillRect(ClientRect());
     TBitmap picture;
-    picture.LoadFromFile(AppFolder() + help.file);
-    Canvas.Draw(3, 3, picture);
+    if (LoadDataPicture(picture, help.file)) Canvas.Draw(3, 3, picture);
 }
 
 void TF_QHELP::FormClick() { Close(); }

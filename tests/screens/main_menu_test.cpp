@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +20,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform_base/paths.h"
+#include "screens/coded_message.h"
 #include "screens/forms.h"
 #include "ui/shared_pictures.h"
 
@@ -188,4 +190,19 @@ TEST_F(MainMenu, ACancelledOrBadLoadLeavesTheMenuAsItWas) {
     ASSERT_EQ(App().BoxLog.size(), 1u);
     EXPECT_NE(App().BoxLog[0].Text.find("broken.sav"), std::string::npos) << App().BoxLog[0].Text;
     EXPECT_TRUE(Form("F_MENI")->Active());
+}
+
+// About: the coded message dialog's code 100 shows the program's title and version.
+TEST_F(MainMenu, AboutShowsTheVersion) {
+    std::vector<std::string> lines;
+    script().Click("F_MENI", "sbtABOUT").Do([&] {
+        auto* about = dynamic_cast<TF_PORraz*>(App().ModalStack().back());
+        ASSERT_NE(about, nullptr);
+        for (TLabel* label : {&about->LB1, &about->LB2, &about->LB3, &about->LB4, &about->LB5})
+            lines.push_back(label->Caption);
+        about->Close();
+    });
+    RunGame();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Version: 1.06.0.1"), lines.end())
+        << ::testing::PrintToString(lines);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -66,23 +67,52 @@ TEST_F(StartUp, BuildsTheWorldAndLoadsThePicturesBeforeTheScreens) {
     EXPECT_GT(game.Headless().Presents(), before);
 }
 
-TEST(StartUpFailure, AMissingPictureStopsTheGameWithABoxNamingTheFile) {
-    HeadlessGame game;
-    std::filesystem::remove(game.Folder() / "QLR" / "IL" / "MR_ZAS.BMP");
-    // The box is up while the game waits: it is read and answered from inside its loop.
-    std::string boxText;
-    game.Steps().Do([&] {
-        auto* box = dynamic_cast<platform::TMessageBoxForm*>(game.App().ActiveForm());
-        ASSERT_NE(box, nullptr);
-        boxText = box->Text();
-        box->ModalResult = platform::mrOk;
-    });
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(game.Start());
-    const std::string stderrText = testing::internal::GetCapturedStderr();
-    EXPECT_NE(stderrText.find("MR_ZAS.BMP"), std::string::npos) << stderrText;
-    EXPECT_NE(boxText.find("MR_ZAS.BMP"), std::string::npos) << boxText;
-    EXPECT_EQ(game.App().BoxLog.size(), 1u);
-    // No form of the game exists: the program ends here.
-    EXPECT_TRUE(game.App().Forms().empty());
+// A start-up picture missing, cut short or not a picture at all stops the game with the file's name on
+// stderr and in a box, before any form of the game exists.
+TEST(StartUpFailure, AMissingOrBrokenPictureStopsTheGameWithABoxNamingTheFile) {
+    enum class Damage { Missing, Truncated, NotAPicture };
+    const struct {
+        Damage damage;
+        const char* folder;
+        const char* file;
+    } cases[] = {
+        {Damage::Missing, "IL", "MR_ZAS.BMP"},
+        {Damage::Truncated, "IL", "MR_SYMBOL.BMP"},
+        {Damage::NotAPicture, "BT", "btVISIT.BMP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        HeadlessGame game;
+        const std::filesystem::path folder = c.damage == Damage::NotAPicture ? game.Folder() / "QLR" / "SCR" / c.folder
+                                                                             : game.Folder() / "QLR" / c.folder;
+        const std::filesystem::path picture = folder / c.file;
+        ASSERT_TRUE(std::filesystem::exists(picture));
+        switch (c.damage) {
+            case Damage::Missing:
+                std::filesystem::remove(picture);
+                break;
+            case Damage::Truncated:
+                std::filesystem::resize_file(picture, 60);
+                break;
+            case Damage::NotAPicture:
+                std::ofstream(picture, std::ios::trunc) << "this is no picture";
+                break;
+        }
+        // The box is up while the game waits: it is read and answered from inside its loop.
+        std::string boxText;
+        game.Steps().Do([&] {
+            auto* box = dynamic_cast<platform::TMessageBoxForm*>(game.App().ActiveForm());
+            ASSERT_NE(box, nullptr);
+            boxText = box->Text();
+            box->ModalResult = platform::mrOk;
+        });
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(game.Start());
+        const std::string stderrText = testing::internal::GetCapturedStderr();
+        EXPECT_NE(stderrText.find(c.file), std::string::npos) << stderrText;
+        EXPECT_NE(boxText.find(c.file), std::string::npos) << boxText;
+        EXPECT_EQ(game.App().BoxLog.size(), 1u);
+        // No form of the game exists: the program ends here.
+        EXPECT_TRUE(game.App().Forms().empty());
+    }
 }

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "model/delay.h"
+#include "model/model_view.h"
+#include "model/world.h"
 #include "platform/application.h"
 #include "platform/backend_headless.h"
 #include "platform/backend_sdl.h"
@@ -21,6 +23,22 @@
 #include "screens/startup.h"
 
 namespace {
+
+// Counts the model's pauses and passes each on: to a plain sleep, or to the window's presenting pause.
+class CountedPauses : public ModelView {
+public:
+    explicit CountedPauses(bool presenting) : presenting_(presenting) {}
+    void WaitPause(uint32_t ms) override {
+        ++Count;
+        Ms += ms;
+        presenting_ ? platform::PresentAndWait(ms) : ModelView::WaitPause(ms);
+    }
+    int Count = 0;
+    uint64_t Ms = 0;
+
+private:
+    bool presenting_;
+};
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -37,8 +55,13 @@ void StartToMenu(benchmark::State& state, bool headless) {
     if (headless) backend = std::make_unique<platform::HeadlessBackend>();
     const auto t0 = std::chrono::steady_clock::now();
     const uint64_t clock0 = platform::CurrentClock().MonotonicMs();
+    CountedPauses pauses(false);
+    SetModelView(&pauses);
     BuildGameWorld();
+    SetModelView(nullptr);
     state.counters["world_ms"] = MsSince(t0);
+    state.counters["world_pauses"] = pauses.Count;
+    state.counters["world_pauses_ms"] = double(pauses.Ms);
     state.counters["world_clock_ms"] = double(platform::CurrentClock().MonotonicMs() - clock0);
     if (!headless) backend = std::make_unique<platform::SdlBackend>("KVRN");
     platform::Application app(std::move(backend));
@@ -86,6 +109,34 @@ void BM_PauseOf5MsRealWindow(benchmark::State& state) {
     for (auto _ : state) DelayMs(20);
 }
 BENCHMARK(BM_PauseOf5MsRealWindow)->Unit(benchmark::kMillisecond)->Iterations(127);
+
+// The return to the menu's tables after a game (and so every new game's tables): the units placed
+// again with their pauses, each presenting the window as the game's view does (argument 1), or a plain
+// sleep (0) for comparison.
+void BM_ResetGameDataRealWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no X display (run under xvfb-run)");
+        return;
+    }
+    platform::SetAppFolder(KVRN_GAME_FOLDER);
+    BuildGameWorld();
+    platform::Application app(std::make_unique<platform::SdlBackend>("KVRN"));
+    platform::TForm form("Form");
+    form.SetClientSize(800, 600);
+    form.Show();
+    app.ProcessPendingMessages();
+    CountedPauses pauses(state.range(0) == 1);
+    SetModelView(&pauses);
+    for (auto _ : state) {
+        pauses.Count = 0;
+        pauses.Ms = 0;
+        ResetGameData();
+    }
+    SetModelView(nullptr);
+    state.counters["pauses"] = pauses.Count;
+    state.counters["pauses_ms"] = double(pauses.Ms);
+}
+BENCHMARK(BM_ResetGameDataRealWindow)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1)->Arg(0);
 
 // One repaint of the main menu: the background, the gallery, the logo, the version and the strip.
 void BM_MainMenuRepaint(benchmark::State& state) {

@@ -49,6 +49,8 @@ TF_SCEN::TF_SCEN() : TForm("F_SCEN") {
     SetClientSize(792, 532);
     BorderStyle = bsNone;
     WindowState = wsMaximized;
+    // Coming back from a box keeps the mission the player has chosen.
+    ActivateOnReturn = false;
 
     for (TLabel* label : {&lbSelScenSenka, &lbSelect}) {
         label->Caption = "Select Mission:";

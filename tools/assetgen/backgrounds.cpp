@@ -73,6 +73,9 @@ Surface Briefing() {
     art::Polygon(s, {{600, 130}, {780, 60}, {790, 110}}, {40, 80, 64}, {40, 80, 64});
     // The lower half fades to near black for the yellow orders.
     for (int y = 200; y < 600; ++y) Veil(s, {0, y, 800, y + 1}, {4, 6, 8}, std::min(0.6, (y - 200) / 100.0 * 0.6));
+    // A grey tab behind the mission's header, where black labels and shadowed yellow values alternate.
+    Veil(s, {0, 0, 236, 106}, {150, 152, 142}, 0.9);
+    art::Fill(s, {0, 106, 236, 108}, {70, 72, 66});
     art::Grain(s, Screen, 2, 9);
     return s;
 }

@@ -162,14 +162,14 @@ void TF_igrac::FormPaint() {
     }
 }
 
-void TF_igrac::DrawPortrait(TCanvas& canvas, int x, int y, uint16_t unitId) {
+void TF_igrac::DrawPortrait(TCanvas& canvas, int x, int y, uint16_t unitId, bool report) {
     canvas.Brush.Style = bsSolid;
     canvas.Brush.Color = clBlack;
     canvas.FillRect(Bounds(x, y, PortraitSize, PortraitSize));
     if (unitId == 0) return;
     const std::string path = PortraitPath(unitId);
     if (!FileExists(path + ".bin")) {
-        if (reportedPictures_.insert(path).second) ShowMessage("No pic for " + path);
+        if (report && reportedPictures_.insert(path).second) ShowMessage("No pic for " + path);
         return;
     }
     TBitmap picture;
@@ -183,7 +183,7 @@ void TF_igrac::DrawCharacterStrip() {
     Canvas.FillRect(Bounds(StripLeft, StripTop, StripWidth, StripHeight));
     for (int p = 1; p <= StripPositions; ++p) {
         const TPoint at = PortraitPlace(p);
-        DrawPortrait(Canvas, at.X, at.Y, CharacterList[size_t(FirstCharacter + p)]);
+        DrawPortrait(Canvas, at.X, at.Y, CharacterList[size_t(FirstCharacter + p)], true);
     }
 }
 
@@ -198,7 +198,8 @@ void TF_igrac::SlideCharacterStrip(int direction) {
     const size_t entering = direction == 1 ? FirstCharacter : size_t(FirstCharacter) + StripPositions + 1;
     const int enteringX = direction == 1 ? PortraitInset : StripWidth + PortraitInset;
     if (entering < CharacterList.size() && CharacterList[entering] != 0) {
-        DrawPortrait(strip, enteringX, PortraitTop, CharacterList[entering]);
+        // The slide reports nothing: the next paint of the strip does.
+        DrawPortrait(strip, enteringX, PortraitTop, CharacterList[entering], false);
     }
     for (int n = 3; n >= 1; --n) {
         Canvas.CopyRect(Bounds(StripLeft, StripTop, StripWidth, StripHeight), strip,

@@ -49,9 +49,8 @@ private:
     void sbtIzabraoIgracaClick();
     void btMINIMIZEClick();
 
-    // Draws a character's portrait centred in the box whose corner is (x, y) of the canvas; a missing
-    // picture is reported once per showing of the screen.
-    void DrawPortrait(platform::TCanvas& canvas, int x, int y, uint16_t unitId);
+    // Draws a character's portrait centred in the box whose corner is (x, y) of the canvas; with report,
+    // a missing picture is told once per showing of the screen.
+    void DrawPortrait(platform::TCanvas& canvas, int x, int y, uint16_t unitId, bool report);
     std::set<std::string> reportedPictures_;
 };
-

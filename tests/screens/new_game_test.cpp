@@ -49,7 +49,7 @@ void PlayNewGame(HeadlessGame& game, const NewGameCase& c) {
     const TMission* m = &Missions[c.mission];
     const uint16_t boss = uint16_t(c.slides + c.portrait);
     game.Steps()
-        .Do([] { StartNewGame(); })
+        .Click("F_MENI", "sbtNEW")
         .Do([=, &game] {
             EXPECT_TRUE(F_SCEN->Visible());
             EXPECT_FALSE(Form("F_MENI").Visible()) << "the menu is hidden while a new game is chosen";

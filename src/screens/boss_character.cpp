@@ -13,7 +13,11 @@
 #include "platform_base/paths.h"
 #include "screens/boss_strip_layout.h"
 #include "screens/navigator.h"
+#include "ui/data_pictures.h"
+#include "ui/panel_shapes.h"
 #include "ui/shared_pictures.h"
+#include "ui/unit_card.h"
+#include "ui/unit_panels.h"
 #include "ui/unit_sound.h"
 
 using namespace platform;
@@ -32,20 +36,6 @@ void NameFont(TFont& font) {
     font.PixelHeight = 13;
     font.Style = fsBold;
     font.Color = clYellow;
-}
-
-void DrawAppPicture(TCanvas& canvas, int x, int y, const std::string& file, bool transparent, TColor key = clWhite,
-                    bool fixedKey = false) {
-    TBitmap picture;
-    picture.LoadFromFile(AppFolder() + file);
-    picture.Transparent = transparent;
-    if (fixedKey) picture.SetTransparentColor(key);
-    canvas.Draw(x, y, picture);
-}
-
-std::string PortraitPath(uint16_t unitId) {
-    const TUnitRecord& u = UnitCatalogue[unitId];
-    return AppFolder() + "\\QLR\\ROB\\" + u.PictureFolder.str() + "\\" + u.PictureFile.str();
 }
 
 }  // namespace
@@ -116,6 +106,7 @@ void TF_igrac::FormActivate() {
     edIMEigraca.MaxLength = int(NameCapacity);
     edIMEfirme.MaxLength = int(NameCapacity);
     reportedPictures_.clear();
+    NewPictureShowing();
     LoadNameFile();
 }
 
@@ -127,11 +118,17 @@ void TF_igrac::InitCharacterList() {
 }
 
 void TF_igrac::FormPaint() {
-    DrawAppPicture(Canvas, 0, 0, "\\QLR\\SCR\\cupa.JPG", false);
-    DrawAppPicture(Canvas, 665, 198, "\\QLR\\SCR\\LABEL\\igrLAM1.BMP", true);
-    DrawAppPicture(Canvas, 0, 55, "\\QLR\\SCR\\ramIGR2.bmp", true, clWhite, true);
-    DrawAppPicture(Canvas, 0, 397, "\\QLR\\SCR\\LABEL\\igrLAM2.BMP", false);
-    DrawAppPicture(Canvas, CardPanelLeft, CardPanelTop, "\\QLR\\SCR\\LABEL\\RAMigr.BMP", true);
+    DrawDataPicture(Canvas, 0, 0, "\\QLR\\SCR\\cupa.JPG");
+    DrawImageCredit(5, 587, Canvas, clNavy, clGray, 4);
+    DrawDataPicture(Canvas, 665, 198, "\\QLR\\SCR\\LABEL\\igrLAM1.BMP", 1, true);
+    TBitmap frame;
+    if (LoadDataPicture(frame, "\\QLR\\SCR\\ramIGR2.bmp")) {
+        frame.Transparent = true;
+        frame.SetTransparentColor(clWhite);
+        Canvas.Draw(0, 55, frame);
+    }
+    DrawDataPicture(Canvas, 0, 397, "\\QLR\\SCR\\LABEL\\igrLAM2.BMP");
+    DrawDataPicture(Canvas, CardPanelLeft, CardPanelTop, "\\QLR\\SCR\\LABEL\\RAMigr.BMP", 1, true);
     DrawCharacterStrip();
     HighlightCharacter(true);
 
@@ -167,13 +164,14 @@ void TF_igrac::DrawPortrait(TCanvas& canvas, int x, int y, uint16_t unitId, bool
     canvas.Brush.Color = clBlack;
     canvas.FillRect(Bounds(x, y, PortraitSize, PortraitSize));
     if (unitId == 0) return;
-    const std::string path = PortraitPath(unitId);
-    if (!FileExists(path + ".bin")) {
+    if (!UnitPictureExists(unitId)) {
+        std::string path = AppFolder() + UnitPicturePath(unitId);
+        path.resize(path.size() - std::string_view(".bin").size());
         if (report && reportedPictures_.insert(path).second) ShowMessage("No pic for " + path);
         return;
     }
     TBitmap picture;
-    picture.LoadFromFile(path + ".bin");
+    if (!LoadDataPicture(picture, UnitPicturePath(unitId))) return;
     canvas.Draw(x + CentredOffset(picture.Width()), y + CentredOffset(picture.Height()), picture);
 }
 
@@ -216,6 +214,10 @@ void TF_igrac::HighlightCharacter(bool on) {
     Canvas.Brush.Style = bsClear;
     Canvas.Rectangle(at.X - 3, at.Y - 3, at.X + PortraitSize + 3, at.Y + PortraitSize + 3);
     Canvas.Pen.Width = 1;
+    const uint16_t unitId = CharacterList[ChosenCharacter];
+    RenderUnitCard(unitId, 0, 0, 0, 1);
+    Canvas.Draw(CardPanelLeft + 80, CardPanelTop + 48, CardBitmap);
+    DrawPlayerPanel(CardPanelLeft + 165, CardPanelTop + 48, unitId, 0, Canvas);
 }
 
 void TF_igrac::FormMouseDown(TMouseButton, TShiftState, int x, int y) {

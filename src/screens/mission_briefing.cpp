@@ -7,27 +7,18 @@
 #include "model/missions.h"
 #include "model/text_formats.h"
 #include "model/units.h"
-#include "platform/bitmap.h"
-#include "platform_base/paths.h"
 #include "screens/briefing_text.h"
+#include "ui/data_pictures.h"
 #include "ui/mission_goal_drawing.h"
+#include "ui/panel_drawing.h"
+#include "ui/panel_shapes.h"
 
 using namespace platform;
 
 namespace {
 
-void SetFont(TCanvas& canvas, const char* name, int size, TFontStyles style) {
-    canvas.Font.Name = name;
-    canvas.Font.Size = ScaledFontSize(Settings.FontScale, size);
-    canvas.Font.Style = style;
-    canvas.Brush.Style = bsClear;
-}
-
 void Shadowed(TCanvas& canvas, int x, int y, std::string_view text) {
-    canvas.Font.Color = clBlack;
-    canvas.TextOut(x + 1, y + 1, text);
-    canvas.Font.Color = clYellow;
-    canvas.TextOut(x, y, text);
+    ShadowedText(canvas, x, y, text, clYellow, clBlack);
 }
 
 // The area the target's group moves in, for a Find and Destroy mission.
@@ -42,34 +33,30 @@ uint8_t TargetArea() {
 TF_misija::TF_misija() : TForm("F_misija") {
     BorderStyle = bsNone;
     WindowState = wsMaximized;
+    OnShow = [] { NewPictureShowing(); };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this] { FormClick(); };
 }
 
 void TF_misija::FormPaint() {
-    TBitmap background;
-    background.LoadFromFile(AppFolder() + "\\QLR\\SCR\\FULL\\MISSION.JPG");
-    Canvas.Draw(0, 0, background);
+    DrawDataPicture(Canvas, 0, 0, "\\QLR\\SCR\\FULL\\MISSION.JPG");
     DrawBriefing();
+    DrawImageCredit(5, 587, Canvas, TColor(128, 128, 0), TColor(0, 128, 0), 5);
 }
 
 void TF_misija::DrawBriefing() {
     const TGameState& s = GameState;
     const std::string name = s.MissionName.str();
-    SetFont(Canvas, "COURIER NEW", 24, fsBold);
+    SetPanelFont(Canvas, "COURIER NEW", 24, fsBold, clBlack);
     const int w = Canvas.TextWidth(name);
-    Canvas.Font.Color = clBlack;
-    Canvas.TextOut(751 - w, 8, name);
-    Canvas.Font.Color = clRed;
-    Canvas.TextOut(750 - w, 7, name);
+    ShadowedText(Canvas, 750 - w, 7, name, clRed, clBlack);
 
-    SetFont(Canvas, "ARIAL", 10, 0);
-    Canvas.Font.Color = clBlack;
-    Canvas.TextOut(5, 5, "Mission:");
-    Canvas.TextOut(5, 39, "Mission Objective:");
-    Canvas.TextOut(5, 73, "Mission Time:");
+    SetPanelFont(Canvas, "ARIAL", 10, 0, clBlack);
+    PlainText(Canvas, 5, 5, "Mission:");
+    PlainText(Canvas, 5, 39, "Mission Objective:");
+    PlainText(Canvas, 5, 73, "Mission Time:");
 
-    SetFont(Canvas, "ARIAL", 11, fsBold);
+    SetPanelFont(Canvas, "ARIAL", 11, fsBold, clYellow);
     Shadowed(Canvas, 5, 18, name);
     Shadowed(Canvas, 5, 86, BriefingTimeText(s.MissionType, s.TimeLimit));
 
@@ -85,10 +72,10 @@ void TF_misija::DrawBriefing() {
     facts.Days = s.TimeLimit;
     const BriefingLines lines = ComposeBriefingLines(facts);
 
-    SetFont(Canvas, "COURIER NEW", 13, fsBold);
+    SetPanelFont(Canvas, "COURIER NEW", 13, fsBold, clYellow);
     Shadowed(Canvas, 5, 264, "Mission Briefing");
     for (int i = 1; i <= 8; ++i) Shadowed(Canvas, 5, 310 + 23 * (i - 1), lines[size_t(i)]);
-    SetFont(Canvas, "COURIER NEW", 10, fsBold);
+    SetPanelFont(Canvas, "COURIER NEW", 10, fsBold, clYellow);
     for (int i = 9; i <= 12; ++i) Shadowed(Canvas, 5, 310 + 20 * (i + 1), lines[size_t(i)]);
 }
 

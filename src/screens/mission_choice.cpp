@@ -8,11 +8,14 @@
 #include "model/text_formats.h"
 #include "model/unit_classes.h"
 #include "platform/application.h"
-#include "platform_base/paths.h"
 #include "screens/mission_panel_layout.h"
 #include "screens/navigator.h"
+#include "ui/data_pictures.h"
 #include "ui/mission_goal_drawing.h"
+#include "ui/panel_drawing.h"
+#include "ui/panel_shapes.h"
 #include "ui/shared_pictures.h"
+#include "ui/unit_card.h"
 #include "ui/unit_sound.h"
 
 using namespace platform;
@@ -21,26 +24,8 @@ namespace {
 
 const std::string Background = "\\QLR\\SCR\\FULL\\grad4.JPG";
 
-int Scaled(int size) { return ScaledFontSize(Settings.FontScale, size); }
-
-void SetPanelFont(TCanvas& canvas, int size) {
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.Style = fsBold;
-    canvas.Font.Size = Scaled(size);
-    canvas.Brush.Style = bsClear;
-}
-
 void Shadowed(TCanvas& canvas, int x, int y, std::string_view text) {
-    canvas.Font.Color = clBlack;
-    canvas.TextOut(x + 1, y + 1, text);
-    canvas.Font.Color = clYellow;
-    canvas.TextOut(x, y, text);
-}
-
-void DrawAppPicture(TCanvas& canvas, int x, int y, const std::string& file, int jpegScale = 1) {
-    TBitmap picture;
-    picture.LoadFromFile(AppFolder() + file, jpegScale);
-    canvas.Draw(x, y, picture);
+    ShadowedText(canvas, x, y, text, clYellow, clBlack);
 }
 
 }  // namespace
@@ -83,6 +68,7 @@ TF_SCEN::TF_SCEN() : TForm("F_SCEN") {
 }
 
 void TF_SCEN::FormActivate() {
+    NewPictureShowing();
     PanelBitmap.SetSize(PanelWidth, PanelHeight);
     DGsc1.SetRowCount(MissionCount + 1);
     FillMissionGrid();
@@ -117,8 +103,9 @@ void TF_SCEN::FillMissionGrid() {
 }
 
 void TF_SCEN::FormPaint() {
-    DrawAppPicture(Canvas, 0, 0, Background);
+    DrawDataPicture(Canvas, 0, 0, Background);
     DrawMissionPanel(SelectedMission);
+    DrawImageCredit(5, 587, Canvas, clBlack, clGray, 2);
 }
 
 void TF_SCEN::DrawMissionPanel(uint8_t mission) {
@@ -129,34 +116,40 @@ void TF_SCEN::DrawMissionPanel(uint8_t mission) {
     if (PanelBitmap.Empty()) PanelBitmap.SetSize(PanelWidth, PanelHeight);
     TCanvas& c = PanelBitmap.Canvas;
 
-    DrawAppPicture(c, -PanelLeft, -PanelTop, Background);
-    SetPanelFont(c, 11);
+    DrawDataPicture(c, -PanelLeft, -PanelTop, Background);
+    SetPanelFont(c, "ARIAL", 11, fsBold, clYellow);
     Shadowed(c, 1, 1, "Objective:");
     Shadowed(c, 1, 27, "Time:");
     Shadowed(c, 1, 53, "Initial Cash:");
     Shadowed(c, 1, 115, "Initial " + std::string(AgencyWord) + " Forces:");
     Shadowed(c, 1, 425, "Initial " + std::string(AgencyWord) + " " + std::string(StationWord) + "s");
 
-    DrawAppPicture(c, 163, 51, "\\QLR\\SCR\\lov\\greenDolar.BMP");
+    DrawDataPicture(c, 163, 51, "\\QLR\\SCR\\lov\\greenDolar.BMP");
     Shadowed(c, 86, 53, FormatMoney(int32_t(m.StartCash) * 1000).view());
 
     DrawMissionGoal(m.MissionType, m.GoalTarget, m.GoalAmount, m.TimeLimit, c, 86, 1, 336, 1, layout.GoalArea, false);
-    SetPanelFont(c, 11);
+    SetPanelFont(c, "ARIAL", 11, fsBold, clYellow);
     Shadowed(c, 86, 27, layout.TimeText);
 
+    for (const PanelCard& card : layout.Cards) {
+        RenderUnitCard(card.UnitId, 0, 0, 0, 0);
+        c.Draw(card.X, card.Y, CardBitmap);
+    }
+
     for (const PanelStation& station : layout.Stations) {
-        DrawAppPicture(c, station.X, station.Y, "\\QLR\\SCR\\BAZ\\B" + std::to_string(station.StationType) + ".JPG", 4);
-        SetPanelFont(c, 7);
+        DrawDataPicture(c, station.X, station.Y, "\\QLR\\SCR\\BAZ\\B" + std::to_string(station.StationType) + ".JPG",
+                        4);
+        SetPanelFont(c, "ARIAL", 7, fsBold, clYellow);
         Shadowed(c, station.X, station.Y + 24, StationTypes[station.StationType].Name.view());
     }
 
-    SetPanelFont(c, 10);
+    SetPanelFont(c, "ARIAL", 10, fsBold, clYellow);
     Shadowed(c, 1, 540, "World Situation:");
     c.Font.Color = clYellow;
-    c.TextOut(211, 540, layout.WorldSituation);
+    PlainText(c, 211, 540, layout.WorldSituation);
     Shadowed(c, 1, 557, std::string(AgencyWord) + " Status in The World:");
     c.Font.Color = clYellow;
-    c.TextOut(211, 557, layout.AgencyStatus);
+    PlainText(c, 211, 557, layout.AgencyStatus);
 
     Canvas.Draw(PanelLeft, PanelTop, PanelBitmap);
 }

@@ -51,6 +51,15 @@ bool LoadDataPicture(platform::TBitmap& picture, const std::string& appPath, int
     return LoadReporting(appPath, [&](const std::string& path) { picture.LoadFromFile(path, jpegScale); });
 }
 
+bool DrawDataPicture(platform::TCanvas& canvas, int x, int y, const std::string& appPath, int jpegScale,
+                     bool transparent) {
+    platform::TBitmap picture;
+    if (!LoadDataPicture(picture, appPath, jpegScale)) return false;
+    picture.Transparent = transparent;
+    canvas.Draw(x, y, picture);
+    return true;
+}
+
 void NewPictureShowing() { ReportedFiles().clear(); }
 
 std::string UnitPicturePath(uint16_t unitId) {

@@ -12,6 +12,10 @@
 // NewPictureShowing(); after that the call only answers false, so a paint that runs again draws
 // without the picture instead of raising another box.
 bool LoadDataPicture(platform::TBitmap& picture, const std::string& appPath, int jpegScale = 1);
+// Draws AppFolder + appPath with its top-left at (x, y), loaded as LoadDataPicture loads it; a
+// transparent picture is drawn without the colour of its bottom-left pixel. False when it could not be read.
+bool DrawDataPicture(platform::TCanvas& canvas, int x, int y, const std::string& appPath, int jpegScale = 1,
+                     bool transparent = false);
 // A form's first activation of a showing calls it: a picture still missing is reported once more.
 void NewPictureShowing();
 

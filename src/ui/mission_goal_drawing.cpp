@@ -4,22 +4,14 @@
 #include "model/countries.h"
 #include "model/game_state.h"
 #include "model/missions.h"
-#include "platform/bitmap.h"
-#include "platform_base/paths.h"
+#include "ui/data_pictures.h"
+#include "ui/panel_drawing.h"
 #include "ui/shared_pictures.h"
+#include "ui/unit_card.h"
 
 namespace {
-
 constexpr std::size_t GoalTextLimit = 35;
-
-void ShadowedText(platform::TCanvas& canvas, int x, int y, std::string_view text) {
-    canvas.Font.Color = platform::clBlack;
-    canvas.TextOut(x + 1, y + 1, text);
-    canvas.Font.Color = platform::clYellow;
-    canvas.TextOut(x, y, text);
 }
-
-}  // namespace
 
 std::string GoalAreaText(uint8_t area) {
     if (area == 0) return "Whole World";
@@ -28,29 +20,25 @@ std::string GoalAreaText(uint8_t area) {
 
 void DrawMissionGoal(uint8_t type, uint16_t target, uint16_t amount, uint16_t days, platform::TCanvas& canvas, int x,
                      int y, int pictureX, int pictureY, uint8_t area, bool withTime) {
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.Style = platform::fsBold;
-    canvas.Font.Size = platform::ScaledFontSize(Settings.FontScale, 11);
-    canvas.Brush.Style = platform::bsClear;
+    SetPanelFont(canvas, "ARIAL", 11, platform::fsBold, platform::clYellow);
     const std::string text = MissionGoalText(type, target, amount, days, withTime);
-    ShadowedText(canvas, x, y, std::string_view(text).substr(0, GoalTextLimit));
+    ShadowedText(canvas, x, y, std::string_view(text).substr(0, GoalTextLimit), platform::clYellow, platform::clBlack);
 
     if (type == MissionQuickProfit) {
-        platform::TBitmap money;
-        money.LoadFromFile(platform::AppFolder() + "\\QLR\\SCR\\lov\\dol5000.JPG", 2);
-        canvas.Draw(pictureX - 30, pictureY + 2, money);
+        DrawDataPicture(canvas, pictureX - 30, pictureY + 2, "\\QLR\\SCR\\lov\\dol5000.JPG", 2);
     } else if (type == MissionFindAndDestroy) {
-        canvas.Font.Color = platform::clBlack;
-        canvas.TextOut(pictureX, pictureY, "Target");
-        canvas.Font.Color = platform::clRed;
-        canvas.TextOut(pictureX + 1, pictureY + 1, "Target");
-        canvas.Font.Size = platform::ScaledFontSize(Settings.FontScale, 8);
+        // "Target" in red over its black shadow up and left; the two area lines both in black, then both
+        // in yellow one pixel up and left (the lines overlap, so the yellow of each stays whole).
+        ShadowedText(canvas, pictureX + 1, pictureY + 1, "Target", platform::clRed, platform::clBlack, -1, -1);
+        SetPanelFont(canvas, "ARIAL", 8, platform::fsBold, platform::clBlack);
         const std::string areaText = GoalAreaText(area);
-        canvas.Font.Color = platform::clBlack;
-        canvas.TextOut(pictureX + 1, pictureY + 17, "Location:");
-        canvas.TextOut(pictureX + 1, pictureY + 27, areaText);
+        PlainText(canvas, pictureX + 1, pictureY + 17, "Location:");
+        PlainText(canvas, pictureX + 1, pictureY + 27, areaText);
         canvas.Font.Color = platform::clYellow;
-        canvas.TextOut(pictureX, pictureY + 16, "Location:");
-        canvas.TextOut(pictureX, pictureY + 26, areaText);
+        PlainText(canvas, pictureX, pictureY + 16, "Location:");
+        PlainText(canvas, pictureX, pictureY + 26, areaText);
+        // The enemy's red, mirrored card of the target.
+        RenderUnitCard(target, 0, 0, 1, 0);
+        canvas.Draw(pictureX, pictureY + 40, CardBitmap);
     }
 }

@@ -76,6 +76,7 @@ Surface Briefing() {
     // A grey tab behind the mission's header, where black labels and shadowed yellow values alternate.
     Veil(s, {0, 0, 236, 106}, {150, 152, 142}, 0.9);
     art::Fill(s, {0, 106, 236, 108}, {70, 72, 66});
+    style::CreditStrip(s, {178, 200, 160});
     art::Grain(s, Screen, 2, 9);
     return s;
 }
@@ -152,7 +153,9 @@ std::vector<art::Picture> BackgroundPictures() {
         art::OpaqueBmp(full + "paris.bmp", MenuCity),
         art::OpaqueJpeg(full + "grad4.JPG",
                         [] {
-                            return Gradient({20, 30, 70}, {4, 6, 16}, 200, 150, {60, 80, 140});
+                            Surface s = Gradient({20, 30, 70}, {4, 6, 16}, 200, 150, {60, 80, 140});
+                            style::CreditStrip(s, {176, 178, 186});
+                            return s;
                         }),
         art::OpaqueJpeg(full + "MISSION.JPG", Briefing),
         art::OpaqueJpeg(full + "NEBO1.JPG",

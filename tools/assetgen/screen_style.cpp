@@ -42,6 +42,8 @@ void Star(Surface& s, int cx, int cy, int r, TColor fill) {
     art::Polygon(s, points, fill, FrameDark);
 }
 
+void CreditStrip(Surface& s, TColor colour) { Fill(s, {0, 585, 230, 600}, colour); }
+
 void Compass(Surface& s, int cx, int cy, int r) {
     art::EllipseOutline(s, {cx - r, cy - r, cx + r + 1, cy + r + 1}, FrameLight);
     art::EllipseOutline(s, {cx - r + 4, cy - r + 4, cx + r - 3, cy + r - 3}, FrameFace);

@@ -30,6 +30,9 @@ void CaptionPlate(Surface& s, const TRect& r, std::string_view caption);
 void RoundCorners(Surface& s, TColor key);
 // A five-pointed star of radius r.
 void Star(Surface& s, int cx, int cy, int r, TColor fill);
+// A light band along the bottom-left corner of a full-screen background, under the small line that
+// credits its picture, so the line's dark ink can be read there.
+void CreditStrip(Surface& s, TColor colour);
 // A compass rose of radius r with the four points in the accent colour.
 void Compass(Surface& s, int cx, int cy, int r);
 

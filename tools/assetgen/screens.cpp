@@ -73,6 +73,7 @@ Surface TrophyStage() {
     art::Box(s, {536, 310, 584, 322}, gold, rim);
     Star(s, 560, 262, 12, Mix(Accent, {255, 255, 200}, 0.3));
     art::Fill(s, {0, 556, 800, 584}, {46, 50, 80});
+    CreditStrip(s, {176, 178, 186});
     return s;
 }
 

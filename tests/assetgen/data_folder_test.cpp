@@ -221,8 +221,13 @@ TEST_F(DataFolder, BackgroundsAreCalmWhereTheScreensWriteText) {
     };
     const Area areas[] = {
         {"\\QLR\\SCR\\FULL\\paris.bmp", {20, 40, 160, 420}, true},    // the menu buttons' yellow captions
-        {"\\QLR\\SCR\\FULL\\MISSION.JPG", {0, 264, 800, 600}, true},  // the briefing lines
-        {"\\QLR\\SCR\\FULL\\grad4.JPG", {0, 0, 800, 600}, true},
+        {"\\QLR\\SCR\\FULL\\MISSION.JPG", {0, 264, 800, 585}, true},  // the briefing lines
+        {"\\QLR\\SCR\\FULL\\grad4.JPG", {0, 0, 800, 585}, true},
+        {"\\QLR\\SCR\\FULL\\grad4.JPG", {230, 585, 800, 600}, true},
+        // The small dark credit lines of the mission list, the boss screen and the briefing.
+        {"\\QLR\\SCR\\FULL\\grad4.JPG", {0, 587, 228, 600}, false},
+        {"\\QLR\\SCR\\cupa.JPG", {0, 587, 228, 600}, false},
+        {"\\QLR\\SCR\\FULL\\MISSION.JPG", {0, 587, 228, 600}, false},
         {"\\QLR\\SCR\\BAZA1.JPG", {0, 0, 395, 366}, true},
         {"\\QLR\\SCR\\K00.BMP", {0, 0, 200, 600}, true},
         {"\\QLR\\SCR\\FULL\\NEBO1.JPG", {0, 0, 364, 253}, false},  // black bold dialog text

@@ -17,6 +17,7 @@
 #include "screens/forms.h"
 #include "screens/mission_briefing.h"
 #include "screens/mission_choice.h"
+#include "screens/mission_panel_layout.h"
 #include "screens/navigator.h"
 
 using platform::TForm;
@@ -59,7 +60,19 @@ void PlayNewGame(HeadlessGame& game, const NewGameCase& c) {
             EXPECT_EQ(F_SCEN->DGsc1.Cell(3, c.mission), MissionTypeName(m->MissionType));
         })
         .SelectGridRow("F_SCEN", "DGsc1", c.mission)
-        .Do([=, &game] { EXPECT_EQ(F_SCEN->SelectedMission, c.mission); })
+        .Do([=, &game] {
+            EXPECT_EQ(F_SCEN->SelectedMission, c.mission);
+            // The start units' cards stand where the layout puts them, each blue on its left edge.
+            const MissionPanelLayout layout = LayOutMissionPanel(*m);
+            ASSERT_FALSE(layout.Cards.empty());
+            for (const PanelCard& card : layout.Cards) {
+                EXPECT_EQ(game.ScreenPixel(PanelLeft + card.X, PanelTop + card.Y + 30), platform::clBlue)
+                    << "card of unit " << card.UnitId;
+            }
+            // A target's card is the enemy's, red, under its caption at the panel's right.
+            EXPECT_EQ(game.ScreenPixel(PanelLeft + 336, PanelTop + 41 + 30) == platform::clRed,
+                      c.type == MissionFindAndDestroy);
+        })
         .Click("F_SCEN", "btSELECT")
         .Do([=, &game] {
             EXPECT_FALSE(F_SCEN->Visible());
@@ -82,6 +95,8 @@ void PlayNewGame(HeadlessGame& game, const NewGameCase& c) {
         .Do([=, &game] {
             EXPECT_EQ(F_igrac->FirstCharacter, c.slides);
             EXPECT_EQ(F_igrac->CharacterList[F_igrac->ChosenCharacter], boss);
+            EXPECT_EQ(game.ScreenPixel(CardPanelLeft + 80, CardPanelTop + 48 + 30), platform::clBlue)
+                << "the chosen character's card";
         })
         // The player's name typed over the stored one; what has no Windows-1252 letter is left out.
         .Click("F_igrac", "edIMEigraca")
@@ -103,6 +118,8 @@ void PlayNewGame(HeadlessGame& game, const NewGameCase& c) {
             // Lines 1..8 of the briefing stand at y 310..494 in yellow over their shadow.
             EXPECT_EQ(YellowPixels(game, 310, 494) > 0, c.briefing) << "briefing key " << int(c.type) * 100;
             EXPECT_GT(YellowPixels(game, 18, 34), 0) << "the mission's name under \"Mission:\"";
+            EXPECT_EQ(game.ScreenPixel(240, 45 + 30) == platform::clRed, c.type == MissionFindAndDestroy)
+                << "the target's card";
         })
         .ClickAt("F_misija", 400, 300);
 }

@@ -73,6 +73,7 @@ TEST_F(BossCharacter, AMissingShortOrOddNamesFileGivesTheDefaultsAndConfirmRewri
         {"short", {3, 'A', 'b', 'c'}, "John Smith", "Blue Eagle Inc."},
         {"long length byte", tooLong, "AAAAAAAAAAAAAAAAAA", ""},
         {"stored", EncodeNameFile({"Ann", "SpyCom"}), "Ann", "SpyCom"},
+        {"empty names", EncodeNameFile({"", ""}), "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,6 +93,7 @@ TEST_F(BossCharacter, AMissingShortOrOddNamesFileGivesTheDefaultsAndConfirmRewri
         RunGame();
         EXPECT_TRUE(MapShown());
         EXPECT_EQ(GameState.PlayerName, c.player);
+        EXPECT_EQ(GameState.AgencyName, c.agency);
         EXPECT_EQ(AgencyUnits[0].UnitId, 2);
         const StoredNames stored = NamesOnDisk(game.Folder());
         EXPECT_EQ(fs::file_size(NamesFile()), NameFileSize);

@@ -46,8 +46,8 @@ uint8_t RunOneDayCycle() {
     const uint8_t changed = DailyWorldEvents();
     MoveGroups(0);
     View->ShowDailyReport(days);
-    CheckMissionGoal(0, 0);
-    if (GameState.MissionResult == 0) {
+    CheckMissionGoal(0, GoalEventNone);
+    if (GameState.MissionResult == MissionResultRunning) {
         // At most one station is attacked a day: the first country in number order whose roll hits.
         for (int c = 1; c <= GameState.CountryCount; ++c) {
             if (!HasStationIn(static_cast<uint8_t>(c))) continue;
@@ -57,10 +57,10 @@ uint8_t RunOneDayCycle() {
             }
         }
         GroupsMeetStations();
-        if (GameState.MissionResult == 0) GroupsMeetPlayer();
-        CheckMissionGoal(0, 0);
+        if (GameState.MissionResult == MissionResultRunning) GroupsMeetPlayer();
+        CheckMissionGoal(0, GoalEventNone);
     }
-    return changed == 1 ? 100 : 0;
+    return changed != 0 ? EndOfDayStatesChanged : 0;
 }
 
 }  // namespace
@@ -71,19 +71,19 @@ uint8_t EndOfDay() {
     uint8_t result = 0;
     DaysCrossedInBattle = 0;
     for (;;) {
-        if (RunOneDayCycle() == 100) result = 100;
-        if (GameState.MissionResult != 0 || DaysCrossedInBattle == 0) break;
+        if (RunOneDayCycle() == EndOfDayStatesChanged) result = EndOfDayStatesChanged;
+        if (GameState.MissionResult != MissionResultRunning || DaysCrossedInBattle == 0) break;
         // Battles of this day ran past midnight: the next day starts now.
         GameState.DaysAdvanced = static_cast<uint8_t>(std::min<uint32_t>(DaysCrossedInBattle, 255));
         DaysCrossedInBattle = 0;
     }
-    if (GameState.MissionResult != 0) View->ShowMissionEnd();
+    if (GameState.MissionResult != MissionResultRunning) View->ShowMissionEnd();
     return result;
 }
 
 void GroupsMeetStations() {
     const int count = DayMovesCount();
-    for (int n = 1; n <= count && GameState.MissionResult == 0; ++n) {
+    for (int n = 1; n <= count && GameState.MissionResult == MissionResultRunning; ++n) {
         const TGroupMove& move = DayMoves[n];
         if (!MoveStillStands(move) || !HasStationIn(move.CountryReached)) continue;
         if (SetupAttack(GroupAtStationAttack, move.CountryReached, move.GroupIndex) != 0) ShowBattle();
@@ -97,7 +97,7 @@ void GroupsMeetPlayer() {
         if (move.CountryReached != GameState.CurrentCountry || !MoveStillStands(move)) continue;
         if (SetupAttack(GroupMeetsAgencyAttack, GameState.CurrentCountry, move.GroupIndex) == 0) continue;
         ShowBattle();
-        if (GameState.MissionResult != 0) return;
+        if (GameState.MissionResult != MissionResultRunning) return;
         if (GameState.EncounterOutcome == OutcomeLeaveCountry) {
             GameState.ActionsAllowed = 0;
             View->UpdateCountryActions();
@@ -111,7 +111,7 @@ bool ShowBattleAndCatchUp() {
     ShowBattle();
     const uint32_t days = DaysCrossedInBattle;
     DaysCrossedInBattle = 0;
-    if (GameState.MissionResult != 0 || days == 0) return false;
+    if (GameState.MissionResult != MissionResultRunning || days == 0) return false;
     GameState.DaysAdvanced = static_cast<uint8_t>(std::min<uint32_t>(days, 255));
     EndOfDay();
     return true;

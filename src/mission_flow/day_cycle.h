@@ -24,8 +24,11 @@ public:
 // src/screens/game_hooks.cpp registers the game's view at start-up; tests register recorders.
 void SetDayCycleView(DayCycleView* view);
 
+// EndOfDay's answer when a political state changed (the map redraws); 0 when none did.
+inline constexpr uint8_t EndOfDayStatesChanged = 100;
+
 // Runs the new day for GameState.DaysAdvanced days, then again for the days any of its battles
-// carried the clock across midnight. Returns 100 when a political state changed (the map redraws).
+// carried the clock across midnight. Returns EndOfDayStatesChanged when a political state changed.
 uint8_t EndOfDay();
 // Battles of the groups that reached a country with an agency station today.
 void GroupsMeetStations();

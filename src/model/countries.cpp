@@ -46,7 +46,7 @@ uint8_t CountriesInPlay() { return std::min<uint8_t>(GameState.CountryCount, Cou
 void InitCountries() {
     for (int n = 1; n <= BuiltInCountryCount; ++n) {
         TCountry& country = Countries[n];
-        country.PoliticalState = 0;
+        country.PoliticalState = StateNormal;
         country.Active = 1;
         country.Partner = 0;
         country.RegionPoint = country.LabelPoint = country.WorldPoint = TMapPoint{};
@@ -87,7 +87,7 @@ void ResetCountryStates() {
     GameState.CountryCount = BuiltInCountryCount;
     for (int n = 1; n <= BuiltInCountryCount; ++n) {
         TCountry& country = Countries[n];
-        country.PoliticalState = 0;
+        country.PoliticalState = StateNormal;
         country.StateDay = 0;
         country.Partner = 0;
         country.StationSlot = 0;

@@ -25,6 +25,16 @@ struct TMapPoint {
 constexpr int NeighbourSlots = 8;
 constexpr int ForceLevelCount = 3;
 
+// A country's political state, as TCountry keeps it.
+enum PoliticalState : uint8_t {
+    StateNormal = 0,
+    StateDisorder = 1,
+    StateSanctions = 2,
+    StateColdWar = 3,
+    StateCivilWar = 4,
+    StateWar = 5,
+};
+
 struct TCountry {
     ShortString<13> Name;
     RegionCode Region = 0;  // 1..6
@@ -32,7 +42,7 @@ struct TCountry {
     TMapPoint LabelPoint;   // where a small country's name stands on the region map; 0, 0 for the others
     TMapPoint WorldPoint;   // on the 600 x 552 world map; also the base of travel distances
     std::array<uint8_t, NeighbourSlots + 1> Neighbours{};  // 1..8, filled from the front, 0 = none
-    uint8_t PoliticalState = 0;
+    uint8_t PoliticalState = StateNormal;                  // a PoliticalState
     uint16_t StateDay = 0;
     uint8_t Active = 0;  // 0: never given a political state, never a free neighbour
     uint8_t Partner = 0;

@@ -14,7 +14,7 @@ namespace {
 constexpr TGameState MakeNewGameState() {
     TGameState state;
     state.Day = 1;
-    state.MapColouring = 1;
+    state.MapColouring = MapColouringStandard;
     state.ActionsAllowed = 1;
     return state;
 }

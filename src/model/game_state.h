@@ -48,18 +48,50 @@ struct TTravelTime {
     uint8_t Minutes = 0;
 };
 
+// The messages of the coded message dialog, by the MessageCode of a TMessageRecord.
+enum CodedMessageCode : int32_t {
+    MessageSellUnit = 10,             // "Do you want to sell" a unit, YES / NO
+    MessageCannotSellNoRoom = 15,     // a cargo plane whose room the cargo needs
+    MessageCannotSellOnlyPlane = 16,  // the only cargo plane
+    MessageRepairUnit = 20,           // "Do you want to repair" a unit, YES / NO
+    MessageAbout = 100,               // the program's title and version
+    MessageEnemyRetreated = 105,      // "Enemy retreated."
+    MessageEnemyLeftCountry = 110,    // "Enemy has left the country."
+    MessageLastTurnOver = 115,        // "End of last turn."
+    MessageBossDead = 201,            // "You are dead." "End of Mission."
+    MessageStationDestroyed = 202,    // a station lost in battle
+};
+
 // A code and three arguments that a screen fills before it opens the coded message dialog.
 struct TMessageRecord {
-    int32_t MessageCode = 0;
+    int32_t MessageCode = 0;  // a CodedMessageCode
     int32_t Arg1 = 0;
     int32_t Arg2 = 0;
     int32_t Arg3 = 0;
 };
 
+// GameState.MapView: the world map, or the region map of a RegionCode 1..6.
+inline constexpr uint8_t MapViewWorld = 10;
+
+// GameState.MapColouring: the base mode, with MapColouringMyStatus added while the countries are
+// coloured by their attitude to the agency.
+enum MapColouringCode : uint8_t {
+    MapColouringStandard = 1,
+    MapColouringDetail = 2,
+    MapColouringMyStatus = 100,
+};
+
+// GameState.MissionResult.
+enum MissionResultCode : int8_t {
+    MissionResultRunning = 0,
+    MissionResultWon = 1,
+    MissionResultLost = -1,
+};
+
 struct TGameState {
     uint16_t CombatPhase = 0;  // 1000 set-up, 1010 deployment, 1020 fight; 0 outside battles
     uint8_t CurrentCountry = 0;
-    uint8_t MapView = 0;  // 10 world map, 1..6 a region map
+    uint8_t MapView = 0;  // MapViewWorld, or 1..6 a region map
     int32_t Cash = 0;
     int32_t TotalCargo = 0;  // kg of the travelling cargo planes
     int32_t FreeCargo = 0;   // kg; may fall below 0 after a battle
@@ -72,15 +104,15 @@ struct TGameState {
     uint8_t Hour = 0;
     uint8_t Minute = 0;
     uint8_t DaysAdvanced = 0;
-    uint8_t MapColouring = 0;  // 1 standard, 2 detail, 100 + mode for the agency's standing
+    uint8_t MapColouring = 0;  // a MapColouringCode: Standard or Detail, plus MyStatus for the standing
     TTravelTime TravelTime;
     uint8_t Reserved2 = 0;
     TMessageRecord MessageRecord;
     uint8_t Reserved3 = 0;
     int8_t AgencyStatus = 0;  // -100..100
     uint8_t Difficulty = 0;
-    uint8_t MissionType = 0;  // 1..7
-    int8_t MissionResult = 0;
+    uint8_t MissionType = 0;   // MissionQuickProfit .. MissionOverthrowGovernment (missions.h)
+    int8_t MissionResult = 0;  // a MissionResultCode
     uint16_t GoalTarget = 0;
     uint16_t GoalAmount = 0;
     uint16_t TimeLimit = 0;
@@ -124,12 +156,23 @@ struct TStateQuota {
     uint8_t Param = 0;  // RegionCode, 0 anywhere
 };
 
+// The one kind of news entry: a change of political state.
+inline constexpr uint8_t NewsStateChange = 1;
+
 // One political change of the day. In entry 0, PreviousState holds the number of entries.
 struct TNewsEntry {
-    uint8_t Kind = 0;  // always 1, a change of political state
+    uint8_t Kind = 0;  // always NewsStateChange
     uint8_t Country = 0;
     uint8_t PreviousState = 0;
     uint8_t NewState = 0;
+};
+
+// Whether the agency saw a group move: the code a TGroupMove records.
+enum MoveDetection : uint8_t {
+    MoveUnseen = 0,
+    MoveSeenLeaving = 1,
+    MoveSeenArriving = 2,
+    MoveSeenLeavingAndArriving = 3,
 };
 
 // One mission group's move of the day. In entry 0, GroupIndex holds the number of moves.
@@ -137,8 +180,8 @@ struct TGroupMove {
     uint8_t GroupIndex = 0;
     uint8_t CountryLeft = 0;
     uint8_t CountryReached = 0;
-    uint8_t Detection = 0;         // 0 unseen, 1 seen leaving, 2 seen arriving, 3 both
-    uint8_t DetectingCountry = 0;  // country of the player station that saw it
+    uint8_t Detection = MoveUnseen;  // a MoveDetection
+    uint8_t DetectingCountry = 0;    // country of the player station that saw it
 };
 
 // One entry of the mission's event log. In entry 0, Value holds the number of events.
@@ -163,7 +206,7 @@ extern std::array<TGroupMove, DayMovesCapacity + 1> DayMoves;              // 0 
 extern std::array<TMissionEvent, MissionEventCapacity + 1> MissionEvents;  // 0 header, 1..500
 extern std::array<TTender, TenderCount + 1> Tenders;                       // 1..10
 
-// The record a new game starts from: all zero except Day 1, MapColouring 1, ActionsAllowed 1.
+// The record a new game starts from: all zero except Day 1, MapColouring Standard, ActionsAllowed 1.
 extern const TGameState NewGameState;
 
 // ---- Header counts of the tables ----------------------------------------------------------

@@ -3,13 +3,7 @@
 
 #include <cstdint>
 
-// Whether the agency saw a group move: the code a TGroupMove records.
-enum MoveDetection : uint8_t {
-    MoveUnseen = 0,
-    MoveSeenLeaving = 1,
-    MoveSeenArriving = 2,
-    MoveSeenLeavingAndArriving = 3,
-};
+#include "model/game_state.h"
 
 // A group move as the agency saw it.
 struct TMoveDetection {

@@ -50,10 +50,10 @@ bool MissionFailed(uint16_t unitId, uint8_t owner, uint16_t agencySlot) {
 }  // namespace
 
 void CheckMissionGoal(uint16_t unitId, uint8_t goalEvent, uint8_t owner, uint16_t agencySlot) {
-    if (GameState.MissionResult != 0) return;
+    if (GameState.MissionResult != MissionResultRunning) return;
     if (GoalReached(unitId, goalEvent)) {
-        GameState.MissionResult = 1;
+        GameState.MissionResult = MissionResultWon;
     } else if (MissionFailed(unitId, owner, agencySlot)) {
-        GameState.MissionResult = -1;
+        GameState.MissionResult = MissionResultLost;
     }
 }

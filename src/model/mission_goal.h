@@ -17,10 +17,10 @@ inline constexpr uint8_t GoalOwnerEnemy = 2;   // a unit of the enemy side
 // The cargo plane's UnitTypeCode.
 inline constexpr uint8_t CargoPlaneTypeCode = 32;
 
-// Sets MissionResult to 1 when the goal is reached, else to -1 when the mission failed; a result
-// once set stays. UnitId is a unit being destroyed (0 for none): the destroyed target wins a Find
-// and Destroy mission, and the loss of the boss (the agency's slot 0) or of the agency's last cargo
-// plane loses any mission. A battle passes the destroyed unit before it leaves AgencyUnits.
+// Sets MissionResult to MissionResultWon when the goal is reached, else to MissionResultLost when
+// the mission failed; a result once set stays. UnitId is a unit being destroyed (0 for none): the destroyed target wins
+// a Find and Destroy mission, and the loss of the boss (the agency's slot 0) or of the agency's last cargo plane loses
+// any mission. A battle passes the destroyed unit before it leaves AgencyUnits.
 void CheckMissionGoal(uint16_t unitId, uint8_t goalEvent, uint8_t owner, uint16_t agencySlot);
 // The plain check of the agency's own actions: no unit was lost in battle.
 inline void CheckMissionGoal(uint16_t unitId, uint8_t goalEvent) {

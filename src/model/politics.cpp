@@ -229,7 +229,7 @@ uint8_t DailyWorldEvents() {
         const TStateRoll roll = RollCountryState(uint8_t(n));
         if (roll.OldState != roll.NewState) {
             result = 1;
-            AppendDayNews(1, uint8_t(n), roll.OldState, roll.NewState);
+            AppendDayNews(NewsStateChange, uint8_t(n), roll.OldState, roll.NewState);
             handled.set(std::size_t(n));
             if (roll.Event == PairStateEnded && roll.Partner >= 1 && roll.Partner <= CountryCapacity)
                 handled.set(std::size_t(roll.Partner));

@@ -9,16 +9,6 @@
 
 #include "model/countries.h"
 
-// A country's political state.
-enum PoliticalState : uint8_t {
-    StateNormal = 0,
-    StateDisorder = 1,
-    StateSanctions = 2,
-    StateColdWar = 3,
-    StateCivilWar = 4,
-    StateWar = 5,
-};
-
 // What the day's roll did to a country's state.
 enum StateChangeEvent : int32_t {
     StateKept = 0,

@@ -68,7 +68,7 @@ TF_PORraz::TF_PORraz() : TForm("F_PORraz") {
 
 void TF_PORraz::FormActivate() {
     const TMessageRecord& record = GameState.MessageRecord;
-    Memo1.Visible = record.MessageCode == AboutMessage;
+    Memo1.Visible = record.MessageCode == MessageAbout;
     Tag = 0;
     const CodedMessage message = ComposeMessageText(uint8_t(record.MessageCode), record.Arg1, record.Arg2);
     const std::array<platform::TLabel*, 5> lines = {&LB1, &LB2, &LB3, &LB4, &LB5};

@@ -201,7 +201,7 @@ TradeChange SellCargo(TradeView& view, uint8_t category, uint16_t row, uint8_t c
     change.Gain = ClampMoney(int64_t(AgencyProfit()) - before);
     // Every press ends with the goal check, also a refused sale: a profit goal may be reached.
     CheckMissionGoal(0, GoalEventNone);
-    change.MissionWon = GameState.MissionResult == 1;
+    change.MissionWon = GameState.MissionResult == MissionResultWon;
     return change;
 }
 

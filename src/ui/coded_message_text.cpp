@@ -48,27 +48,27 @@ CodedMessage ComposeMessageText(uint8_t code, int32_t arg1, int32_t arg2) {
     auto& l = m.Lines;
     m.Buttons = MessageButtons::Ok;
     switch (code) {
-        case SellQuestion:
+        case MessageSellUnit:
             l[1] = "Do you want to sell";
             l[2] = UnitNames(arg1).Name.str();
             l[3] = Cut("for  " + FormatMoney(arg2).str(), 19);
             m.Buttons = MessageButtons::YesNo;
             break;
-        case CannotSellNoRoom:
+        case MessageCannotSellNoRoom:
             l[0] = "At this moment you can not sell";
             l[1] = Cut(UnitNames(arg1).Name.str() + " because", 33);
             l[2] = "there isn`t enough free cargo space";
             l[3] = "in other planes.";
             l[4] = "Try to increase free cargo space.";
             break;
-        case CannotSellOnlyPlane:
+        case MessageCannotSellOnlyPlane:
             l[0] = "At this moment you CAN`T sell";
             l[1] = Cut(UnitNames(arg1).Name.str() + " because", 33);
             l[2] = "this is your ONLY cargo aircraft.";
             l[3] = "Try to buy additional plane";
             l[4] = "and then sell this one.";
             break;
-        case RepairQuestion: {
+        case MessageRepairUnit: {
             const UnitNameAndType names = UnitNames(arg1);
             l[0] = "Do you want to repair";
             l[1] = Cut(Cut(names.TypeName.str(), 21) + " " + names.Name.str(), 46);
@@ -76,7 +76,7 @@ CodedMessage ComposeMessageText(uint8_t code, int32_t arg1, int32_t arg2) {
             m.Buttons = MessageButtons::YesNo;
             break;
         }
-        case AboutMessage:
+        case MessageAbout:
             l[0] = "Kavrano";
             l[1] = "Tessaly Edition";
             l[2] = VersionLine();
@@ -84,21 +84,21 @@ CodedMessage ComposeMessageText(uint8_t code, int32_t arg1, int32_t arg2) {
             l[4] = "Made for this edition";
             m.ShowCredits = true;
             break;
-        case EnemyRetreatedMessage:
+        case MessageEnemyRetreated:
             l[2] = "Enemy retreated.";
             break;
-        case EnemyLeftMessage:
+        case MessageEnemyLeftCountry:
             l[2] = "Enemy has left the country.";
             break;
-        case LastTurnMessage:
+        case MessageLastTurnOver:
             l[1] = "End of last turn.";
             l[2] = "Fight has finished.";
             break;
-        case BossDeadMessage:
+        case MessageBossDead:
             l[0] = "You are dead.";
             l[1] = "End of Mission.";
             break;
-        case StationDestroyedMessage:
+        case MessageStationDestroyed:
             l[0] = Cut("Your " + CountryName(arg1) + " " + StationTypeName(arg2) + " is destroyed", 42);
             break;
         default:

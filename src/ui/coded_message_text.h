@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/game_state.h"
+
 enum class MessageButtons : uint8_t { YesNo, Ok };
 
 struct CodedMessage {
@@ -15,21 +17,9 @@ struct CodedMessage {
     bool ShowCredits = false;  // the About box's list of credits
 };
 
-// Message codes the screens send.
-inline constexpr uint8_t SellQuestion = 10;
-inline constexpr uint8_t CannotSellNoRoom = 15;
-inline constexpr uint8_t CannotSellOnlyPlane = 16;
-inline constexpr uint8_t RepairQuestion = 20;
-inline constexpr uint8_t AboutMessage = 100;
-inline constexpr uint8_t EnemyRetreatedMessage = 105;
-inline constexpr uint8_t EnemyLeftMessage = 110;
-inline constexpr uint8_t LastTurnMessage = 115;
-inline constexpr uint8_t BossDeadMessage = 201;
-inline constexpr uint8_t StationDestroyedMessage = 202;
-
-// The lines and buttons of a code: arg1 names a catalogue unit (10, 15, 16, 20) or a country (202),
-// arg2 is money (10, 20) or a station type (202). A code outside the set gives empty lines with YES and
-// NO; an argument that names nothing gives an empty name.
+// The lines and buttons of a code (a CodedMessageCode): arg1 names a catalogue unit (10, 15, 16, 20) or a country
+// (202), arg2 is money (10, 20) or a station type (202). A code outside the set gives empty lines with YES and NO; an
+// argument that names nothing gives an empty name.
 CodedMessage ComposeMessageText(uint8_t code, int32_t arg1, int32_t arg2);
 
 // The About box's version line, from the settings: "Version: 1.06.0.1".

@@ -80,7 +80,7 @@ std::string PlaceName(int code) {
 
 bool HasStationIn(uint8_t country) { return StationTypeIn(country) != 0; }
 
-TMoveDetection DetectGroupMove(uint16_t /*leader*/, uint8_t from, uint8_t to) {
+TMoveDetection DetectGroupMove(uint8_t from, uint8_t to) {
     // The station country that sees a group in Country, or 0.
     auto seenBy = [](uint8_t country) -> uint8_t {
         if (country == 0 || country > CountryCapacity) return 0;
@@ -149,7 +149,7 @@ void MoveGroups(uint8_t mode) {
         }
         const uint8_t from = group.Location;
         const uint8_t to = PickDestination(g, 0);
-        const TMoveDetection seen = DetectGroupMove(group.Leader, from, to);
+        const TMoveDetection seen = DetectGroupMove(from, to);
         const uint8_t index = static_cast<uint8_t>(DayMoves[0].GroupIndex + 1);
         DayMoves[index] = {g, from, to, seen.Code, seen.DetectingCountry};
         DayMoves[0].GroupIndex = index;

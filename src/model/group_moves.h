@@ -14,7 +14,7 @@ struct TMoveDetection {
 // Whether any station slot holds a station in the country.
 bool HasStationIn(uint8_t country);
 // Whether the agency saw a group leave From and arrive in To.
-TMoveDetection DetectGroupMove(uint16_t leader, uint8_t from, uint8_t to);
+TMoveDetection DetectGroupMove(uint8_t from, uint8_t to);
 // The group's next country: 40 % a neighbour, 30 % its region, 30 % anywhere (a group bound to
 // an area never jumps across the world). With AvoidStations it never picks a country with a
 // station; with no allowed country left the group stays where it is.

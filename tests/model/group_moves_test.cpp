@@ -82,7 +82,7 @@ TEST_F(GroupMoves, DetectionByOwnStationsAndNeighbouringBases) {
         for (TStation& s : Stations) s = TStation{};
         uint8_t slot = 1;
         for (auto [country, type] : c.stations) PutStation(slot++, country, type);
-        const TMoveDetection d = DetectGroupMove(28, c.from, c.to);
+        const TMoveDetection d = DetectGroupMove(c.from, c.to);
         EXPECT_EQ(d.Code, c.code) << c.label;
         EXPECT_EQ(d.DetectingCountry, c.detecting) << c.label;
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/countries.h"
+#include "model/stations.h"
 
 int32_t StationPrice(uint8_t country, StationTypeCode stationType, uint8_t mode) {
     // Base values by station type; the stored price and upkeep of the types play no part.
@@ -13,4 +14,11 @@ int32_t StationPrice(uint8_t country, StationTypeCode stationType, uint8_t mode)
     // hundred thousands, so the percentage is exact.
     if (mode != 0) return int32_t(price * (9 + stationType) / 100);
     return int32_t(price);
+}
+
+int64_t StationDailyIncome() {
+    int64_t income = 0;
+    for (int slot = 1; slot <= StationSlotCount; ++slot)
+        if (Stations[slot].Type != 0) income += StationPrice(Stations[slot].Country, Stations[slot].Type, 1);
+    return income;
 }

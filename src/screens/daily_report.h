@@ -1,10 +1,23 @@
-// The daily report: station income, world news, the groups seen; until the screen is built, an empty form of its name
-// and size.
+// The daily report of a new day: it pays and lists the income of the agency's stations, lists the
+// world's political news and the group moves the stations saw, and repeats the mission objective.
+// Its Tag is the number of days that passed; a click anywhere closes it.
 #pragma once
 
-#include "screens/pending_form.h"
+#include "platform/controls.h"
+#include "platform/form.h"
 
-class TF_noviDan : public PendingForm {
+class TF_noviDan : public platform::TForm {
 public:
-    TF_noviDan() : PendingForm("F_noviDan", 515, 348, FormPlace::Centred) {}
+    TF_noviDan();
+
+    platform::TButton btCLose;
+
+private:
+    void FormShow();
+    void FormActivate();
+    void FormPaint();
+    void DrawFrameAndObjective();
+    void DrawStationTable();
+    void DrawWorldNews();
+    void DrawEnemyActivity();
 };

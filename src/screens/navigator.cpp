@@ -1,6 +1,8 @@
 #include "screens/navigator.h"
 
+#include "game_files/score_table.h"
 #include "model/game_state.h"
+#include "model/missions.h"
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
@@ -49,7 +51,11 @@ void ShowModalOrNot(platform::TForm& form, bool modal) {
 
 }  // namespace
 
-void ResetGame() { ResetGameData(); }
+void ResetGame() {
+    ResetGameData();
+    // The next mission's end is shown again.
+    if (F_pobeda) F_pobeda->MissionEndShown = false;
+}
 
 void ReturnToMainMenu() {
     ResetGame();
@@ -105,15 +111,31 @@ void ShowStatistics() {
     F_pobeda->ShowModal();
 }
 
-void ShowMissionEnd() {
+bool ShowMissionEnd() {
+    if (GameState.MissionResult == MissionResultRunning || F_pobeda->MissionEndShown) return false;
+    F_pobeda->MissionEndShown = true;
     f_mapa->Close();
     F_pobeda->Tag = 0;
     F_pobeda->Show();
+    return true;
 }
 
 void ShowScoreTables(int32_t tag) {
     F_SKOR->Tag = tag;
-    ShowModalOrNot(*F_SKOR, tag == 101);
+    if (tag == 101) {
+        F_SKOR->ShowModal();
+        return;
+    }
+    // Until the score screen of a won mission is built, its work is done here: the mission's table is
+    // read and the score goes into it (not when the table could not be read), and its close's way back
+    // to the menu follows.
+    const int table = Missions[GameState.MissionNumber].ScoreTable;
+    if (const ActionResult loaded = LoadScoreTable(table); loaded.IsRefused()) {
+        platform::ShowMessage(loaded.Text);
+    } else if (const InsertScoreResult entered = InsertScore(table); entered.write.IsRefused()) {
+        platform::ShowMessage(entered.write.Text);
+    }
+    ReturnToMainMenu();
 }
 
 void ShowQuickHelp(int32_t tag) {

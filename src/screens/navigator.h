@@ -36,9 +36,11 @@ void ShowBattleScreen();
 // The daily report for the days that passed.
 void ShowDailyReport(uint8_t days);
 // The result screen: statistics during a game (modal), or the end of the mission (the map closed,
-// then the screen modeless).
+// then the screen modeless). Every way a mission ends calls ShowMissionEnd once MissionResult is
+// set; only the first call of a mission shows the end, and it answers true. A running mission
+// (MissionResult 0) has no end to show.
 void ShowStatistics();
-void ShowMissionEnd();
+bool ShowMissionEnd();
 // The score tables: Tag 101 from the menu (modal), 1 after a won mission (modeless).
 void ShowScoreTables(int32_t tag);
 // The quick help picture of a screen: 1 map, 2 battle, 3 trade, 4 result.

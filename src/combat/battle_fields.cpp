@@ -20,12 +20,10 @@ void EmptyField(TBattleField& f) {
 }  // namespace
 
 void ClearFieldGrid() {
-    for (uint8_t b = 1; b <= 2; ++b)
-        for (uint8_t d = 0; d <= 2; ++d)
-            for (uint8_t l = 1; l <= LaneCount; ++l) {
-                BattleFields[b][d][l] = TBattleField{};
-                BattleFields[b][d][l].Holder = b;
-            }
+    ForEachField([](FieldPos p, TBattleField& f) {
+        f = TBattleField{};
+        f.Holder = p.block;
+    });
 }
 
 void LayoutFieldPositions() {

@@ -38,6 +38,15 @@ extern std::array<std::array<std::array<TBattleField, LaneCount + 1>, 3>, 3> Bat
 
 inline TBattleField& FieldAt(FieldPos p) { return BattleFields[p.block][p.depth][p.lane]; }
 
+// Calls visit(position, field) for the 18 fields in record order: block 1 then 2, each depth 0..2,
+// each lane 1..3.
+template <class Visit>
+void ForEachField(Visit&& visit) {
+    for (uint8_t b = 1; b <= 2; ++b)
+        for (uint8_t d = 0; d <= 2; ++d)
+            for (uint8_t l = 1; l <= LaneCount; ++l) visit(FieldPos{b, d, l}, BattleFields[b][d][l]);
+}
+
 // Every field from the empty template, its holder the block it belongs to.
 void ClearFieldGrid();
 // The screen places of the 18 fields: block 1 columns from x 56 (depth 2, 1, 0), block 2 from

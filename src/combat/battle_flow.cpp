@@ -25,8 +25,6 @@ constexpr int PlayerStrikeX = RightSideBoxX - CardSize - 2;  // beside the compu
 constexpr int ComputerStrikeX = LeftSideBoxX + 54;           // beside the player's box
 constexpr uint8_t HalfTurnMinutes = 5;
 
-bool IsAgencySlot(uint16_t slot) { return slot >= 1 && slot <= AgencyUnitSlotCount; }
-
 bool BattleDecided() { return CombatSetup.BattleResult >= ResultAgencyLost; }
 
 bool WomenColumn(uint16_t unitId) {
@@ -44,11 +42,18 @@ void ReturnToField(FieldPos pos, int fromX, int fromY) {
 }
 
 bool ComputerUnitOnField() {
-    for (uint8_t b = 1; b <= 2; ++b)
-        for (uint8_t d = 0; d <= 2; ++d)
-            for (uint8_t l = 1; l <= LaneCount; ++l)
-                if (BattleFields[b][d][l].UnitId != 0 && BattleFields[b][d][l].Owner == ComputerSide) return true;
-    return false;
+    bool any = false;
+    ForEachField([&](FieldPos, const TBattleField& f) { any = any || (f.UnitId != 0 && f.Owner == ComputerSide); });
+    return any;
+}
+
+// Whether the agency slot already stands on a field.
+bool SlotOnField(uint16_t slot) {
+    bool any = false;
+    ForEachField([&](FieldPos, const TBattleField& f) {
+        any = any || (f.UnitId != 0 && f.Owner == PlayerSide && f.AgencySlot == slot);
+    });
+    return any;
 }
 
 std::string CountryName(uint8_t country) { return country <= CountryCapacity ? Countries[country].Name.str() : ""; }
@@ -114,10 +119,7 @@ std::string DeployUnit(uint16_t slot, FieldPos pos) {
     if (pos.block != 1) return "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE";
     TBattleField& f = FieldAt(pos);
     if (f.UnitId != 0) return "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD";
-    if (!CanDeploy(slot)) return "";
-    for (uint8_t d = 0; d <= 2; ++d)
-        for (uint8_t l = 1; l <= LaneCount; ++l)
-            if (BattleFields[1][d][l].UnitId != 0 && BattleFields[1][d][l].AgencySlot == slot) return "";
+    if (!CanDeploy(slot) || SlotOnField(slot)) return "";
     const TAgencyUnit& u = AgencyUnits[slot];
     f.UnitId = u.UnitId;
     f.Strength = DeployStrength(slot);
@@ -185,7 +187,7 @@ void StrikeHQ(FieldPos pos) {
     if (cs.EnemyStrikesFirst && player) cs.BattleResult = ResultEnemyRetreated;
 }
 
-bool CaptureUnit(uint8_t side, FieldPos pos, uint16_t) {
+bool CaptureUnit(uint8_t side, FieldPos pos) {
     TBattleField& f = FieldAt(pos);
     if (side == PlayerSide) {
         const uint8_t keeper = CombatSetup.StationBattle ? CombatSetup.BattleCountry : 0;
@@ -242,7 +244,7 @@ void SideAttackPhase(uint8_t side) {
             ReturnToField(attacker, stopX, stopY);
             if (RollCapture(a.Strength, uint16_t(a.Level), a.Experience, t.Strength, uint16_t(t.Level), t.Experience,
                             t.UnitId) == 1 &&
-                CaptureUnit(side, target.field, t.UnitId)) {
+                CaptureUnit(side, target.field)) {
                 view.DrawFieldUnit(target.field);
                 view.OutlineField(target.field);
             }
@@ -292,11 +294,9 @@ void HalfTurn(uint8_t side) {
 TurnEnd EndBattle() {
     SellExcessUnits();
     if (CombatSetup.BattleResult == ResultEnemyRetreated) {
-        for (uint8_t b = 1; b <= 2; ++b)
-            for (uint8_t d = 0; d <= 2; ++d)
-                for (uint8_t l = 1; l <= LaneCount; ++l)
-                    if (BattleFields[b][d][l].UnitId != 0 && BattleFields[b][d][l].Owner == ComputerSide)
-                        MoveFieldUnit({b, d, l}, {0, 0, 0}, BattleFields[b][d][l].UnitId);
+        ForEachField([](FieldPos p, const TBattleField& f) {
+            if (f.UnitId != 0 && f.Owner == ComputerSide) MoveFieldUnit(p, {0, 0, 0}, f.UnitId);
+        });
     }
     ApplyCombatOutcome(ChoiceBattleEnded, CombatSetup.BattleResult);
     return TurnEnd::Decided;

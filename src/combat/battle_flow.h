@@ -42,7 +42,7 @@ void SideAttackPhase(uint8_t side);
 void StrikeHQ(FieldPos field);
 // The unit on the field changes to the side; the player's capture fails when every agency slot
 // is taken.
-bool CaptureUnit(uint8_t side, FieldPos field, uint16_t unitId);
+bool CaptureUnit(uint8_t side, FieldPos field);
 
 // How a FIGHT turn left the battle.
 enum class TurnEnd : uint8_t {

@@ -8,6 +8,9 @@
 #include "model/game_state.h"
 #include "model/units.h"
 
+// Whether a slot is one of the hired agency slots 1..239 (slot 0 is the boss character).
+inline bool IsAgencySlot(uint16_t slot) { return slot >= 1 && slot <= AgencyUnitSlotCount; }
+
 // The catalogue record of an id; ids past the catalogue read the empty record.
 const TUnitRecord& CatalogueUnit(uint16_t unitId);
 

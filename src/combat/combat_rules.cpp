@@ -82,8 +82,6 @@ int8_t LevelFromExperience(uint32_t experience) {
     return int8_t(std::min<uint32_t>(experience / ExperiencePerLevel, 127));
 }
 
-bool IsAgencySlot(uint16_t slot) { return slot >= 1 && slot <= AgencyUnitSlotCount; }
-
 struct RetreatRow {
     uint8_t count;
     std::array<uint8_t, 4> grades;
@@ -205,12 +203,9 @@ TAttackOutcome ResolveAttack(FieldPos attacker, FieldPos defender) {
 
 uint16_t SideStrengthSum(uint8_t side) {
     int sum = 0;
-    for (uint8_t b = 1; b <= 2; ++b)
-        for (uint8_t d = 0; d <= 2; ++d)
-            for (uint8_t l = 1; l <= LaneCount; ++l) {
-                const TBattleField& f = BattleFields[b][d][l];
-                if (f.UnitId != 0 && f.Owner == side) sum += f.Strength + f.Level;
-            }
+    ForEachField([&](FieldPos, const TBattleField& f) {
+        if (f.UnitId != 0 && f.Owner == side) sum += f.Strength + f.Level;
+    });
     return uint16_t(std::max(sum, 0));
 }
 
@@ -240,14 +235,11 @@ int RetreatLossRow(uint16_t ownSum, uint16_t computerSum, int deepestIntruderDep
 void ApplyRetreatLosses() {
     std::vector<uint16_t> ownSlots;
     int deepest = -1;
-    for (uint8_t b = 1; b <= 2; ++b)
-        for (uint8_t d = 0; d <= 2; ++d)
-            for (uint8_t l = 1; l <= LaneCount; ++l) {
-                const TBattleField& f = BattleFields[b][d][l];
-                if (f.UnitId == 0) continue;
-                if (f.Owner == PlayerSide) ownSlots.push_back(f.AgencySlot);
-                if (b == 1 && f.Owner == ComputerSide) deepest = std::max<int>(deepest, d);
-            }
+    ForEachField([&](FieldPos p, const TBattleField& f) {
+        if (f.UnitId == 0) return;
+        if (f.Owner == PlayerSide) ownSlots.push_back(f.AgencySlot);
+        if (p.block == 1 && f.Owner == ComputerSide) deepest = std::max<int>(deepest, p.depth);
+    });
     const uint16_t computer = SideStrengthSum(ComputerSide);
     if (computer == 0) return;
     const RetreatRow& row = RetreatLossTable[RetreatLossRow(SideStrengthSum(PlayerSide), computer, deepest) - 1];

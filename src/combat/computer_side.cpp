@@ -217,20 +217,15 @@ void EnemyRepositionTurn() {
         }
 
     std::vector<ComputerUnit> units;
-    for (uint8_t b = 1; b <= 2; ++b)
-        for (uint8_t d = 0; d <= 2; ++d)
-            for (uint8_t l = 1; l <= LaneCount; ++l) {
-                const TBattleField& f = BattleFields[b][d][l];
-                if (f.UnitId != 0 && f.Owner == ComputerSide) units.push_back({f.UnitId, {b, d, l}, FieldValue(f)});
-            }
+    ForEachField([&](FieldPos p, const TBattleField& f) {
+        if (f.UnitId != 0 && f.Owner == ComputerSide) units.push_back({f.UnitId, p, FieldValue(f)});
+    });
     if (units.empty()) return;
     for (size_t i = 0; i + 1 < units.size(); ++i)
         for (size_t j = i; j < units.size(); ++j)
             if (units[j].value > units[i].value) std::swap(units[i], units[j]);
 
-    for (uint8_t b = 1; b <= 2; ++b)
-        for (uint8_t d = 0; d <= 2; ++d)
-            for (uint8_t l = 1; l <= LaneCount; ++l) BattleFields[b][d][l].Moved = 0;
+    ForEachField([](FieldPos, TBattleField& f) { f.Moved = 0; });
 
     for (int l = 1; l <= 3 && l <= int(units.size()) && l <= playerUnits; ++l) {
         const FieldPos target = lanes[size_t(l - 1)].computer;

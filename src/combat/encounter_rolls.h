@@ -10,7 +10,6 @@ enum EncounterCheck : uint8_t {
     CheckOnArrival = 234,
 };
 
-
 // The encounter code that a roll r (1..100) gives: 52, 53, 54 in flight; 45, 31, 46, 21, 43 on
 // arrival; 0 for none. Reads the arrival country, the cargo and the difficulty.
 uint8_t ArrivalEncounterFor(uint8_t when, uint8_t arrival, int r);

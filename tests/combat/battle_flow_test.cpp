@@ -139,7 +139,7 @@ TEST_F(BattleFlow, CaptureWithEveryAgencySlotTakenFailsAndWritesNothing) {
     for (int s = 1; s <= AgencyUnitSlotCount; ++s) Hire(fx::Soldier);
     PutComputer({2, 0, 1}, fx::Police, 3);
     const auto before = AgencyUnits;
-    EXPECT_FALSE(CaptureUnit(PlayerSide, {2, 0, 1}, fx::Police));
+    EXPECT_FALSE(CaptureUnit(PlayerSide, {2, 0, 1}));
     EXPECT_EQ(FieldAt({2, 0, 1}).Owner, ComputerSide);
     for (int s = 0; s <= AgencyUnitTableSize; ++s) EXPECT_EQ(AgencyUnits[size_t(s)].UnitId, before[size_t(s)].UnitId);
 }
@@ -153,7 +153,7 @@ TEST_F(BattleFlow, ComputerCaptureTakesTheUnitFromTheAgency) {
     for (const auto& c : cases) {
         const uint16_t slot = HireAt({1, 0, 1}, fx::Soldier, 4);
         FieldAt({1, 0, 1}).Level = c.level;
-        EXPECT_TRUE(CaptureUnit(ComputerSide, {1, 0, 1}, fx::Soldier));
+        EXPECT_TRUE(CaptureUnit(ComputerSide, {1, 0, 1}));
         EXPECT_EQ(AgencyUnits[slot].UnitId, 0);
         const TBattleField& f = FieldAt({1, 0, 1});
         EXPECT_EQ(f.Owner, ComputerSide);

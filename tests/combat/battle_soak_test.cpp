@@ -16,21 +16,18 @@ public:
     void DrawStatusStrip() override {
         ++halfTurns;
         std::set<uint16_t> slots;
-        for (uint8_t b = 1; b <= 2; ++b)
-            for (uint8_t d = 0; d <= 2; ++d)
-                for (uint8_t l = 1; l <= 3; ++l) {
-                    const TBattleField& f = BattleFields[b][d][l];
-                    if (f.UnitId == 0) {
-                        ASSERT_EQ(f.Owner, NoOwner);
-                        continue;
-                    }
-                    ASSERT_TRUE(f.Owner == PlayerSide || f.Owner == ComputerSide);
-                    ASSERT_NE(f.AgencySlot, 0) << "slot 0 on a field";
-                    if (f.Owner != PlayerSide) continue;
-                    ASSERT_LE(f.AgencySlot, AgencyUnitSlotCount);
-                    ASSERT_TRUE(slots.insert(f.AgencySlot).second) << "slot " << f.AgencySlot << " on two fields";
-                    ASSERT_EQ(AgencyUnits[f.AgencySlot].UnitId, f.UnitId);
-                }
+        ForEachField([&](FieldPos, const TBattleField& f) {
+            if (f.UnitId == 0) {
+                ASSERT_EQ(f.Owner, NoOwner);
+                return;
+            }
+            ASSERT_TRUE(f.Owner == PlayerSide || f.Owner == ComputerSide);
+            ASSERT_NE(f.AgencySlot, 0) << "slot 0 on a field";
+            if (f.Owner != PlayerSide) return;
+            ASSERT_LE(f.AgencySlot, AgencyUnitSlotCount);
+            ASSERT_TRUE(slots.insert(f.AgencySlot).second) << "slot " << f.AgencySlot << " on two fields";
+            ASSERT_EQ(AgencyUnits[f.AgencySlot].UnitId, f.UnitId);
+        });
         for (int side = 1; side <= 2; ++side) {
             ASSERT_LE(CombatSetup.Sides[size_t(side)].HQStrength, hq[side]) << "headquarters strength rose";
             hq[side] = CombatSetup.Sides[size_t(side)].HQStrength;

@@ -170,11 +170,9 @@ TEST_F(ComputerSideTest, RepositionTurn) {
         for (const auto& pos : c.blueHeld) FieldAt(pos).Holder = PlayerSide;
         EnemyRepositionTurn();
         std::vector<std::pair<FieldPos, uint8_t>> found;
-        for (uint8_t b = 1; b <= 2; ++b)
-            for (uint8_t d = 0; d <= 2; ++d)
-                for (uint8_t l = 1; l <= 3; ++l)
-                    if (BattleFields[b][d][l].Owner == ComputerSide)
-                        found.push_back({{b, d, l}, BattleFields[b][d][l].Strength});
+        ForEachField([&](FieldPos p, const TBattleField& f) {
+            if (f.Owner == ComputerSide) found.push_back({p, f.Strength});
+        });
         EXPECT_EQ(found, c.expectedComputers) << c.name;
         for (const auto& [pos, strength] : c.players) EXPECT_EQ(FieldAt(pos).Owner, PlayerSide) << c.name;
     }

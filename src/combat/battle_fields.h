@@ -36,6 +36,11 @@ struct TBattleField {
 // [block 1..2][depth 0..2][lane 1..3]; index 0 of block and lane is unused.
 extern std::array<std::array<std::array<TBattleField, LaneCount + 1>, 3>, 3> BattleFields;
 
+// Whether a place is one of the 18 fields (a screen names "no field" with lane 0).
+inline bool IsBattleField(FieldPos p) {
+    return p.block >= 1 && p.block <= 2 && p.depth <= 2 && p.lane >= 1 && p.lane <= LaneCount;
+}
+
 inline TBattleField& FieldAt(FieldPos p) { return BattleFields[p.block][p.depth][p.lane]; }
 
 // Calls visit(position, field) for the 18 fields in record order: block 1 then 2, each depth 0..2,

@@ -115,11 +115,12 @@ std::vector<uint16_t> BuildDeployList() {
     return tray;
 }
 
-std::string DeployUnit(uint16_t slot, FieldPos pos) {
-    if (pos.block != 1) return "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE";
+ActionResult DeployUnit(uint16_t slot, FieldPos pos) {
+    if (!IsBattleField(pos)) return ActionResult::Unchanged();
+    if (pos.block != 1) return ActionResult::Refused("YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE");
     TBattleField& f = FieldAt(pos);
-    if (f.UnitId != 0) return "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD";
-    if (!CanDeploy(slot) || SlotOnField(slot)) return "";
+    if (f.UnitId != 0) return ActionResult::Refused("YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
+    if (!CanDeploy(slot) || SlotOnField(slot)) return ActionResult::Unchanged();
     const TAgencyUnit& u = AgencyUnits[slot];
     f.UnitId = u.UnitId;
     f.Strength = DeployStrength(slot);
@@ -127,22 +128,23 @@ std::string DeployUnit(uint16_t slot, FieldPos pos) {
     f.AgencySlot = slot;
     f.Owner = PlayerSide;
     CurrentBattleView().DrawFieldUnit(pos);
-    return "";
+    return ActionResult::Done();
 }
 
-std::string MovePlayerUnit(FieldPos from, FieldPos to) {
+ActionResult MovePlayerUnit(FieldPos from, FieldPos to) {
+    if (!IsBattleField(from) || !IsBattleField(to)) return ActionResult::Unchanged();
     TBattleField& s = FieldAt(from);
-    if (s.UnitId == 0 || from == to) return "";
-    if (s.Holder == ComputerSide || s.Owner != PlayerSide) return "YOU CANT MOVE ENEMY UNITS";
+    if (s.UnitId == 0 || from == to) return ActionResult::Unchanged();
+    if (s.Holder == ComputerSide || s.Owner != PlayerSide) return ActionResult::Refused("YOU CANT MOVE ENEMY UNITS");
     TBattleField& t = FieldAt(to);
     if (t.Holder != PlayerSide || (t.UnitId != 0 && t.Owner != PlayerSide))
-        return "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS";
+        return ActionResult::Refused("YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
     if (t.UnitId != 0) {
         SwapFieldUnits(from, to);
     } else {
         MoveFieldUnit(from, to, s.UnitId);
     }
-    return "";
+    return ActionResult::Done();
 }
 
 std::optional<FieldPos> FindFrontUnit(uint8_t side, uint8_t lane) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/battle_fields.h"
+#include "model/action_result.h"
 
 inline constexpr uint8_t TurnLimit = 10;
 inline constexpr int DeployTrayCapacity = 60;
@@ -20,11 +21,14 @@ std::vector<uint16_t> BuildDeployList();
 // The strength a deployed unit brings to the field.
 uint8_t DeployStrength(uint16_t slot);
 
-// Places a unit on a field of block 1; the refusal text when it may not stand there, else empty.
-std::string DeployUnit(uint16_t slot, FieldPos field);
-// Moves a player's unit between turns: a swap with a player's unit or a move into an empty field
-// held by blue; the refusal text, else empty.
-std::string MovePlayerUnit(FieldPos from, FieldPos to);
+// Places a unit of the tray on a field of block 1: Done when it stands there; Refused with the
+// text to show for a red field or an occupied one; Unchanged for a unit the tray does not offer,
+// a unit already on the field, or a place that is no field.
+ActionResult DeployUnit(uint16_t slot, FieldPos field);
+// Moves a player's unit after the deployment: a swap with a player's unit or a move into an empty
+// field held by blue (Done); Refused with the text to show for an enemy unit or a field blue does
+// not hold; Unchanged for an empty field, the same field, or a place that is no field.
+ActionResult MovePlayerUnit(FieldPos from, FieldPos to);
 
 // The side's foremost unit in a lane, or none.
 std::optional<FieldPos> FindFrontUnit(uint8_t side, uint8_t lane);

@@ -333,17 +333,107 @@ TEST_F(BattleFlow, DeploymentOffersUnitsByPlaceAndKind) {
     EXPECT_EQ(BuildDeployList(), (std::vector<uint16_t>{kept}));
 
     CombatSetup.StationBattle = 0;
-    EXPECT_EQ(DeployUnit(secretary, {2, 0, 1}), "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE");
-    EXPECT_EQ(DeployUnit(secretary, {1, 1, 1}), "");
+    EXPECT_EQ(DeployUnit(secretary, {2, 0, 1}).Text, "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE");
+    EXPECT_TRUE(DeployUnit(secretary, {1, 1, 1}).IsDone());
     EXPECT_EQ(FieldAt({1, 1, 1}).Strength, 4);  // a secretary fights with her women's strength
-    EXPECT_EQ(DeployUnit(soldier, {1, 1, 1}), "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
-    EXPECT_EQ(DeployUnit(soldier, {1, 0, 1}), "");
-    EXPECT_EQ(MovePlayerUnit({1, 0, 1}, {1, 1, 1}), "");
+    EXPECT_EQ(DeployUnit(soldier, {1, 1, 1}).Text, "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
+    EXPECT_TRUE(DeployUnit(soldier, {1, 0, 1}).IsDone());
+    EXPECT_TRUE(MovePlayerUnit({1, 0, 1}, {1, 1, 1}).IsDone());
     EXPECT_EQ(FieldAt({1, 1, 1}).AgencySlot, soldier);
     EXPECT_EQ(FieldAt({1, 0, 1}).AgencySlot, secretary);
     PutComputer({2, 0, 2}, fx::Police, 3);
-    EXPECT_EQ(MovePlayerUnit({1, 0, 1}, {2, 1, 2}), "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
-    EXPECT_EQ(MovePlayerUnit({2, 0, 2}, {1, 2, 2}), "YOU CANT MOVE ENEMY UNITS");
+    EXPECT_EQ(MovePlayerUnit({1, 0, 1}, {2, 1, 2}).Text, "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
+    EXPECT_EQ(MovePlayerUnit({2, 0, 2}, {1, 2, 2}).Text, "YOU CANT MOVE ENEMY UNITS");
+}
+
+TEST_F(BattleFlow, DeployUnitAnswersPlacedRefusedOrNothing) {
+    const uint16_t soldier = Hire(fx::Soldier);
+    const uint16_t placed = Hire(fx::Police);
+    const uint16_t elsewhere = Hire(fx::Police, fx::Beta);  // kept at a station, not in the tray
+    ASSERT_TRUE(DeployUnit(placed, {1, 1, 1}).IsDone());
+    struct Case {
+        const char* name;
+        uint16_t slot;
+        FieldPos field;
+        ActionStatus status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"an empty blue field", soldier, {1, 2, 3}, ActionStatus::Done, ""},
+        {"a red field",
+         soldier,
+         {2, 0, 1},
+         ActionStatus::Refused,
+         "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE"},
+        {"an occupied field", soldier, {1, 1, 1}, ActionStatus::Refused, "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD"},
+        {"a unit the tray does not offer", elsewhere, {1, 0, 2}, ActionStatus::Unchanged, ""},
+        {"a unit already deployed", placed, {1, 0, 2}, ActionStatus::Unchanged, ""},
+        {"no field under the drop", soldier, {1, 0, 0}, ActionStatus::Unchanged, ""},
+    };
+    for (const auto& c : cases) {
+        const auto before = BattleFields;
+        const ActionResult r = DeployUnit(c.slot, c.field);
+        EXPECT_EQ(r.Status, c.status) << c.name;
+        EXPECT_EQ(r.Text, c.text) << c.name;
+        if (c.status != ActionStatus::Done) {
+            EXPECT_EQ(FieldAt({1, 0, 2}).UnitId, 0) << c.name;
+            EXPECT_EQ(FieldAt({1, 1, 1}).AgencySlot, placed) << c.name;
+            EXPECT_EQ(FieldAt({2, 0, 1}).UnitId, before[2][0][1].UnitId) << c.name;
+            continue;
+        }
+        EXPECT_EQ(FieldAt(c.field).AgencySlot, c.slot) << c.name;
+        EXPECT_EQ(FieldAt(c.field).Owner, PlayerSide) << c.name;
+        ClearFieldGrid();
+        ASSERT_TRUE(DeployUnit(placed, {1, 1, 1}).IsDone());
+    }
+}
+
+TEST_F(BattleFlow, MovePlayerUnitAnswersMovedRefusedOrNothing) {
+    struct Case {
+        const char* name;
+        FieldPos from, to;
+        ActionStatus status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"into an empty blue field", {1, 0, 1}, {1, 2, 1}, ActionStatus::Done, ""},
+        {"a swap with a player's unit", {1, 0, 1}, {1, 1, 2}, ActionStatus::Done, ""},
+        {"onto a field red holds",
+         {1, 0, 1},
+         {2, 1, 1},
+         ActionStatus::Refused,
+         "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS"},
+        {"onto an enemy on a blue field",
+         {1, 0, 1},
+         {1, 0, 3},
+         ActionStatus::Refused,
+         "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS"},
+        {"an enemy unit", {2, 0, 2}, {1, 2, 2}, ActionStatus::Refused, "YOU CANT MOVE ENEMY UNITS"},
+        {"an empty field", {1, 2, 2}, {1, 2, 3}, ActionStatus::Unchanged, ""},
+        {"back onto its own field", {1, 0, 1}, {1, 0, 1}, ActionStatus::Unchanged, ""},
+        {"to no field", {1, 0, 1}, {1, 0, 0}, ActionStatus::Unchanged, ""},
+    };
+    for (const auto& c : cases) {
+        ClearFieldGrid();
+        ResetAgencyUnits();
+        const uint16_t mover = HireAt({1, 0, 1}, fx::Soldier, 5);
+        const uint16_t other = HireAt({1, 1, 2}, fx::Police, 4);
+        PutComputer({2, 0, 2}, fx::Police, 3);
+        PutComputer({1, 0, 3}, fx::Police, 3);
+        FieldAt({1, 0, 3}).Holder = PlayerSide;  // moved in by the computer's reposition, holder kept
+        const ActionResult r = MovePlayerUnit(c.from, c.to);
+        EXPECT_EQ(r.Status, c.status) << c.name;
+        EXPECT_EQ(r.Text, c.text) << c.name;
+        if (c.status == ActionStatus::Done) {
+            EXPECT_EQ(FieldAt(c.to).AgencySlot, mover) << c.name;
+            const bool swapped = c.to == FieldPos{1, 1, 2};
+            EXPECT_EQ(FieldAt(c.from).AgencySlot, swapped ? other : 0) << c.name;
+        } else {
+            EXPECT_EQ(FieldAt({1, 0, 1}).AgencySlot, mover) << c.name;
+            EXPECT_EQ(FieldAt({1, 1, 2}).AgencySlot, other) << c.name;
+            EXPECT_EQ(FieldAt({2, 0, 2}).UnitId, fx::Police) << c.name;
+        }
+    }
 }
 
 }  // namespace

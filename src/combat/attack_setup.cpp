@@ -34,16 +34,25 @@ struct AttackRow {
 };
 
 constexpr AttackRow AttackRows[] = {
-    {21, 2, 21, Where::Second, 1, 0, 0, Money::AtStake},      {27, 2, 27, Where::Second, 1, 0, 0, Money::None},
-    {31, 3, 31, Where::Second, 1, 1, 0, Money::None},         {37, 3, 37, Where::Third, 1, 0, 0, Money::None},
-    {42, 4, 42, Where::Second, 1, 0, 0, Money::Bank},         {43, 4, 43, Where::Second, 1, 1, 0, Money::AtStake},
-    {45, 4, 45, Where::Third, 1, 1, 0, Money::None},          {46, 4, 46, Where::Third, 1, 1, 0, Money::None},
-    {47, 4, 47, Where::Third, 1, 0, 0, Money::None},          {48, 4, 48, Where::Third, 1, 0, 0, Money::Bank},
-    {52, 5, 52, Where::PartnerOfThird, 1, 1, 0, Money::None}, {53, 5, 53, Where::PartnerOfThird, 1, 1, 0, Money::None},
-    {54, 5, 54, Where::Third, 1, 1, 0, Money::None},          {201, 1, 11, Where::Third, 2, 1, 1, Money::None},
-    {202, 2, 21, Where::Third, 2, 1, 1, Money::AtStake},      {203, 3, 31, Where::Third, 2, 1, 1, Money::None},
-    {204, 4, 41, Where::Third, 2, 1, 1, Money::None},         {205, 5, 51, Where::Third, 2, 1, 1, Money::None},
-    {206, 4, 43, Where::Third, 2, 1, 1, Money::AtStake},
+    {AttackCustoms, 2, 21, Where::Second, 1, 0, 0, Money::AtStake},
+    {AttackNegotiations, 2, 27, Where::Second, 1, 0, 0, Money::None},
+    {AttackArmyCheck, 3, 31, Where::Second, 1, 1, 0, Money::None},
+    {AttackMilitaryCoup, 3, 37, Where::Third, 1, 0, 0, Money::None},
+    {AttackBankRobbery, 4, 42, Where::Second, 1, 0, 0, Money::Bank},
+    {AttackCriminals, 4, 43, Where::Second, 1, 1, 0, Money::AtStake},
+    {AttackAntiDrug, 4, 45, Where::Third, 1, 1, 0, Money::None},
+    {AttackPoliceCheck, 4, 46, Where::Third, 1, 1, 0, Money::None},
+    {AttackEspionage, 4, 47, Where::Third, 1, 0, 0, Money::None},
+    {AttackElimination, 4, 48, Where::Third, 1, 0, 0, Money::Bank},
+    {AttackSanctionsZone, 5, 52, Where::PartnerOfThird, 1, 1, 0, Money::None},
+    {AttackWarZone, 5, 53, Where::PartnerOfThird, 1, 1, 0, Money::None},
+    {AttackAirspace, 5, 54, Where::Third, 1, 1, 0, Money::None},
+    {AttackStationWomen, 1, 11, Where::Third, 2, 1, 1, Money::None},
+    {AttackStationTax, 2, 21, Where::Third, 2, 1, 1, Money::AtStake},
+    {AttackStationArmy, 3, 31, Where::Third, 2, 1, 1, Money::None},
+    {AttackStationPolice, 4, 41, Where::Third, 2, 1, 1, Money::None},
+    {AttackStationAirForce, 5, 51, Where::Third, 2, 1, 1, Money::None},
+    {AttackStationCriminals, 4, 43, Where::Third, 2, 1, 1, Money::AtStake},
 };
 
 const AttackRow* FindRow(uint16_t code) {
@@ -112,9 +121,11 @@ struct StationAttacker {
 };
 
 constexpr StationAttacker StationAttackers[] = {
-    {202, "Lawyer", "", false, 4, 3},       {203, "HQ ", "", true, 2, 5},
-    {204, "Police", "Chief", false, 5, 3},  {205, "Wing", "Command", false, 3, 5},
-    {206, "Criminal", "Boss", false, 5, 2},
+    {AttackStationTax, "Lawyer", "", false, 4, 3},
+    {AttackStationArmy, "HQ ", "", true, 2, 5},
+    {AttackStationPolice, "Police", "Chief", false, 5, 3},
+    {AttackStationAirForce, "Wing", "Command", false, 3, 5},
+    {AttackStationCriminals, "Criminal", "Boss", false, 5, 2},
 };
 
 enum class HQRule : uint8_t { LegalLevels, UnitStrength, BankLevels };
@@ -171,7 +182,7 @@ int32_t MoneyAtStake(uint16_t code, uint8_t country) {
     int32_t m = 0;
     const uint8_t type = country <= CountryCapacity ? Countries[country].StationType : 0;
     switch (code) {
-        case 21: {
+        case AttackCustoms: {
             Money64 goods = 0;
             const int rows = std::min<int>(CargoLoad[0].Id, UnitListCapacity);
             for (int i = 1; i <= rows; ++i) goods += MoneyTimes(CargoLoad[i].Price, CargoLoad[i].Quantity);
@@ -180,17 +191,17 @@ int32_t MoneyAtStake(uint16_t code, uint8_t country) {
             if (m == 0) m = GameState.Day * 500;
             break;
         }
-        case 43: {
+        case AttackCriminals: {
             const int factor = 12 - ForceLevel(country, 1) - ForceLevel(country, 2) + GameState.Difficulty;
             m = Nearest(factor * (1.0 / 12.0) * GameState.Cash);
             m = std::min(m, GameState.Cash);
             m = std::max(m, 500);
             break;
         }
-        case 202:
-        case 206: {
+        case AttackStationTax:
+        case AttackStationCriminals: {
             Money64 amount = Money64(StationPrice(country, type, 1)) * (GameState.Hour % 3 + 2);
-            if (code == 206) amount += Money64(GameState.Hour) * 700;
+            if (code == AttackStationCriminals) amount += Money64(GameState.Hour) * 700;
             m = ClampMoney(amount);
             break;
         }
@@ -259,7 +270,7 @@ void SetupSideNames() {
         }
         break;
     }
-    if (kind == 5) {
+    if (kind == CombatKindAir) {
         // In the air the agency's headquarters is its main cargo plane.
         const uint8_t p = FindMainCargoPlane();
         TCombatSide& own = cs.Sides[1];
@@ -277,7 +288,7 @@ uint8_t SetupAttack(uint16_t code, uint8_t country, uint8_t country2OrGroup) {
     if (country == 0) view.ShowMessage("0 for Dep. Country in C3 Gen.Att. start");
     if (country2OrGroup == 0) view.ShowMessage("0 for Arr. Country in C3 Gen.Att. start");
 
-    if (code == 44 || code == 101) {
+    if (code == AttackGroupMeeting || code == AttackGroupAtStation) {
         // A beaten or vanished group (no leader) brings no battle.
         if (country2OrGroup < 1 || country2OrGroup > MissionGroupCount || MissionGroups[country2OrGroup].Leader == 0)
             return 0;
@@ -285,8 +296,8 @@ uint8_t SetupAttack(uint16_t code, uint8_t country, uint8_t country2OrGroup) {
         cs.AttackCode = code;
         cs.GroupIndex = country2OrGroup;
         cs.EnemyStrikesFirst = g.Aggressive;
-        FillGroupKind(code == 44 ? 300 : 100, g);
-        if (code == 44) {
+        FillGroupKind(code == AttackGroupMeeting ? AttackGroupMeetsAgency - 1 : AttackGroupAtStation - 1, g);
+        if (code == AttackGroupMeeting) {
             cs.BattleCountry = g.Location;
             cs.FightingParty = 1;
         } else {
@@ -314,7 +325,7 @@ uint8_t SetupAttack(uint16_t code, uint8_t country, uint8_t country2OrGroup) {
                     cs.BattleCountry = country2OrGroup <= CountryCapacity ? CountryRecord(country2OrGroup).Partner : 0;
                     break;
             }
-            if (row->kind == 5 && row->station == 0) cs.ArrivalCountry = country2OrGroup;
+            if (row->kind == CombatKindAir && row->station == 0) cs.ArrivalCountry = country2OrGroup;
             if (row->station) cs.StationSlot = StationSlotOf(country2OrGroup);
             if (row->money == Money::Bank) cs.MoneyAtStakeAmount = BankMoney();
             if (row->money == Money::AtStake) cs.MoneyAtStakeAmount = MoneyAtStake(code, cs.BattleCountry);

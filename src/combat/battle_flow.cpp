@@ -29,7 +29,7 @@ bool BattleDecided() { return CombatSetup.BattleResult >= ResultAgencyLost; }
 
 bool WomenColumn(uint16_t unitId) {
     const uint8_t code = CatalogueTypeCode(unitId);
-    return code == 41 || code == 42;
+    return code == SecretaryTypeCode || code == EscortTypeCode;
 }
 
 void RunTo(const TBattleField& f, int x, int y) { CurrentBattleView().MoveCard(f.UnitId, f.X, f.Y, x, y, AttackStep); }
@@ -74,7 +74,7 @@ bool SellableIn(const TAgencyUnit& u, uint8_t country) {
 
 uint8_t DeployStrength(uint16_t slot) {
     const TAgencyUnit& u = AgencyUnits[slot];
-    return WomenColumn(u.UnitId) ? u.Strengths[1] : StrengthInKind(u.Strengths, CombatSetup.CombatKind);
+    return WomenColumn(u.UnitId) ? u.Strengths[CombatKindWomen] : StrengthInKind(u.Strengths, CombatSetup.CombatKind);
 }
 
 bool CanDeploy(uint16_t slot) {
@@ -86,19 +86,20 @@ bool CanDeploy(uint16_t slot) {
     const TUnitRecord& c = CatalogueUnit(u.UnitId);
     bool fits = false;
     switch (CombatSetup.CombatKind) {
-        case 2:
-            fits = c.Strengths[2] > 0 || c.Strengths[1] > 0;
+        case CombatKindLegal:
+            fits = c.Strengths[CombatKindLegal] > 0 || c.Strengths[CombatKindWomen] > 0;
             break;
-        case 3:
-            fits = c.Strengths[3] > 0;
+        case CombatKindArmy:
+            fits = c.Strengths[CombatKindArmy] > 0;
             break;
-        case 4:
-            fits = c.Strengths[4] > 0 || c.Strengths[1] > 0;
+        case CombatKindUrban:
+            fits = c.Strengths[CombatKindUrban] > 0 || c.Strengths[CombatKindWomen] > 0;
             break;
-        case 5:
-            fits = c.Class == 3 && c.Strengths[5] > 0;
+        case CombatKindAir:
+            fits = c.Class == 3 && c.Strengths[CombatKindAir] > 0;
             // A cargo plane fights only when a second one carries the agency.
-            if (fits && UnitTypeCode(c) == 32) fits = HasTwoCargoPlanes() && FindMainCargoPlane() != slot;
+            if (fits && UnitTypeCode(c) == CargoPlaneTypeCode)
+                fits = HasTwoCargoPlanes() && FindMainCargoPlane() != slot;
             break;
         default:
             break;
@@ -241,7 +242,7 @@ void SideAttackPhase(uint8_t side) {
             view.DrawFieldUnit(target.field);
             continue;
         }
-        if (CatalogueTypeCode(a.UnitId) == 41) {
+        if (CatalogueTypeCode(a.UnitId) == SecretaryTypeCode) {
             view.AnimateCaptureAttempt(attacker, target.field, AttackBlastKind(a.UnitId));
             ReturnToField(attacker, stopX, stopY);
             if (RollCapture(a.Strength, uint16_t(a.Level), a.Experience, t.Strength, uint16_t(t.Level), t.Experience,
@@ -253,25 +254,25 @@ void SideAttackPhase(uint8_t side) {
             continue;
         }
         TAttackOutcome outcome = ResolveAttack(attacker, target.field);
-        if (outcome.Result == 1 && !room) {
+        if (outcome.Result == DefenderBeatenBack && !room) {
             DestroyFieldUnit(target.field);
-            outcome.Result = 0;
+            outcome.Result = DefenderDestroyed;
         }
         AddCombatExperience(attacker, outcome);
         AddCombatExperience(target.field, outcome);
-        if (side == ComputerSide && outcome.Result != 0 && IsAgencySlot(t.AgencySlot)) {
+        if (side == ComputerSide && outcome.Result != DefenderDestroyed && IsAgencySlot(t.AgencySlot)) {
             TAgencyUnit& u = AgencyUnits[t.AgencySlot];
-            if (CatalogueTypeCode(t.UnitId) == 41) {
-                u.Strengths[1] = t.Strength;
+            if (CatalogueTypeCode(t.UnitId) == SecretaryTypeCode) {
+                u.Strengths[CombatKindWomen] = t.Strength;
             } else {
                 SetStrengthInKind(u.Strengths, CombatSetup.CombatKind, t.Strength);
             }
         }
-        if (outcome.Result == 2) {
+        if (outcome.Result == DefenderHolds) {
             ReturnToField(attacker, stopX, stopY);
             continue;
         }
-        if (outcome.Result == 1) {
+        if (outcome.Result == DefenderBeatenBack) {
             const TBattleField& back = FieldAt(fallBack);
             view.MoveCard(t.UnitId, t.X, t.Y, back.X, back.Y, AttackStep);
             AdvanceIntoField(target.field, fallBack);
@@ -309,7 +310,7 @@ TurnEnd EndBattle() {
 TurnEnd FightTurn() {
     TCombatSetup& cs = CombatSetup;
     BattleView& view = CurrentBattleView();
-    cs.BattleResult = 0;
+    cs.BattleResult = ResultUndecided;
     const uint8_t first = cs.EnemyStrikesFirst ? ComputerSide : PlayerSide;
     const uint8_t second = uint8_t(3 - first);
     HalfTurn(first);
@@ -322,7 +323,7 @@ TurnEnd FightTurn() {
 
     GameState.MessageRecord.MessageCode = 115;
     view.ShowCodedMessage();
-    if (cs.AttackCode >= 301 && cs.AttackCode <= 304 && cs.GroupIndex >= 1 && cs.GroupIndex <= MissionGroupCount &&
+    if (IsGroupMeetingCode(cs.AttackCode) && cs.GroupIndex >= 1 && cs.GroupIndex <= MissionGroupCount &&
         !MissionGroups[cs.GroupIndex].Aggressive) {
         GameState.MessageRecord.MessageCode = 110;
         view.ShowCodedMessage();
@@ -421,9 +422,12 @@ struct StationTitle {
 };
 
 constexpr StationTitle StationTitles[] = {
-    {201, "Sex Combat", "Attacker: Girls of "},     {202, "Legal Combat", "Attacker: Lawyers of "},
-    {203, "Army Combat", "Attacker: Army of "},     {204, "Urban Combat", "Attacker: Police of "},
-    {205, "Air Combat", "Attacker: Air Force of "}, {206, "Urban Combat", "Attacker: Criminals of "},
+    {AttackStationWomen, "Sex Combat", "Attacker: Girls of "},
+    {AttackStationTax, "Legal Combat", "Attacker: Lawyers of "},
+    {AttackStationArmy, "Army Combat", "Attacker: Army of "},
+    {AttackStationPolice, "Urban Combat", "Attacker: Police of "},
+    {AttackStationAirForce, "Air Combat", "Attacker: Air Force of "},
+    {AttackStationCriminals, "Urban Combat", "Attacker: Criminals of "},
 };
 
 struct GroupTitle {

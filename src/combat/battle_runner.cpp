@@ -11,36 +11,35 @@
 
 namespace {
 
-constexpr uint16_t PhaseSetUp = 1000;
-constexpr uint16_t PhaseDeployment = 1010;
-constexpr uint16_t PhaseFight = 1020;
-
 bool DefensiveGroupOnTheWay() {
     const TCombatSetup& cs = CombatSetup;
-    return cs.AttackCode >= 301 && cs.AttackCode <= 304 && !cs.EnemyStrikesFirst;
+    return IsGroupMeetingCode(cs.AttackCode) && !cs.EnemyStrikesFirst;
 }
 
 void CloseBattle() {
     CombatSetup = NewCombatSetup;
-    GameState.CombatPhase = 0;
+    GameState.CombatPhase = CombatPhaseNone;
 }
 
 }  // namespace
 
 bool EncounterCanBeRefused() {
     const TCombatSetup& cs = CombatSetup;
-    if (cs.AttackCode >= 101 && cs.AttackCode <= 104) return !cs.EnemyStrikesFirst;
-    return cs.AttackCode < 203 || cs.AttackCode > 205;
+    if (IsGroupAtStationCode(cs.AttackCode)) return !cs.EnemyStrikesFirst;
+    // The army, the police and the air force take a station without asking.
+    return cs.AttackCode < AttackStationArmy || cs.AttackCode > AttackStationAirForce;
 }
 
 void SettleDeclinedEncounter() {
     TCombatSetup& cs = CombatSetup;
     const uint16_t code = cs.AttackCode;
-    const bool paid = code == 21 || code == 43 || code == 202 || code == 206;
+    const bool paid =
+        code == AttackCustoms || code == AttackCriminals || code == AttackStationTax || code == AttackStationCriminals;
     if (paid) AddToCash(-Money64(cs.MoneyAtStakeAmount));
     if (DefensiveGroupOnTheWay() && cs.GroupIndex >= 1 && cs.GroupIndex <= MissionGroupCount)
         MissionGroups[cs.GroupIndex].Location = PickDestination(cs.GroupIndex, 1);
-    const bool noConsequence = paid || code == 42 || code == 47 || code == 48 || DefensiveGroupOnTheWay();
+    const bool noConsequence = paid || code == AttackBankRobbery || code == AttackEspionage ||
+                               code == AttackElimination || DefensiveGroupOnTheWay();
     ApplyCombatOutcome(noConsequence ? ChoiceNoConsequence : ChoiceDeclined, 0);
 }
 
@@ -53,11 +52,11 @@ void AutomaticPlayer::Deploy(const std::vector<uint16_t>& tray) {
 
 BattleReport PlayBattle(BattlePlayer& player) {
     BattleReport report;
-    GameState.CombatPhase = PhaseSetUp;
+    GameState.CombatPhase = CombatPhaseSetUp;
     ClearFieldGrid();
     LayoutFieldPositions();
     DeployEnemyForce();
-    GameState.CombatPhase = PhaseDeployment;
+    GameState.CombatPhase = CombatPhaseDeployment;
     const std::vector<uint16_t> tray = BuildDeployList();
     if (EncounterCanBeRefused() && !player.AcceptEncounter()) {
         SettleDeclinedEncounter();
@@ -65,7 +64,7 @@ BattleReport PlayBattle(BattlePlayer& player) {
         return report;
     }
     player.Deploy(tray);
-    GameState.CombatPhase = PhaseFight;
+    GameState.CombatPhase = CombatPhaseFight;
     for (;;) {
         if (player.WithdrawBeforeTurn(CombatSetup.Turn)) {
             ApplyCombatOutcome(ChoiceWithdraw, 0);

@@ -6,7 +6,19 @@
 #include <cstdint>
 
 #include "model/game_state.h"
+#include "model/mission_goal.h"
 #include "model/units.h"
+
+// The UnitTypeCodes (class x 10 + sub-type) the combat rules tell apart; the cargo plane's
+// CargoPlaneTypeCode is the model's.
+inline constexpr uint8_t AttackHelicopterTypeCode = 34;
+inline constexpr uint8_t SecretaryTypeCode = 41;  // captures instead of attacking
+inline constexpr uint8_t EscortTypeCode = 42;     // fights with her women's strength, as the secretary
+inline constexpr uint8_t LawyerTypeCode = 43;
+inline constexpr uint8_t PoliceTypeCode = 53;
+inline constexpr uint8_t SpecialPoliceTypeCode = 54;
+inline constexpr uint8_t SoldierTypeCode = 55;
+inline constexpr uint8_t SpecialSoldierTypeCode = 56;
 
 // Whether a slot is one of the hired agency slots 1..239 (slot 0 is the boss character).
 inline bool IsAgencySlot(uint16_t slot) { return slot >= 1 && slot <= AgencyUnitSlotCount; }

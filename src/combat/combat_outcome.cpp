@@ -35,8 +35,16 @@ struct DeclineRule {
 };
 
 constexpr DeclineRule DeclineRules[] = {
-    {21, 21, 101, 101}, {31, 31, 101, 101}, {42, 43, 101, 101},   {45, 48, 101, 101},   {27, 27, 0, 0},
-    {37, 37, 0, 0},     {52, 54, 100, 100}, {101, 104, 100, 200}, {201, 206, 200, 200}, {301, 304, 0, 101},
+    {AttackCustoms, AttackCustoms, OutcomeLeaveCountry, OutcomeLeaveCountry},
+    {AttackArmyCheck, AttackArmyCheck, OutcomeLeaveCountry, OutcomeLeaveCountry},
+    {AttackBankRobbery, AttackCriminals, OutcomeLeaveCountry, OutcomeLeaveCountry},
+    {AttackAntiDrug, AttackElimination, OutcomeLeaveCountry, OutcomeLeaveCountry},
+    {AttackNegotiations, AttackNegotiations, OutcomeNothing, OutcomeNothing},
+    {AttackMilitaryCoup, AttackMilitaryCoup, OutcomeNothing, OutcomeNothing},
+    {AttackSanctionsZone, AttackAirspace, OutcomeTurnBack, OutcomeTurnBack},
+    {AttackGroupAtStation, AttackGroupAtStationLast, OutcomeTurnBack, OutcomeStationNotFought},
+    {AttackStationWomen, AttackStationCriminals, OutcomeStationNotFought, OutcomeStationNotFought},
+    {AttackGroupMeetsAgency, AttackGroupMeetsAgencyLast, OutcomeNothing, OutcomeLeaveCountry},
 };
 
 constexpr DocumentTypes DocumentTable[] = {{2, 3}, {3, 1}, {1, 1}, {2, 5}, {5, 6}};
@@ -160,7 +168,7 @@ void GroupBeaten() {
     g.Location = 0;
 }
 
-bool IsGroupCode(uint16_t code) { return (code >= 101 && code <= 104) || (code >= 301 && code <= 304); }
+bool IsGroupCode(uint16_t code) { return IsGroupAtStationCode(code) || IsGroupMeetingCode(code); }
 
 }  // namespace
 
@@ -224,11 +232,11 @@ void ApplyEnemyRetreat() {
 
 void ApplyVictory() {
     const uint8_t c = GameState.CurrentCountry;
-    if (Is(4, 42)) BankRobbed(c);
-    if (Is(2, 27)) NegotiationsWon(c);
-    if (Is(4, 47)) DocumentStolen(c);
-    if (Is(4, 48)) PoliticianRemoved(c);
-    if (Is(3, 37)) CoupWon(c);
+    if (Is(CombatKindUrban, 42)) BankRobbed(c);
+    if (Is(CombatKindLegal, 27)) NegotiationsWon(c);
+    if (Is(CombatKindUrban, 47)) DocumentStolen(c);
+    if (Is(CombatKindUrban, 48)) PoliticianRemoved(c);
+    if (Is(CombatKindArmy, 37)) CoupWon(c);
     if (IsGroupCode(CombatSetup.AttackCode)) GroupBeaten();
 }
 
@@ -258,5 +266,5 @@ void StoreSideStrengths() {
         default:
             break;
     }
-    if (kind == 5) AgencyUnits[cs.Sides[1].CargoPlaneSlot].Strengths[5] = hq;
+    if (kind == CombatKindAir) AgencyUnits[cs.Sides[1].CargoPlaneSlot].Strengths[CombatKindAir] = hq;
 }

@@ -5,21 +5,15 @@
 
 #include <cstdint>
 
+#include "model/combat_setup.h"
+#include "model/game_state.h"
+
 // EncounterChoice: 1 ends without consequence, 2 the party withdrew from a running battle, 3 the
 // battle ended (Result is the BattleResult), 4 the player declined.
 inline constexpr uint8_t ChoiceNoConsequence = 1;
 inline constexpr uint8_t ChoiceWithdraw = 2;
 inline constexpr uint8_t ChoiceBattleEnded = 3;
 inline constexpr uint8_t ChoiceDeclined = 4;
-
-inline constexpr uint8_t ResultAgencyLost = 200;
-inline constexpr uint8_t ResultEnemyLost = 210;
-inline constexpr uint8_t ResultEnemyRetreated = 220;
-
-inline constexpr uint8_t OutcomeNothing = 0;
-inline constexpr uint8_t OutcomeTurnBack = 100;
-inline constexpr uint8_t OutcomeLeaveCountry = 101;
-inline constexpr uint8_t OutcomeStationNotFought = 200;
 
 void ApplyCombatOutcome(uint8_t choice, uint8_t result);
 // The EncounterOutcome of the current attack code after a decline or a withdrawal; 0 for a code

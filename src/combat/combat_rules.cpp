@@ -68,7 +68,8 @@ struct BlastKinds {
 };
 
 constexpr BlastKinds BlastTable[] = {
-    {41, 2, 2}, {42, 2, 2}, {43, 1, 1}, {34, 0, 3}, {53, 0, 3}, {54, 3, 3}, {55, 3, 3}, {56, 3, 3},
+    {SecretaryTypeCode, 2, 2}, {EscortTypeCode, 2, 2},        {LawyerTypeCode, 1, 1},  {AttackHelicopterTypeCode, 0, 3},
+    {PoliceTypeCode, 0, 3},    {SpecialPoliceTypeCode, 3, 3}, {SoldierTypeCode, 3, 3}, {SpecialSoldierTypeCode, 3, 3},
 };
 
 const BlastKinds* FindBlast(uint16_t unitId) {
@@ -137,7 +138,7 @@ uint8_t RollCapture(uint16_t attStrength, uint16_t, uint16_t attExperience, uint
 
 void AddCombatExperience(FieldPos pos, TAttackOutcome outcome) {
     int points = 3;
-    if (outcome.Result != 0) points = outcome.Damage <= 0 ? 0 : outcome.Damage == 1 ? 1 : 2;
+    if (outcome.Result != DefenderDestroyed) points = outcome.Damage <= 0 ? 0 : outcome.Damage == 1 ? 1 : 2;
     TBattleField& f = FieldAt(pos);
     if (f.Owner == PlayerSide) {
         if (!IsAgencySlot(f.AgencySlot)) return;
@@ -178,22 +179,22 @@ TAttackOutcome ResolveAttack(FieldPos attacker, FieldPos defender) {
     TBattleField& d = FieldAt(defender);
     BattleView& view = CurrentBattleView();
     view.PlaySound(a.UnitId);
-    view.AnimateBlast(attacker, defender, AttackBlastKind(a.UnitId), CatalogueTypeCode(a.UnitId) == 43);
+    view.AnimateBlast(attacker, defender, AttackBlastKind(a.UnitId), CatalogueTypeCode(a.UnitId) == LawyerTypeCode);
 
     TAttackOutcome outcome;
     outcome.Damage = std::abs(RollDamage(a.Strength, uint8_t(a.Level), uint8_t(a.Experience), d.Strength,
                                          uint8_t(d.Level), uint8_t(d.Experience), 0));
     const int remaining = int(d.Strength) - outcome.Damage;
     if (remaining > 0) {
-        outcome.Result = 2;
+        outcome.Result = DefenderHolds;
         d.Strength = uint8_t(remaining);
     } else if (defender.depth == 0 || (defender.depth == 1 && d.Strength >= 2)) {
-        outcome.Result = 1;
+        outcome.Result = DefenderBeatenBack;
         d.Strength = 1;
     } else {
-        outcome.Result = 0;
+        outcome.Result = DefenderDestroyed;
     }
-    if (outcome.Result == 0) {
+    if (outcome.Result == DefenderDestroyed) {
         DestroyFieldUnit(defender);
     } else {
         view.DrawFieldUnit(defender);
@@ -246,7 +247,7 @@ void ApplyRetreatLosses() {
     const uint8_t kind = CombatSetup.CombatKind;
 
     if (ownSlots.empty()) {
-        const uint16_t hq = kind == 5 ? CombatSetup.Sides[1].CargoPlaneSlot : 0;
+        const uint16_t hq = kind == CombatKindAir ? CombatSetup.Sides[1].CargoPlaneSlot : 0;
         SetStrengthInKind(AgencyUnits[hq].Strengths, kind, 1);
         return;
     }

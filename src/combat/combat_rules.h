@@ -6,8 +6,13 @@
 
 #include "combat/battle_fields.h"
 
-// The result of one attack: Result 0 the defender is destroyed, 1 beaten back with strength 1,
-// 2 damaged and holding; Damage the points taken, 0..6.
+// TAttackOutcome::Result: what one attack did to the defender.
+inline constexpr int32_t DefenderDestroyed = 0;
+inline constexpr int32_t DefenderBeatenBack = 1;  // with strength 1, to the field behind it
+inline constexpr int32_t DefenderHolds = 2;       // damaged, on its field
+
+// The result of one attack (DefenderDestroyed, DefenderBeatenBack, DefenderHolds) and the
+// points the defender took, 0..6.
 struct TAttackOutcome {
     int32_t Result = 0;
     int32_t Damage = 0;

@@ -5,6 +5,7 @@
 #include "combat/attack_setup.h"
 #include "combat/battle_view.h"
 #include "combat/combat_common.h"
+#include "model/combat_setup.h"
 #include "model/countries.h"
 #include "model/politics.h"
 #include "model/random.h"
@@ -62,20 +63,20 @@ uint8_t ArrivalEncounterFor(uint8_t when, uint8_t arrival, int r) {
     const int d = 10 * GameState.Difficulty;
     if (when == CheckInFlight) {
         const auto& ch = FlightChances[size_t(band)];
-        if (c.PoliticalState == 2 && r < ch[0] + d) return 52;
-        if (c.PoliticalState == 3 && r < ch[1] + d) return 53;
-        if (c.PoliticalState == 5 && r < ch[2] + d) return 53;
-        if (r < ch[3] + d) return 54;
+        if (c.PoliticalState == 2 && r < ch[0] + d) return AttackSanctionsZone;
+        if (c.PoliticalState == 3 && r < ch[1] + d) return AttackWarZone;
+        if (c.PoliticalState == 5 && r < ch[2] + d) return AttackWarZone;
+        if (r < ch[3] + d) return AttackAirspace;
         return 0;
     }
     if (when == CheckOnArrival) {
         const auto& ch = ArrivalChances[size_t(band)];
         const int level = LevelIndex(c.Level);
-        if (CargoHoldsMassDestruction() && r < ch[0] + AntiDrugLevelBonus[size_t(level)] + d) return 45;
-        if (r < ch[1] + d) return 31;
-        if (r < ch[2] + d) return 46;
-        if (r < ch[3] + CustomsLevelBonus[size_t(level)] + d) return 21;
-        if (r < ch[4] + (c.PoliticalState == 4 ? CivilWarCriminalBonus : 0) + d) return 43;
+        if (CargoHoldsMassDestruction() && r < ch[0] + AntiDrugLevelBonus[size_t(level)] + d) return AttackAntiDrug;
+        if (r < ch[1] + d) return AttackArmyCheck;
+        if (r < ch[2] + d) return AttackPoliceCheck;
+        if (r < ch[3] + CustomsLevelBonus[size_t(level)] + d) return AttackCustoms;
+        if (r < ch[4] + (c.PoliticalState == 4 ? CivilWarCriminalBonus : 0) + d) return AttackCriminals;
     }
     return 0;
 }
@@ -102,12 +103,13 @@ uint8_t StationAttackFor(uint8_t country, int r) {
     const StationRow& byLevel = StationByLevel[size_t(LevelIndex(c.Level))];
     std::array<int, 4> chance{};
     for (size_t k = 0; k < 4; ++k) chance[k] = byBand[k] + byState[k] + byLevel[k] + d;
-    if (r < chance[0]) return 202;
-    if (r < chance[1]) return 206;
+    if (r < chance[0]) return AttackStationTax;
+    if (r < chance[1]) return AttackStationCriminals;
     if (c.StationType >= 1 && c.StationType <= 3) {
-        if (r < chance[2]) return 204;
+        if (r < chance[2]) return AttackStationPolice;
     } else if (c.StationType >= 4 && c.StationType <= 5) {
-        if (r < chance[3]) return (ForceLevel(country, 2) == 5 && r % 3 == 0) ? 205 : 203;
+        if (r < chance[3])
+            return (ForceLevel(country, 2) == 5 && r % 3 == 0) ? AttackStationAirForce : AttackStationArmy;
     }
     return 0;
 }

@@ -21,25 +21,25 @@ struct BaseCountRow {
 };
 
 constexpr BaseCountRow BaseCountRows[] = {
-    {21, BaseRule::FirstLessOne},
-    {202, BaseRule::FirstLessOne},
-    {27, BaseRule::HalfFirstPlusThird},
-    {31, BaseRule::Second},
-    {46, BaseRule::Second},
-    {47, BaseRule::Second},
-    {48, BaseRule::Second},
-    {201, BaseRule::Second},
-    {203, BaseRule::Second},
-    {204, BaseRule::Second},
-    {37, BaseRule::One},
-    {42, BaseRule::Bank},
-    {43, BaseRule::SevenLessFirst},
-    {206, BaseRule::SevenLessFirst},
-    {45, BaseRule::First},
-    {52, BaseRule::Air},
-    {53, BaseRule::Air},
-    {54, BaseRule::Air},
-    {205, BaseRule::Air},
+    {AttackCustoms, BaseRule::FirstLessOne},
+    {AttackStationTax, BaseRule::FirstLessOne},
+    {AttackNegotiations, BaseRule::HalfFirstPlusThird},
+    {AttackArmyCheck, BaseRule::Second},
+    {AttackPoliceCheck, BaseRule::Second},
+    {AttackEspionage, BaseRule::Second},
+    {AttackElimination, BaseRule::Second},
+    {AttackStationWomen, BaseRule::Second},
+    {AttackStationArmy, BaseRule::Second},
+    {AttackStationPolice, BaseRule::Second},
+    {AttackMilitaryCoup, BaseRule::One},
+    {AttackBankRobbery, BaseRule::Bank},
+    {AttackCriminals, BaseRule::SevenLessFirst},
+    {AttackStationCriminals, BaseRule::SevenLessFirst},
+    {AttackAntiDrug, BaseRule::First},
+    {AttackSanctionsZone, BaseRule::Air},
+    {AttackWarZone, BaseRule::Air},
+    {AttackAirspace, BaseRule::Air},
+    {AttackStationAirForce, BaseRule::Air},
 };
 
 // Codes without a row start from this level.
@@ -76,7 +76,7 @@ int EnemyBaseCount(uint16_t code, uint8_t country) {
 uint8_t FormationLevel(uint16_t code, int base, int step) {
     int level = base + GameState.Difficulty + step;
     // Only legal encounters may bring a level-1 formation.
-    if (code != 21 && code != 202 && level == 1) level = 2;
+    if (code != AttackCustoms && code != AttackStationTax && level == 1) level = 2;
     if (level <= 0) level = 1;
     if (level > 9) level = 9;
     return uint8_t(level);

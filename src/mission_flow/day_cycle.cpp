@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint16_t GroupAtStationAttack = 101;
 constexpr uint16_t GroupMeetsAgencyAttack = 44;
-constexpr uint8_t OutcomeLeaveCountry = 101;
 
 DayCycleView SilentDayCycleView;
 DayCycleView* View = &SilentDayCycleView;

@@ -88,6 +88,18 @@ enum MissionResultCode : int8_t {
     MissionResultLost = -1,
 };
 
+// GameState.CombatPhase: where the battle screen stands.
+inline constexpr uint16_t CombatPhaseNone = 0;           // no battle
+inline constexpr uint16_t CombatPhaseSetUp = 1000;       // the grid and the enemy are being set up
+inline constexpr uint16_t CombatPhaseDeployment = 1010;  // the tray is open
+inline constexpr uint16_t CombatPhaseFight = 1020;       // after "Finish Deploy": FIGHT turns
+
+// GameState.EncounterOutcome: what the journey and the map do after an encounter.
+inline constexpr uint8_t OutcomeNothing = 0;
+inline constexpr uint8_t OutcomeTurnBack = 100;          // back to the country of departure
+inline constexpr uint8_t OutcomeLeaveCountry = 101;      // the agency must leave the country
+inline constexpr uint8_t OutcomeStationNotFought = 200;  // the station's battle was not fought
+
 struct TGameState {
     uint16_t CombatPhase = 0;  // 1000 set-up, 1010 deployment, 1020 fight; 0 outside battles
     uint8_t CurrentCountry = 0;

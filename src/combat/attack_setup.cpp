@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "combat/battle_view.h"
 #include "combat/combat_common.h"
+#include "combat/encounter_setup_view.h"
 #include "combat/enemy_force.h"
 #include "combat/unit_picks.h"
 #include "model/agency.h"
@@ -283,7 +283,7 @@ void SetupSideNames() {
 
 uint8_t SetupAttack(uint16_t code, uint8_t country, uint8_t country2OrGroup) {
     TCombatSetup& cs = CombatSetup;
-    BattleView& view = CurrentBattleView();
+    EncounterSetupView& view = CurrentEncounterSetupView();
     cs = NewCombatSetup;
     if (country == 0) view.ShowMessage("0 for Dep. Country in C3 Gen.Att. start");
     if (country2OrGroup == 0) view.ShowMessage("0 for Arr. Country in C3 Gen.Att. start");

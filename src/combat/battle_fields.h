@@ -14,16 +14,8 @@ inline constexpr uint8_t NoOwner = 100;  // owner of an empty field
 inline constexpr uint8_t LaneCount = 3;
 inline constexpr uint8_t HeadquartersDepth = 3;  // a lane target past the enemy's rear row
 
-// The headquarters boxes beside the blocks: the player's on the left, the computer's on the right.
-inline constexpr int LeftSideBoxX = 5;
-inline constexpr int RightSideBoxX = 743;
-inline constexpr int SideBoxTop = 160;
-
 struct TBattleField {
-    uint16_t X = 0;  // screen point of the field's top-left corner
-    uint16_t Y = 0;
-    uint16_t UnitId = 0;  // 0 = empty
-    uint8_t Texture = 100;
+    uint16_t UnitId = 0;   // 0 = empty
     uint8_t Strength = 0;  // in the battle's combat kind; only defenders lose it
     int8_t Level = 0;
     uint16_t Experience = 0;  // computer units only; a player's unit keeps its own in its agency slot
@@ -54,9 +46,6 @@ void ForEachField(Visit&& visit) {
 
 // Every field from the empty template, its holder the block it belongs to.
 void ClearFieldGrid();
-// The screen places of the 18 fields: block 1 columns from x 56 (depth 2, 1, 0), block 2 from
-// x 446 (depth 0, 1, 2), 111 apart; lanes at y 31, 156, 281, lane 2 shifted 26 towards the middle.
-void LayoutFieldPositions();
 
 // The next field along a side's direction of advance; depth 3 of the enemy block stands for the
 // enemy's headquarters.
@@ -64,9 +53,10 @@ FieldPos NextFieldAhead(FieldPos from, uint8_t side);
 
 // Moves a field record into another field; the source is emptied but keeps its holder, so both
 // fields show the advancing side's colour.
-void AdvanceIntoField(FieldPos from, FieldPos to);
-// Exchanges two units (animated); positions and textures stay.
-void SwapFieldUnits(FieldPos a, FieldPos b);
+void AdvanceIntoField(BattleView& view, FieldPos from, FieldPos to);
+// Exchanges two units (animated): the first steps beside the second, which steps below its field;
+// the first runs into the second's field and the second into the first's. The fields stay.
+void SwapFieldUnits(BattleView& view, FieldPos a, FieldPos b);
 // Moves a unit into an empty field (animated); the target {0, 0, 0} sends its card off the
 // battlefield and leaves the records as they are.
-void MoveFieldUnit(FieldPos from, FieldPos to, uint16_t unitId);
+void MoveFieldUnit(BattleView& view, FieldPos from, FieldPos to, uint16_t unitId);

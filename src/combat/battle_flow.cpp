@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int AttackStep = 25;
-constexpr int PlayerStrikeX = RightSideBoxX - CardSize - 2;  // beside the computer's box
-constexpr int ComputerStrikeX = LeftSideBoxX + 54;           // beside the player's box
 constexpr uint8_t HalfTurnMinutes = 5;
 
 bool BattleDecided() { return CombatSetup.BattleResult >= ResultAgencyLost; }
@@ -32,13 +29,10 @@ bool WomenColumn(uint16_t unitId) {
     return code == SecretaryTypeCode || code == EscortTypeCode;
 }
 
-void RunTo(const TBattleField& f, int x, int y) { CurrentBattleView().MoveCard(f.UnitId, f.X, f.Y, x, y, AttackStep); }
-
 // The attacker's card goes back from where it stopped to its own field.
-void ReturnToField(FieldPos pos, int fromX, int fromY) {
-    const TBattleField& f = FieldAt(pos);
-    CurrentBattleView().MoveCard(f.UnitId, fromX, fromY, f.X, f.Y, AttackStep);
-    CurrentBattleView().DrawFieldUnit(pos);
+void ReturnToField(BattleView& view, FieldPos pos, CardPlace stop) {
+    view.MoveCard(FieldAt(pos).UnitId, stop, CardPlace::On(pos));
+    view.DrawFieldUnit(pos);
 }
 
 bool ComputerUnitOnField() {
@@ -116,7 +110,7 @@ std::vector<uint16_t> BuildDeployList() {
     return tray;
 }
 
-ActionResult DeployUnit(uint16_t slot, FieldPos pos) {
+ActionResult DeployUnit(BattleView& view, uint16_t slot, FieldPos pos) {
     if (!IsBattleField(pos)) return ActionResult::Unchanged();
     if (pos.block != 1) return ActionResult::Refused("YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE");
     TBattleField& f = FieldAt(pos);
@@ -128,11 +122,11 @@ ActionResult DeployUnit(uint16_t slot, FieldPos pos) {
     f.Level = int8_t(std::min<int>(u.Level, 127));
     f.AgencySlot = slot;
     f.Owner = PlayerSide;
-    CurrentBattleView().DrawFieldUnit(pos);
+    view.DrawFieldUnit(pos);
     return ActionResult::Done();
 }
 
-ActionResult MovePlayerUnit(FieldPos from, FieldPos to) {
+ActionResult MovePlayerUnit(BattleView& view, FieldPos from, FieldPos to) {
     if (!IsBattleField(from) || !IsBattleField(to)) return ActionResult::Unchanged();
     TBattleField& s = FieldAt(from);
     if (s.UnitId == 0 || from == to) return ActionResult::Unchanged();
@@ -141,9 +135,9 @@ ActionResult MovePlayerUnit(FieldPos from, FieldPos to) {
     if (t.Holder != PlayerSide || (t.UnitId != 0 && t.Owner != PlayerSide))
         return ActionResult::Refused("YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
     if (t.UnitId != 0) {
-        SwapFieldUnits(from, to);
+        SwapFieldUnits(view, from, to);
     } else {
-        MoveFieldUnit(from, to, s.UnitId);
+        MoveFieldUnit(view, from, to, s.UnitId);
     }
     return ActionResult::Done();
 }
@@ -167,14 +161,13 @@ LaneTarget FindLaneTarget(FieldPos from, uint8_t side) {
     return t;
 }
 
-void StrikeHQ(FieldPos pos) {
+void StrikeHQ(BattleView& view, FieldPos pos) {
     TCombatSetup& cs = CombatSetup;
     TBattleField& f = FieldAt(pos);
-    BattleView& view = CurrentBattleView();
     const bool player = f.Owner == PlayerSide;
     const uint8_t struck = player ? ComputerSide : PlayerSide;
     view.RestoreField(pos);
-    RunTo(f, player ? PlayerStrikeX : ComputerStrikeX, SideBoxTop);
+    view.MoveCard(f.UnitId, CardPlace::On(pos), CardPlace::AtHeadquarters(struck));
     view.AnimateHQStrike(pos, struck, HQStrikeBlastKind(f.UnitId));
     uint8_t& h = cs.Sides[struck].HQStrength;
     const int damage = std::abs(RollDamage(f.Strength, uint8_t(f.Level), uint8_t(f.Experience), h, 1, 10, 0));
@@ -216,15 +209,14 @@ bool CaptureUnit(uint8_t side, FieldPos pos) {
     return true;
 }
 
-void SideAttackPhase(uint8_t side) {
-    BattleView& view = CurrentBattleView();
+void SideAttackPhase(BattleView& view, uint8_t side) {
     for (uint8_t lane = 1; lane <= LaneCount; ++lane) {
         const std::optional<FieldPos> front = FindFrontUnit(side, lane);
         if (!front) continue;
         const FieldPos attacker = *front;
         const LaneTarget target = FindLaneTarget(attacker, side);
         if (target.headquarters) {
-            StrikeHQ(attacker);
+            StrikeHQ(view, attacker);
             if (BattleDecided()) return;
             continue;
         }
@@ -233,18 +225,18 @@ void SideAttackPhase(uint8_t side) {
 
         TBattleField& a = FieldAt(attacker);
         TBattleField& t = FieldAt(target.field);
-        const int stopX = !target.occupied ? t.X : side == PlayerSide ? t.X - CardSize : t.X + CardSize;
-        const int stopY = t.Y;
+        // The attacker runs into an empty target, and stops one card short of an occupied one.
+        const CardPlace stop = target.occupied ? CardPlace::ShortOf(target.field, side) : CardPlace::On(target.field);
         view.RestoreField(attacker);
-        RunTo(a, stopX, stopY);
+        view.MoveCard(a.UnitId, CardPlace::On(attacker), stop);
         if (!target.occupied) {
-            AdvanceIntoField(attacker, target.field);
+            AdvanceIntoField(view, attacker, target.field);
             view.DrawFieldUnit(target.field);
             continue;
         }
         if (CatalogueTypeCode(a.UnitId) == SecretaryTypeCode) {
             view.AnimateCaptureAttempt(attacker, target.field, AttackBlastKind(a.UnitId));
-            ReturnToField(attacker, stopX, stopY);
+            ReturnToField(view, attacker, stop);
             if (RollCapture(a.Strength, uint16_t(a.Level), a.Experience, t.Strength, uint16_t(t.Level), t.Experience,
                             t.UnitId) == 1 &&
                 CaptureUnit(side, target.field)) {
@@ -253,9 +245,9 @@ void SideAttackPhase(uint8_t side) {
             }
             continue;
         }
-        TAttackOutcome outcome = ResolveAttack(attacker, target.field);
+        TAttackOutcome outcome = ResolveAttack(view, attacker, target.field);
         if (outcome.Result == DefenderBeatenBack && !room) {
-            DestroyFieldUnit(target.field);
+            DestroyFieldUnit(view, target.field);
             outcome.Result = DefenderDestroyed;
         }
         AddCombatExperience(attacker, outcome);
@@ -269,17 +261,16 @@ void SideAttackPhase(uint8_t side) {
             }
         }
         if (outcome.Result == DefenderHolds) {
-            ReturnToField(attacker, stopX, stopY);
+            ReturnToField(view, attacker, stop);
             continue;
         }
         if (outcome.Result == DefenderBeatenBack) {
-            const TBattleField& back = FieldAt(fallBack);
-            view.MoveCard(t.UnitId, t.X, t.Y, back.X, back.Y, AttackStep);
-            AdvanceIntoField(target.field, fallBack);
+            view.MoveCard(t.UnitId, CardPlace::On(target.field), CardPlace::On(fallBack));
+            AdvanceIntoField(view, target.field, fallBack);
             view.DrawFieldUnit(fallBack);
         }
-        view.MoveCard(a.UnitId, stopX, stopY, t.X, t.Y, AttackStep);
-        AdvanceIntoField(attacker, target.field);
+        view.MoveCard(a.UnitId, stop, CardPlace::On(target.field));
+        AdvanceIntoField(view, attacker, target.field);
         view.DrawFieldUnit(target.field);
     }
     CombatSetup.EnemyWipedOut = side == PlayerSide && !ComputerUnitOnField() ? 1 : 0;
@@ -287,38 +278,37 @@ void SideAttackPhase(uint8_t side) {
 
 namespace {
 
-void HalfTurn(uint8_t side) {
-    if (side == ComputerSide) EnemyRepositionTurn();
-    SideAttackPhase(side);
+void HalfTurn(BattleView& view, uint8_t side) {
+    if (side == ComputerSide) EnemyRepositionTurn(view);
+    SideAttackPhase(view, side);
     AdvanceClock(0, 0, HalfTurnMinutes);
-    CurrentBattleView().DrawStatusStrip();
+    view.DrawStatusStrip();
 }
 
-TurnEnd EndBattle() {
-    SellExcessUnits();
+TurnEnd EndBattle(BattleView& view) {
+    SellExcessUnits(view);
     if (CombatSetup.BattleResult == ResultEnemyRetreated) {
-        ForEachField([](FieldPos p, const TBattleField& f) {
-            if (f.UnitId != 0 && f.Owner == ComputerSide) MoveFieldUnit(p, {0, 0, 0}, f.UnitId);
+        ForEachField([&](FieldPos p, const TBattleField& f) {
+            if (f.UnitId != 0 && f.Owner == ComputerSide) MoveFieldUnit(view, p, {0, 0, 0}, f.UnitId);
         });
     }
-    ApplyCombatOutcome(ChoiceBattleEnded, CombatSetup.BattleResult);
+    ApplyCombatOutcome(view, ChoiceBattleEnded, CombatSetup.BattleResult);
     return TurnEnd::Decided;
 }
 
 }  // namespace
 
-TurnEnd FightTurn() {
+TurnEnd FightTurn(BattleView& view) {
     TCombatSetup& cs = CombatSetup;
-    BattleView& view = CurrentBattleView();
     cs.BattleResult = ResultUndecided;
     const uint8_t first = cs.EnemyStrikesFirst ? ComputerSide : PlayerSide;
     const uint8_t second = uint8_t(3 - first);
-    HalfTurn(first);
-    if (BattleDecided()) return EndBattle();
-    HalfTurn(second);
+    HalfTurn(view, first);
+    if (BattleDecided()) return EndBattle(view);
+    HalfTurn(view, second);
     cs.Turn = uint8_t(cs.Turn + 1);
     view.ShowTurn(cs.Turn);
-    if (BattleDecided()) return EndBattle();
+    if (BattleDecided()) return EndBattle(view);
     if (cs.Turn <= TurnLimit) return TurnEnd::Continue;
 
     GameState.MessageRecord.MessageCode = 115;
@@ -329,11 +319,11 @@ TurnEnd FightTurn() {
         view.ShowCodedMessage();
         MissionGroups[cs.GroupIndex].Location = PickDestination(cs.GroupIndex, 1);
     }
-    SellExcessUnits();
+    SellExcessUnits(view);
     StoreSideStrengths();
     if (cs.Sides[1].HQStrength != 0) return TurnEnd::Draw;
     cs.BattleResult = ResultAgencyLost;
-    return EndBattle();
+    return EndBattle(view);
 }
 
 uint16_t PickUnitToSell(uint8_t country) {
@@ -350,7 +340,7 @@ uint16_t PickUnitToSell(uint8_t country) {
     return 0;
 }
 
-std::vector<uint16_t> SellExcessUnits() {
+std::vector<uint16_t> SellExcessUnits(BattleView& view) {
     const TCombatSetup& cs = CombatSetup;
     std::vector<uint16_t> sold;
     if (cs.StationBattle) {
@@ -373,7 +363,6 @@ std::vector<uint16_t> SellExcessUnits() {
             sold.push_back(id);
         }
     }
-    BattleView& view = CurrentBattleView();
     const std::string lb(LineBreak);
     for (const uint16_t id : sold) {
         const TUnitRecord& unit = CatalogueUnit(id);

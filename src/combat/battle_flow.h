@@ -24,11 +24,11 @@ uint8_t DeployStrength(uint16_t slot);
 // Places a unit of the tray on a field of block 1: Done when it stands there; Refused with the
 // text to show for a red field or an occupied one; Unchanged for a unit the tray does not offer,
 // a unit already on the field, or a place that is no field.
-ActionResult DeployUnit(uint16_t slot, FieldPos field);
+ActionResult DeployUnit(BattleView& view, uint16_t slot, FieldPos field);
 // Moves a player's unit after the deployment: a swap with a player's unit or a move into an empty
 // field held by blue (Done); Refused with the text to show for an enemy unit or a field blue does
 // not hold; Unchanged for an empty field, the same field, or a place that is no field.
-ActionResult MovePlayerUnit(FieldPos from, FieldPos to);
+ActionResult MovePlayerUnit(BattleView& view, FieldPos from, FieldPos to);
 
 // The side's foremost unit in a lane, or none.
 std::optional<FieldPos> FindFrontUnit(uint8_t side, uint8_t lane);
@@ -41,25 +41,25 @@ struct LaneTarget {
 LaneTarget FindLaneTarget(FieldPos from, uint8_t side);
 
 // One half-turn: each lane's foremost unit of the side attacks, captures, advances or strikes.
-void SideAttackPhase(uint8_t side);
+void SideAttackPhase(BattleView& view, uint8_t side);
 // The unit on the field strikes the opposing headquarters.
-void StrikeHQ(FieldPos field);
+void StrikeHQ(BattleView& view, FieldPos field);
 // The unit on the field changes to the side; the player's capture fails when every agency slot
 // is taken.
 bool CaptureUnit(uint8_t side, FieldPos field);
 
 // How a FIGHT turn left the battle.
 enum class TurnEnd : uint8_t {
-    Continue,  // the screen waits for the next FIGHT
+    Continue,  // the player is asked before the next turn
     Draw,      // ten turns without a decision, the player's headquarters standing
     Decided,   // an outcome was applied (BattleResult says which)
 };
 // The FIGHT button: both half-turns, the clock, the turn limit and the battle's end.
-TurnEnd FightTurn();
+TurnEnd FightTurn(BattleView& view);
 
 // Sells the units that no longer fit after a battle: over the station's capacity, or while the
 // free cargo is negative. Returns the ids of the sold units in order.
-std::vector<uint16_t> SellExcessUnits();
+std::vector<uint16_t> SellExcessUnits(BattleView& view);
 // Removes the next unit to sell kept in the country (0 travelling); the unit id, 0 for none.
 uint16_t PickUnitToSell(uint8_t country);
 

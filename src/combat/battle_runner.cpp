@@ -30,7 +30,7 @@ bool EncounterCanBeRefused() {
     return cs.AttackCode < AttackStationArmy || cs.AttackCode > AttackStationAirForce;
 }
 
-void SettleDeclinedEncounter() {
+void SettleDeclinedEncounter(BattleView& view) {
     TCombatSetup& cs = CombatSetup;
     const uint16_t code = cs.AttackCode;
     const bool paid =
@@ -40,38 +40,38 @@ void SettleDeclinedEncounter() {
         MissionGroups[cs.GroupIndex].Location = PickDestination(cs.GroupIndex, 1);
     const bool noConsequence = paid || code == AttackBankRobbery || code == AttackEspionage ||
                                code == AttackElimination || DefensiveGroupOnTheWay();
-    ApplyCombatOutcome(noConsequence ? ChoiceNoConsequence : ChoiceDeclined, 0);
+    ApplyCombatOutcome(view, noConsequence ? ChoiceNoConsequence : ChoiceDeclined, 0);
 }
 
 void AutomaticPlayer::Deploy(const std::vector<uint16_t>& tray) {
     size_t next = 0;
     for (uint8_t d = 0; d <= 2; ++d)
         for (uint8_t l = 1; l <= LaneCount; ++l)
-            if (next < tray.size()) DeployUnit(tray[next++], {1, d, l});
+            if (next < tray.size()) Place(tray[next++], {1, d, l});
 }
 
 BattleReport PlayBattle(BattlePlayer& player) {
     BattleReport report;
     GameState.CombatPhase = CombatPhaseSetUp;
     ClearFieldGrid();
-    LayoutFieldPositions();
-    DeployEnemyForce();
+    DeployEnemyForce(player);
     GameState.CombatPhase = CombatPhaseDeployment;
     const std::vector<uint16_t> tray = BuildDeployList();
-    if (EncounterCanBeRefused() && !player.AcceptEncounter()) {
-        SettleDeclinedEncounter();
+    const bool canRefuse = EncounterCanBeRefused();
+    if (!player.AcceptEncounter(canRefuse) && canRefuse) {
+        SettleDeclinedEncounter(player);
         CloseBattle();
         return report;
     }
     player.Deploy(tray);
     GameState.CombatPhase = CombatPhaseFight;
     for (;;) {
-        if (player.WithdrawBeforeTurn(CombatSetup.Turn)) {
-            ApplyCombatOutcome(ChoiceWithdraw, 0);
+        if (player.BeforeTurn(CombatSetup.Turn) == TurnChoice::Withdraw) {
+            ApplyCombatOutcome(player, ChoiceWithdraw, 0);
             report.End = BattleEnd::Withdrawn;
             break;
         }
-        const TurnEnd end = FightTurn();
+        const TurnEnd end = FightTurn(player);
         ++report.TurnsFought;
         if (end == TurnEnd::Continue) continue;
         report.End = end == TurnEnd::Draw ? BattleEnd::Draw : BattleEnd::Decided;

@@ -1,32 +1,52 @@
-// A whole encounter without a screen: the encounter's choice, deployment and the turns to the
-// end, with the player's choices supplied by a BattlePlayer (a script in tests, an automatic
-// player for the day cycle's headless runs). The battle screen plays the same rules itself.
+// The one flow of a battle, from the encounter's choice through the deployment and the turns to its
+// end. PlayBattle drives it; the player's side of it is a BattlePlayer: the battle screen (each step
+// runs the screen's modal loop until the player has chosen, and every call of BattleView draws),
+// the automatic player of the headless runs, and the players of the tests.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "combat/battle_fields.h"
+#include "combat/battle_flow.h"
+#include "combat/battle_view.h"
+#include "model/action_result.h"
 
 // Whether the encounter of the current set-up offers a way out (pay, run away, let them go);
 // attacks that must be met show only "OK".
 bool EncounterCanBeRefused();
 // The player declined: pays the tax or the bribe, sends a defensive group away, and applies the
 // outcome of the decline.
-void SettleDeclinedEncounter();
+void SettleDeclinedEncounter(BattleView& view);
 
-class BattlePlayer {
+// What the player does when a turn is due: FIGHT, or leave the battle (the retreat, with losses).
+enum class TurnChoice : uint8_t { Fight, Withdraw };
+
+// The player of a battle, and (as a BattleView) what the battle shows him. PlayBattle calls the
+// steps in order: AcceptEncounter once, Deploy once when the encounter is fought, then BeforeTurn
+// before every turn until the battle ends. A step returns when the player has chosen; while it
+// runs, the player acts through Place and Move, which answer what happened.
+class BattlePlayer : public BattleView {
 public:
-    virtual ~BattlePlayer() = default;
-    // Fight (true) or decline (false); asked only when the encounter can be refused.
-    virtual bool AcceptEncounter() { return true; }
-    // Places units from the tray with DeployUnit before the first turn.
+    // The encounter dialog: fight (true) or decline (false). Where the encounter cannot be refused
+    // the dialog offers only "OK" and the answer is not read.
+    virtual bool AcceptEncounter(bool /*canRefuse*/) { return true; }
+    // The deployment (CombatPhase 1010), up to "Finish Deploy": places units of the tray (agency
+    // slots, in tray order) on the blue block with Place.
     virtual void Deploy(const std::vector<uint16_t>& tray) = 0;
-    // Before each FIGHT the player may move units (MovePlayerUnit); true withdraws from the battle.
-    virtual bool WithdrawBeforeTurn(uint8_t /*turn*/) { return false; }
+    // Before turn `turn` (CombatPhase 1020, turn 1 right after "Finish Deploy"): may move the
+    // player's units with Move, then fights the turn or withdraws.
+    virtual TurnChoice BeforeTurn(uint8_t /*turn*/) { return TurnChoice::Fight; }
+
+protected:
+    // A unit of the tray onto a field of block 1 (DeployUnit).
+    ActionResult Place(uint16_t slot, FieldPos field) { return DeployUnit(*this, slot, field); }
+    // A player's unit onto another blue field, swapping with a player's unit there (MovePlayerUnit).
+    ActionResult Move(FieldPos from, FieldPos to) { return MovePlayerUnit(*this, from, to); }
 };
 
-// Fights every encounter and fills the blue block front row first, in tray order.
+// Fights every encounter, fills the blue block front row first in tray order, and fights every
+// turn; it shows nothing.
 class AutomaticPlayer : public BattlePlayer {
 public:
     void Deploy(const std::vector<uint16_t>& tray) override;
@@ -40,5 +60,6 @@ struct BattleReport {
     uint8_t TurnsFought = 0;
 };
 
-// Plays the encounter set up in CombatSetup to its end; CombatSetup is the template afterwards.
+// Plays the encounter set up in CombatSetup to its end with the player; CombatSetup is the
+// template afterwards and CombatPhase 0.
 BattleReport PlayBattle(BattlePlayer& player);

@@ -1,8 +1,10 @@
-// What the combat rules ask of the screen around them: drawing field units, the blast, hit and
-// capture animations, cards running along a path, the headquarters boxes, sounds, message boxes,
-// the coded message dialog and the map's station button. The battle screen implements it; the
-// rules run unchanged without a screen (every call of the default view does nothing), and tests
-// install a recording view.
+// What a battle shows while its rules run: units drawn on their fields, the blast, hit and
+// capture animations, cards running between places of the grid, the headquarters boxes, sounds,
+// message boxes, the coded message dialog and the map's station button. Every call speaks of the
+// grid (blocks, depths, lanes, sides), never of pixels: the battle screen turns those into its
+// layout. The default of every call does nothing, so the rules run without a screen; the battle
+// screen implements the calls as part of its BattlePlayer (combat/battle_runner.h), and tests
+// record them.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,29 @@ struct FieldPos {
     uint8_t depth = 0;
     uint8_t lane = 0;
     friend bool operator==(const FieldPos&, const FieldPos&) = default;
+};
+
+// Where a unit card stands during a run across the battle screen.
+struct CardPlace {
+    enum class Kind : uint8_t {
+        Field,           // on the field
+        ShortOfField,    // one card short of the field, on the side a unit of `side` attacks from
+        BesideField,     // beside the field, where a unit of `side` waits while two units swap
+        BelowField,      // one card below the field: the unit that steps aside in a swap
+        Headquarters,    // beside the headquarters box of `side`, where a striking unit stops
+        OffBattlefield,  // past the right edge of the screen, level with the field it left
+    };
+    Kind kind = Kind::Field;
+    FieldPos field;    // every kind but Headquarters
+    uint8_t side = 0;  // ShortOfField, BesideField: the moving unit's side; Headquarters: whose box
+
+    static CardPlace On(FieldPos f) { return {Kind::Field, f, 0}; }
+    static CardPlace ShortOf(FieldPos f, uint8_t attackerSide) { return {Kind::ShortOfField, f, attackerSide}; }
+    static CardPlace Beside(FieldPos f, uint8_t moverSide) { return {Kind::BesideField, f, moverSide}; }
+    static CardPlace Below(FieldPos f) { return {Kind::BelowField, f, 0}; }
+    static CardPlace AtHeadquarters(uint8_t side) { return {Kind::Headquarters, {}, side}; }
+    static CardPlace OffBattlefield(FieldPos left) { return {Kind::OffBattlefield, left, 0}; }
+    friend bool operator==(const CardPlace&, const CardPlace&) = default;
 };
 
 class BattleView {
@@ -34,8 +59,8 @@ public:
     virtual void AnimateHQStrike(FieldPos /*striker*/, uint8_t /*struckSide*/, uint8_t /*blastKind*/) {}
     // The six frames of a capture attempt on the target's card.
     virtual void AnimateCaptureAttempt(FieldPos /*attacker*/, FieldPos /*target*/, uint8_t /*blastKind*/) {}
-    // A unit card runs from one screen point to another in steps of the given length.
-    virtual void MoveCard(uint16_t /*unitId*/, int /*x0*/, int /*y0*/, int /*x1*/, int /*y1*/, int /*step*/) {}
+    // A unit's card runs from one place to another; a run off the battlefield is the quicker one.
+    virtual void MoveCard(uint16_t /*unitId*/, CardPlace /*from*/, CardPlace /*to*/) {}
     // Redraws a side's headquarters box (picture, names, strength).
     virtual void DrawSideBox(uint8_t /*side*/) {}
     // Redraws only the strength number of a side's headquarters box.
@@ -52,8 +77,3 @@ public:
     // Switches on the world map's station button of the current country.
     virtual void EnableStationButton() {}
 };
-
-// The view in use; a view that does nothing until a screen or a test installs its own.
-BattleView& CurrentBattleView();
-// nullptr restores the silent view.
-void SetBattleView(BattleView* view);

@@ -80,17 +80,17 @@ int StationCapacityIn(uint8_t country) {
     return type >= 1 && type <= StationTypeCount ? StationTypes[type].Capacity : 0;
 }
 
-void BankRobbed(uint8_t c) {
+void BankRobbed(BattleView& view, uint8_t c) {
     LogCombatEvent(EventBankRobbed, c, 0);
     AddToCash(CombatSetup.MoneyAtStakeAmount);
     GameState.EncounterOutcome = OutcomeLeaveCountry;
-    CurrentBattleView().ShowMessage("You`ve robbed the bank for " + FormatMoney(CombatSetup.MoneyAtStakeAmount).str());
+    view.ShowMessage("You`ve robbed the bank for " + FormatMoney(CombatSetup.MoneyAtStakeAmount).str());
     ChangeAttitude(c, -AttitudeSwing);
     CheckMissionGoal(0, GoalEventBankRobbed);
 }
 
-void NegotiationsWon(uint8_t c) {
-    CurrentBattleView().ShowMessage("Negotiations succeed. Agency status is friendly,You have agency house.");
+void NegotiationsWon(BattleView& view, uint8_t c) {
+    view.ShowMessage("Negotiations succeed. Agency status is friendly,You have agency house.");
     ChangeAttitude(c, AttitudeSwing);
     const uint8_t type = StationTypeIn(c);
     if (type == 0) {
@@ -98,12 +98,11 @@ void NegotiationsWon(uint8_t c) {
     } else if (type < Building) {
         OccupyStation(c, House, 0);
     }
-    CurrentBattleView().EnableStationButton();
+    view.EnableStationButton();
     CheckMissionGoal(0, GoalEventNone);
 }
 
-void DocumentStolen(uint8_t c) {
-    BattleView& view = CurrentBattleView();
+void DocumentStolen(BattleView& view, uint8_t c) {
     const uint8_t level = c <= CountryCapacity ? Countries[c].Level : 0;
     const DocumentTypes types = EspionageDocumentTypes(level);
     // With no free document of those kinds left the theft brings nothing but its consequences.
@@ -129,27 +128,26 @@ void DocumentStolen(uint8_t c) {
     CheckMissionGoal(0, GoalEventNone);
 }
 
-void PoliticianRemoved(uint8_t c) {
+void PoliticianRemoved(BattleView& view, uint8_t c) {
     const std::string lb(LineBreak);
-    CurrentBattleView().ShowMessage("Politician has been removed." + lb + "Profit from Contract for this job is:" +
-                                    FormatMoney(CombatSetup.MoneyAtStakeAmount).str() + lb +
-                                    "You must leave the country now.");
+    view.ShowMessage("Politician has been removed." + lb + "Profit from Contract for this job is:" +
+                     FormatMoney(CombatSetup.MoneyAtStakeAmount).str() + lb + "You must leave the country now.");
     AddToCash(CombatSetup.MoneyAtStakeAmount);
     GameState.EncounterOutcome = OutcomeLeaveCountry;
     ChangeAttitude(c, -AttitudeSwing);
     CheckMissionGoal(0, GoalEventNone);
 }
 
-void CoupWon(uint8_t c) {
+void CoupWon(BattleView& view, uint8_t c) {
     ChangeAttitude(c, AttitudeSwing);
-    CurrentBattleView().ShowMessage("YOU HAVE BASE");
+    view.ShowMessage("YOU HAVE BASE");
     const uint8_t type = StationTypeIn(c);
     if (type == 0) {
         OccupyStation(c, Base, 1);
     } else if (type < Base) {
         OccupyStation(c, Base, 0);
     }
-    CurrentBattleView().EnableStationButton();
+    view.EnableStationButton();
     // The units join the Base only while it has room for them.
     for (const auto& [unitClass, subType] : CoupUnits) {
         if (UnitsKeptIn(c) >= StationCapacityIn(c)) break;
@@ -184,7 +182,7 @@ uint8_t DeclineOutcomeCode() {
     return OutcomeNothing;
 }
 
-void ApplyCombatOutcome(uint8_t choice, uint8_t result) {
+void ApplyCombatOutcome(BattleView& view, uint8_t choice, uint8_t result) {
     switch (choice) {
         case ChoiceNoConsequence:
             GameState.EncounterOutcome = OutcomeNothing;
@@ -194,9 +192,9 @@ void ApplyCombatOutcome(uint8_t choice, uint8_t result) {
             ApplyRetreatLosses();
             break;
         case ChoiceBattleEnded:
-            if (result == ResultAgencyLost) ApplyDefeat();
-            if (result == ResultEnemyLost) ApplyVictory();
-            if (result == ResultEnemyRetreated) ApplyEnemyRetreat();
+            if (result == ResultAgencyLost) ApplyDefeat(view);
+            if (result == ResultEnemyLost) ApplyVictory(view);
+            if (result == ResultEnemyRetreated) ApplyEnemyRetreat(view);
             break;
         case ChoiceDeclined:
             GameState.EncounterOutcome = DeclineOutcomeCode();
@@ -206,9 +204,8 @@ void ApplyCombatOutcome(uint8_t choice, uint8_t result) {
     }
 }
 
-void ApplyDefeat() {
+void ApplyDefeat(BattleView& view) {
     TMessageRecord& m = GameState.MessageRecord;
-    BattleView& view = CurrentBattleView();
     if (!CombatSetup.StationBattle) {
         GameState.MissionResult = -1;
         m.MessageCode = 201;
@@ -224,19 +221,19 @@ void ApplyDefeat() {
     if (valid && Stations[slot].Type != 0) FreeStation(slot);
 }
 
-void ApplyEnemyRetreat() {
+void ApplyEnemyRetreat(BattleView& view) {
     GameState.MessageRecord = TMessageRecord{};
     GameState.MessageRecord.MessageCode = 105;
-    CurrentBattleView().ShowCodedMessage();
+    view.ShowCodedMessage();
 }
 
-void ApplyVictory() {
+void ApplyVictory(BattleView& view) {
     const uint8_t c = GameState.CurrentCountry;
-    if (Is(CombatKindUrban, 42)) BankRobbed(c);
-    if (Is(CombatKindLegal, 27)) NegotiationsWon(c);
-    if (Is(CombatKindUrban, 47)) DocumentStolen(c);
-    if (Is(CombatKindUrban, 48)) PoliticianRemoved(c);
-    if (Is(CombatKindArmy, 37)) CoupWon(c);
+    if (Is(CombatKindUrban, 42)) BankRobbed(view, c);
+    if (Is(CombatKindLegal, 27)) NegotiationsWon(view, c);
+    if (Is(CombatKindUrban, 47)) DocumentStolen(view, c);
+    if (Is(CombatKindUrban, 48)) PoliticianRemoved(view, c);
+    if (Is(CombatKindArmy, 37)) CoupWon(view, c);
     if (IsGroupCode(CombatSetup.AttackCode)) GroupBeaten();
 }
 

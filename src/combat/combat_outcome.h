@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "combat/battle_view.h"
 #include "model/combat_setup.h"
 #include "model/game_state.h"
 
@@ -15,13 +16,13 @@ inline constexpr uint8_t ChoiceWithdraw = 2;
 inline constexpr uint8_t ChoiceBattleEnded = 3;
 inline constexpr uint8_t ChoiceDeclined = 4;
 
-void ApplyCombatOutcome(uint8_t choice, uint8_t result);
+void ApplyCombatOutcome(BattleView& view, uint8_t choice, uint8_t result);
 // The EncounterOutcome of the current attack code after a decline or a withdrawal; 0 for a code
 // without one.
 uint8_t DeclineOutcomeCode();
-void ApplyDefeat();
-void ApplyVictory();
-void ApplyEnemyRetreat();
+void ApplyDefeat(BattleView& view);
+void ApplyVictory(BattleView& view);
+void ApplyEnemyRetreat(BattleView& view);
 // Writes side 1's headquarters strength back into the station, the boss or the main cargo plane.
 void StoreSideStrengths();
 

@@ -162,11 +162,11 @@ uint8_t HQStrikeBlastKind(uint16_t unitId) {
     return b ? b->headquarters : 0;
 }
 
-void DestroyFieldUnit(FieldPos pos) {
+void DestroyFieldUnit(BattleView& view, FieldPos pos) {
     TBattleField& f = FieldAt(pos);
     LogCombatEvent(EventUnitDestroyed, f.UnitId, f.Owner);
     ReportDestroyedUnit(f.UnitId, f.Owner, f.AgencySlot);
-    CurrentBattleView().RestoreField(pos);
+    view.RestoreField(pos);
     if (f.Owner == PlayerSide && IsAgencySlot(f.AgencySlot)) RemoveAgencyUnit(f.AgencySlot);
     f.Strength = 0;
     f.AgencySlot = 0;
@@ -174,10 +174,9 @@ void DestroyFieldUnit(FieldPos pos) {
     f.Owner = NoOwner;
 }
 
-TAttackOutcome ResolveAttack(FieldPos attacker, FieldPos defender) {
+TAttackOutcome ResolveAttack(BattleView& view, FieldPos attacker, FieldPos defender) {
     TBattleField& a = FieldAt(attacker);
     TBattleField& d = FieldAt(defender);
-    BattleView& view = CurrentBattleView();
     view.PlaySound(a.UnitId);
     view.AnimateBlast(attacker, defender, AttackBlastKind(a.UnitId), CatalogueTypeCode(a.UnitId) == LawyerTypeCode);
 
@@ -195,7 +194,7 @@ TAttackOutcome ResolveAttack(FieldPos attacker, FieldPos defender) {
         outcome.Result = DefenderDestroyed;
     }
     if (outcome.Result == DefenderDestroyed) {
-        DestroyFieldUnit(defender);
+        DestroyFieldUnit(view, defender);
     } else {
         view.DrawFieldUnit(defender);
     }

@@ -42,10 +42,10 @@ uint8_t HQStrikeBlastKind(uint16_t unitId);
 
 // Removes the unit of a field as a destroyed unit: logged, passed to the mission goal test, taken
 // out of the agency when it is the player's, the field emptied.
-void DestroyFieldUnit(FieldPos field);
+void DestroyFieldUnit(BattleView& view, FieldPos field);
 
 // One attack of the unit on the first field on the unit on the second.
-TAttackOutcome ResolveAttack(FieldPos attacker, FieldPos defender);
+TAttackOutcome ResolveAttack(BattleView& view, FieldPos attacker, FieldPos defender);
 
 // Sum of strength + level over every field unit of a side.
 uint16_t SideStrengthSum(uint8_t side);

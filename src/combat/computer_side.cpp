@@ -156,7 +156,7 @@ void PlaceEnemyUnit(uint16_t unitId, uint8_t experience, uint8_t block, uint8_t 
     f.Owner = ComputerSide;
 }
 
-void PlaceEnemyUnits() {
+void PlaceEnemyUnits(BattleView& view) {
     const int n = EnemyList[0].UnitId;
     const TPlacementPattern* pattern = nullptr;
     for (const auto& p : PlacementPatterns)
@@ -168,7 +168,6 @@ void PlaceEnemyUnits() {
     if (variants == 0) return;
     const auto& rows = pattern->Variants[size_t(platform::PlatformRandom(variants))];
     int next = 1;
-    BattleView& view = CurrentBattleView();
     for (uint8_t d = 0; d <= 2; ++d)
         for (uint8_t l = 1; l <= LaneCount; ++l) {
             if (SplitDigits(rows[d], l) != 1 || next > n) continue;
@@ -181,13 +180,13 @@ void PlaceEnemyUnits() {
         }
 }
 
-void DeployEnemyForce() {
+void DeployEnemyForce(BattleView& view) {
     InitPlacementPatterns();
     BuildEnemyList();
-    PlaceEnemyUnits();
+    PlaceEnemyUnits(view);
 }
 
-void EnemyRepositionTurn() {
+void EnemyRepositionTurn(BattleView& view) {
     std::array<LaneEntry, 3> lanes{};
     int playerUnits = 0;
     for (uint8_t l = 1; l <= LaneCount; ++l) {
@@ -235,12 +234,12 @@ void EnemyRepositionTurn() {
         TBattleField& goal = FieldAt(target);
         if (source.UnitId == 0) continue;
         if (goal.UnitId == 0) {
-            MoveFieldUnit(from, target, source.UnitId);
+            MoveFieldUnit(view, from, target, source.UnitId);
             goal.Moved = 1;
         } else if (!(from == target) && std::abs(FieldValue(source) - FieldValue(goal)) >= 2 && source.Moved == 0) {
             source.Moved = 1;
             goal.Moved = 1;
-            SwapFieldUnits(from, target);
+            SwapFieldUnits(view, from, target);
         }
     }
 }

@@ -33,15 +33,15 @@ uint8_t EnemyExperience(uint16_t unitId, uint8_t country, uint16_t index);
 // The country level the experience of an attack code starts from.
 int EnemyBaseLevel(uint16_t attackCode, uint8_t country);
 // Puts the listed units onto the red block by a placement pattern.
-void PlaceEnemyUnits();
+void PlaceEnemyUnits(BattleView& view);
 void PlaceEnemyUnit(uint16_t unitId, uint8_t experience, uint8_t block, uint8_t depth, uint8_t lane);
 // Digit 1 (hundreds), 2 (tens) or 3 (units) of a three-digit number.
 uint8_t SplitDigits(uint16_t number, uint8_t index);
 // InitPlacementPatterns, BuildEnemyList, PlaceEnemyUnits.
-void DeployEnemyForce();
+void DeployEnemyForce(BattleView& view);
 // The computer's rearrangement before its attack phase: its strongest units take the red
 // frontier of the lanes where the player's units stand.
-void EnemyRepositionTurn();
+void EnemyRepositionTurn(BattleView& view);
 
 // The rank picture of a level: levels past the five pictures show the last one.
 inline int RankPictureLevel(int level) { return level < 0 ? 0 : level > 5 ? 5 : level; }

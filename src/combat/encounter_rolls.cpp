@@ -3,8 +3,8 @@
 #include <array>
 
 #include "combat/attack_setup.h"
-#include "combat/battle_view.h"
 #include "combat/combat_common.h"
+#include "combat/encounter_setup_view.h"
 #include "model/combat_setup.h"
 #include "model/countries.h"
 #include "model/politics.h"
@@ -82,7 +82,7 @@ uint8_t ArrivalEncounterFor(uint8_t when, uint8_t arrival, int r) {
 }
 
 uint8_t RollArrivalEncounter(uint8_t when, uint8_t departure, uint8_t arrival) {
-    BattleView& view = CurrentBattleView();
+    EncounterSetupView& view = CurrentEncounterSetupView();
     if (departure == 0) view.ShowMessage("0 for Dep. Country in C3 Poss.Att.");
     if (arrival == 0) view.ShowMessage("0 for Arr. Country in C3 Poss.Att.");
     RandomSeed(TickSeed(5u * arrival + ClockSalt()));

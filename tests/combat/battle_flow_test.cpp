@@ -52,13 +52,12 @@ TEST_F(BattleFlow, PlayerAttackScenarios) {
     };
     for (const auto& c : cases) {
         ClearFieldGrid();
-        LayoutFieldPositions();
         ResetMissionEvents();
         const uint16_t slot = HireAt(c.attacker, fx::Soldier, c.attackerStrength);
         if (c.defenderStrength) PutComputer(c.defender, fx::Police, c.defenderStrength);
         if (c.blockFallBack) PutComputer(NextFieldAhead(c.defender, PlayerSide), fx::Police, 3);
         random.script = {99};  // no extra damage point: 14 against the police takes 5
-        SideAttackPhase(PlayerSide);
+        SideAttackPhase(view, PlayerSide);
 
         const TBattleField& a = FieldAt(c.attackerEnds);
         EXPECT_EQ(a.Owner, PlayerSide) << c.name;
@@ -87,7 +86,7 @@ TEST_F(BattleFlow, ComputerDamageReachesTheAgencySlot) {
     const uint16_t slot = HireAt({1, 0, 2}, fx::Soldier, 9);
     PutComputer({2, 0, 2}, fx::SpecialPolice, 14);
     random.script = {99};
-    SideAttackPhase(ComputerSide);
+    SideAttackPhase(view, ComputerSide);
     // 140 against 90: base 4, no extra point, one less by the ratio; the soldier holds with 6,
     // and its slot with it.
     EXPECT_EQ(FieldAt({1, 0, 2}).Strength, 6);
@@ -99,7 +98,7 @@ TEST_F(BattleFlow, DestroyedPlayerUnitLeavesTheAgencyAndIsNotLogged) {
     const uint16_t slot = HireAt({1, 2, 1}, fx::Soldier, 2);
     PutComputer({1, 1, 1}, fx::SpecialPolice, 14);
     random.script = {99};
-    SideAttackPhase(ComputerSide);
+    SideAttackPhase(view, ComputerSide);
     EXPECT_EQ(AgencyUnits[slot].UnitId, 0);
     EXPECT_EQ(FieldAt({1, 2, 1}).UnitId, fx::SpecialPolice);
     EXPECT_EQ(MissionEventCount(), 0);
@@ -109,12 +108,11 @@ TEST_F(BattleFlow, SecretaryTriesCapturesAndNeverAdvances) {
     int captured = 0;
     for (int trial = 0; trial < 40; ++trial) {
         ClearFieldGrid();
-        LayoutFieldPositions();
         ResetAgencyUnits();
         AddAgencyUnit(fx::Boss, BossSlotMode, 0);
         const uint16_t slot = HireAt({1, 0, 1}, fx::Secretary, 4);
         PutComputer({2, 0, 1}, fx::Soldier, 3, 10);
-        SideAttackPhase(PlayerSide);
+        SideAttackPhase(view, PlayerSide);
         EXPECT_EQ(FieldAt({1, 0, 1}).AgencySlot, slot);
         const TBattleField& t = FieldAt({2, 0, 1});
         EXPECT_EQ(t.UnitId, fx::Soldier);
@@ -167,7 +165,7 @@ TEST_F(BattleFlow, HeadquartersStrikeLowersTheBoxAndCanEndTheHalfTurn) {
     const uint16_t slot = HireAt({2, 2, 1}, fx::Soldier, 14);
     const uint16_t other = HireAt({1, 0, 2}, fx::Soldier, 5);
     random.script = {0};  // 140 against 110: base 2 and the extra point
-    SideAttackPhase(PlayerSide);
+    SideAttackPhase(view, PlayerSide);
     EXPECT_EQ(CombatSetup.Sides[2].HQStrength, 7);
     EXPECT_EQ(AgencyUnits[slot].Experience, 1);
     EXPECT_EQ(AgencyUnits[slot].Level, 0);
@@ -176,7 +174,7 @@ TEST_F(BattleFlow, HeadquartersStrikeLowersTheBoxAndCanEndTheHalfTurn) {
     EXPECT_EQ(FieldAt({2, 0, 2}).AgencySlot, other);  // lane 2 advanced
 
     CombatSetup.Sides[2].HQStrength = 2;
-    SideAttackPhase(PlayerSide);
+    SideAttackPhase(view, PlayerSide);
     EXPECT_EQ(CombatSetup.Sides[2].HQStrength, 0);
     EXPECT_EQ(CombatSetup.BattleResult, ResultEnemyLost);
     EXPECT_EQ(FieldAt({2, 0, 2}).AgencySlot, other);  // lane 2 did not act again
@@ -186,7 +184,7 @@ TEST_F(BattleFlow, BreakthroughAgainstAFirstStrikerIsARetreat) {
     CombatSetup.EnemyStrikesFirst = 1;
     CombatSetup.Sides[2].HQStrength = 1;
     HireAt({2, 2, 3}, fx::Soldier, 14);
-    SideAttackPhase(PlayerSide);
+    SideAttackPhase(view, PlayerSide);
     EXPECT_EQ(CombatSetup.Sides[2].HQStrength, 0);
     EXPECT_EQ(CombatSetup.BattleResult, ResultEnemyRetreated);
 }
@@ -197,7 +195,7 @@ TEST_F(BattleFlow, TenTurnsWithoutDecisionAreADrawAndTakeHundredMinutes) {
     TurnEnd end = TurnEnd::Continue;
     int turns = 0;
     while (end == TurnEnd::Continue && turns < 20) {
-        end = FightTurn();
+        end = FightTurn(view);
         ++turns;
     }
     EXPECT_EQ(end, TurnEnd::Draw);
@@ -213,7 +211,7 @@ TEST_F(BattleFlow, TenTurnsWithoutDecisionAreADrawAndTakeHundredMinutes) {
 TEST_F(BattleFlow, HeadquartersAtZeroAfterTenTurnsLoses) {
     CombatSetup.Sides[1].HQStrength = 0;
     CombatSetup.Turn = 10;
-    EXPECT_EQ(FightTurn(), TurnEnd::Decided);
+    EXPECT_EQ(FightTurn(view), TurnEnd::Decided);
     EXPECT_EQ(GameState.MissionResult, -1);
     EXPECT_EQ(view.codes, (std::vector<int32_t>{115, 201}));
 }
@@ -222,7 +220,7 @@ TEST_F(BattleFlow, DecisionInTheFirstHalfSkipsTheSecond) {
     CombatSetup.EnemyStrikesFirst = 1;
     CombatSetup.Sides[1].HQStrength = 1;
     PutComputer({1, 2, 1}, fx::SpecialPolice, 14);
-    EXPECT_EQ(FightTurn(), TurnEnd::Decided);
+    EXPECT_EQ(FightTurn(view), TurnEnd::Decided);
     EXPECT_EQ(CombatSetup.BattleResult, ResultAgencyLost);
     EXPECT_EQ(view.statusStrips, 1);  // the player's half never came
     EXPECT_EQ(CombatSetup.Turn, 1);
@@ -237,7 +235,7 @@ TEST_F(BattleFlow, SaleAfterBattleSellsOnlyUnitsThatGiveRoomBack) {
     const uint16_t fighter = Hire(fx::Fighter);
     GameState.FreeCargo = -100;
     GameState.Cash = 0;
-    const auto sold = SellExcessUnits();
+    const auto sold = SellExcessUnits(view);
     EXPECT_EQ(sold, (std::vector<uint16_t>{fx::Soldier, fx::Soldier}));
     EXPECT_EQ(AgencyUnits[plane].UnitId, fx::CargoPlane);
     EXPECT_EQ(AgencyUnits[fighter].UnitId, fx::Fighter);
@@ -257,7 +255,7 @@ TEST_F(BattleFlow, SaleAtAStationKeepsItsCapacityAndPrefersCapturedUnits) {
     const uint16_t c = Hire(fx::Criminal, fx::Alpha);
     const uint16_t d = Hire(fx::Bodyguard, fx::Alpha);
     AgencyUnits[d].CapturedMark = 1;
-    const auto sold = SellExcessUnits();
+    const auto sold = SellExcessUnits(view);
     EXPECT_EQ(sold, (std::vector<uint16_t>{fx::Bodyguard, fx::Soldier}));
     EXPECT_EQ(AgencyUnits[a].UnitId, 0);
     EXPECT_EQ(AgencyUnits[b].UnitId, fx::Police);
@@ -333,24 +331,24 @@ TEST_F(BattleFlow, DeploymentOffersUnitsByPlaceAndKind) {
     EXPECT_EQ(BuildDeployList(), (std::vector<uint16_t>{kept}));
 
     CombatSetup.StationBattle = 0;
-    EXPECT_EQ(DeployUnit(secretary, {2, 0, 1}).Text, "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE");
-    EXPECT_TRUE(DeployUnit(secretary, {1, 1, 1}).IsDone());
+    EXPECT_EQ(DeployUnit(view, secretary, {2, 0, 1}).Text, "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE");
+    EXPECT_TRUE(DeployUnit(view, secretary, {1, 1, 1}).IsDone());
     EXPECT_EQ(FieldAt({1, 1, 1}).Strength, 4);  // a secretary fights with her women's strength
-    EXPECT_EQ(DeployUnit(soldier, {1, 1, 1}).Text, "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
-    EXPECT_TRUE(DeployUnit(soldier, {1, 0, 1}).IsDone());
-    EXPECT_TRUE(MovePlayerUnit({1, 0, 1}, {1, 1, 1}).IsDone());
+    EXPECT_EQ(DeployUnit(view, soldier, {1, 1, 1}).Text, "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD");
+    EXPECT_TRUE(DeployUnit(view, soldier, {1, 0, 1}).IsDone());
+    EXPECT_TRUE(MovePlayerUnit(view, {1, 0, 1}, {1, 1, 1}).IsDone());
     EXPECT_EQ(FieldAt({1, 1, 1}).AgencySlot, soldier);
     EXPECT_EQ(FieldAt({1, 0, 1}).AgencySlot, secretary);
     PutComputer({2, 0, 2}, fx::Police, 3);
-    EXPECT_EQ(MovePlayerUnit({1, 0, 1}, {2, 1, 2}).Text, "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
-    EXPECT_EQ(MovePlayerUnit({2, 0, 2}, {1, 2, 2}).Text, "YOU CANT MOVE ENEMY UNITS");
+    EXPECT_EQ(MovePlayerUnit(view, {1, 0, 1}, {2, 1, 2}).Text, "YOU CAN ONLY MOVE UNITS ON BLUE FIELDS");
+    EXPECT_EQ(MovePlayerUnit(view, {2, 0, 2}, {1, 2, 2}).Text, "YOU CANT MOVE ENEMY UNITS");
 }
 
 TEST_F(BattleFlow, DeployUnitAnswersPlacedRefusedOrNothing) {
     const uint16_t soldier = Hire(fx::Soldier);
     const uint16_t placed = Hire(fx::Police);
     const uint16_t elsewhere = Hire(fx::Police, fx::Beta);  // kept at a station, not in the tray
-    ASSERT_TRUE(DeployUnit(placed, {1, 1, 1}).IsDone());
+    ASSERT_TRUE(DeployUnit(view, placed, {1, 1, 1}).IsDone());
     struct Case {
         const char* name;
         uint16_t slot;
@@ -372,7 +370,7 @@ TEST_F(BattleFlow, DeployUnitAnswersPlacedRefusedOrNothing) {
     };
     for (const auto& c : cases) {
         const auto before = BattleFields;
-        const ActionResult r = DeployUnit(c.slot, c.field);
+        const ActionResult r = DeployUnit(view, c.slot, c.field);
         EXPECT_EQ(r.Status, c.status) << c.name;
         EXPECT_EQ(r.Text, c.text) << c.name;
         if (c.status != ActionStatus::Done) {
@@ -384,7 +382,7 @@ TEST_F(BattleFlow, DeployUnitAnswersPlacedRefusedOrNothing) {
         EXPECT_EQ(FieldAt(c.field).AgencySlot, c.slot) << c.name;
         EXPECT_EQ(FieldAt(c.field).Owner, PlayerSide) << c.name;
         ClearFieldGrid();
-        ASSERT_TRUE(DeployUnit(placed, {1, 1, 1}).IsDone());
+        ASSERT_TRUE(DeployUnit(view, placed, {1, 1, 1}).IsDone());
     }
 }
 
@@ -421,7 +419,7 @@ TEST_F(BattleFlow, MovePlayerUnitAnswersMovedRefusedOrNothing) {
         PutComputer({2, 0, 2}, fx::Police, 3);
         PutComputer({1, 0, 3}, fx::Police, 3);
         FieldAt({1, 0, 3}).Holder = PlayerSide;  // moved in by the computer's reposition, holder kept
-        const ActionResult r = MovePlayerUnit(c.from, c.to);
+        const ActionResult r = MovePlayerUnit(view, c.from, c.to);
         EXPECT_EQ(r.Status, c.status) << c.name;
         EXPECT_EQ(r.Text, c.text) << c.name;
         if (c.status == ActionStatus::Done) {

@@ -10,9 +10,20 @@
 
 namespace {
 
-// Checks the grid after every half-turn (the status strip is redrawn after each one).
-class InvariantView : public RecordingView {
+// Declines now and then, deploys the tray and moves its units about between turns; checks the
+// grid after every half-turn (the status strip is redrawn after each one).
+class SoakPlayer : public AutomaticPlayer {
 public:
+    explicit SoakPlayer(std::mt19937& rng) : rng_(rng) {}
+    bool AcceptEncounter(bool) override { return rng_() % 8 != 0; }
+    TurnChoice BeforeTurn(uint8_t) override {
+        for (int i = 0; i < 2; ++i) {
+            const FieldPos from{uint8_t(1 + rng_() % 2), uint8_t(rng_() % 3), uint8_t(1 + rng_() % 3)};
+            const FieldPos to{uint8_t(1 + rng_() % 2), uint8_t(rng_() % 3), uint8_t(1 + rng_() % 3)};
+            Move(from, to);
+        }
+        return rng_() % 50 == 0 ? TurnChoice::Withdraw : TurnChoice::Fight;
+    }
     void DrawStatusStrip() override {
         ++halfTurns;
         std::set<uint16_t> slots;
@@ -35,21 +46,6 @@ public:
     }
     int halfTurns = 0;
     std::array<int, 3> hq{};
-};
-
-// Declines now and then, deploys the tray and moves its units about between turns.
-class SoakPlayer : public AutomaticPlayer {
-public:
-    explicit SoakPlayer(std::mt19937& rng) : rng_(rng) {}
-    bool AcceptEncounter() override { return rng_() % 8 != 0; }
-    bool WithdrawBeforeTurn(uint8_t) override {
-        for (int i = 0; i < 2; ++i) {
-            const FieldPos from{uint8_t(1 + rng_() % 2), uint8_t(rng_() % 3), uint8_t(1 + rng_() % 3)};
-            const FieldPos to{uint8_t(1 + rng_() % 2), uint8_t(rng_() % 3), uint8_t(1 + rng_() % 3)};
-            MovePlayerUnit(from, to);
-        }
-        return rng_() % 50 == 0;
-    }
 
 private:
     std::mt19937& rng_;
@@ -65,8 +61,6 @@ TEST_P(BattleSoak, TenThousandBattlesKeepTheGridSound) {
     const uint16_t escort[] = {fx::Soldier,   fx::SpecialSoldier, fx::Police,        fx::Lawyer,
                                fx::Secretary, fx::Bodyguard,      fx::Helicopter,    fx::Fighter,
                                fx::Tank,      fx::CargoPlane,     fx::BigCargoPlane, fx::Criminal};
-    InvariantView checks;
-    SetBattleView(&checks);
     std::mt19937 rng(20261221u + code);
     SoakPlayer player(rng);
     int decided = 0, draws = 0, declined = 0;
@@ -99,7 +93,7 @@ TEST_P(BattleSoak, TenThousandBattlesKeepTheGridSound) {
         g.Forces[3] = {uint8_t(rng() % 3), 4, 1, 1, fx::Secretary};
 
         if (SetupAttack(code, country, code == 44 || code == 101 ? group : country) == 0) continue;
-        checks.hq = {0, CombatSetup.Sides[1].HQStrength, CombatSetup.Sides[2].HQStrength};
+        player.hq = {0, CombatSetup.Sides[1].HQStrength, CombatSetup.Sides[2].HQStrength};
         const BattleReport report = PlayBattle(player);
         if (HasFatalFailure()) return;
         decided += report.End == BattleEnd::Decided;
@@ -111,7 +105,7 @@ TEST_P(BattleSoak, TenThousandBattlesKeepTheGridSound) {
     }
     EXPECT_GT(decided, Battles / 10);
     EXPECT_GT(draws + declined, 0);
-    EXPECT_GT(checks.halfTurns, Battles);
+    EXPECT_GT(player.halfTurns, Battles);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAttackCode, BattleSoak,

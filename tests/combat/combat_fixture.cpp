@@ -60,14 +60,13 @@ void DefineTypeNames() {
 void CombatTest::SetUp() {
     platform::SetClock(&clock);
     platform::SetRandom(&random);
-    SetBattleView(&view);
+    SetEncounterSetupView(&view);
     ResetGameState();
     ResetAgencyUnits();
     ResetCargoAndStations();
     ResetMissionGroups();
     ResetMissionEvents();
     ClearFieldGrid();
-    LayoutFieldPositions();
     Countries = {};
     CountryGroups = {};
     UnitCatalogue = {};
@@ -124,7 +123,7 @@ void CombatTest::SetUp() {
 }
 
 void CombatTest::TearDown() {
-    SetBattleView(nullptr);
+    SetEncounterSetupView(nullptr);
     platform::SetRandom(nullptr);
     platform::SetClock(nullptr);
 }

@@ -12,6 +12,7 @@
 
 #include "combat/battle_fields.h"
 #include "combat/battle_view.h"
+#include "combat/encounter_setup_view.h"
 #include "model/agency.h"
 #include "model/combat_setup.h"
 #include "model/countries.h"
@@ -43,21 +44,22 @@ private:
     platform::LcgRandom lcg_;
 };
 
-// Records every call of the rules on the screen.
-class RecordingView : public BattleView {
+// Records the calls of the rules on the screen: the battle's and the encounter set-up's.
+class RecordingView : public BattleView, public EncounterSetupView {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
     int ShowCodedMessage() override {
         codes.push_back(GameState.MessageRecord.MessageCode);
         return 0;
     }
-    void MoveCard(uint16_t unitId, int, int, int x1, int y1, int) override { moves.push_back({unitId, x1, y1}); }
+    void MoveCard(uint16_t unitId, CardPlace from, CardPlace to) override { moves.push_back({unitId, from, to}); }
     void EnableStationButton() override { ++stationButton; }
     void DrawStatusStrip() override { ++statusStrips; }
 
     struct Move {
         uint16_t unitId;
-        int x, y;
+        CardPlace from, to;
+        friend bool operator==(const Move&, const Move&) = default;
     };
     std::vector<std::string> messages;
     std::vector<int32_t> codes;

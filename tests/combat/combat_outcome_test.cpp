@@ -17,7 +17,7 @@ protected:
         CombatSetup.CombatKind = kind;
         CombatSetup.AttackSubcode = subcode;
         CombatSetup.BattleCountry = GameState.CurrentCountry;
-        ApplyCombatOutcome(ChoiceBattleEnded, ResultEnemyLost);
+        ApplyCombatOutcome(view, ChoiceBattleEnded, ResultEnemyLost);
     }
 };
 
@@ -37,9 +37,9 @@ TEST_F(Outcome, DeclineOutcomeByCode) {
         CombatSetup.EnemyStrikesFirst = c.first;
         EXPECT_EQ(DeclineOutcomeCode(), c.outcome) << c.code;
         GameState.EncounterOutcome = 77;
-        ApplyCombatOutcome(ChoiceDeclined, 0);
+        ApplyCombatOutcome(view, ChoiceDeclined, 0);
         EXPECT_EQ(GameState.EncounterOutcome, c.outcome) << c.code;
-        ApplyCombatOutcome(ChoiceNoConsequence, 0);
+        ApplyCombatOutcome(view, ChoiceNoConsequence, 0);
         EXPECT_EQ(GameState.EncounterOutcome, 0) << c.code;
     }
 }
@@ -56,7 +56,7 @@ TEST_F(Outcome, BankRobbery) {
     CombatSetup.CombatKind = 4;
     CombatSetup.AttackSubcode = 42;
     CombatSetup.BattleCountry = fx::Alpha;
-    ApplyCombatOutcome(ChoiceBattleEnded, ResultEnemyLost);
+    ApplyCombatOutcome(view, ChoiceBattleEnded, ResultEnemyLost);
     EXPECT_EQ(GameState.Cash, 251000);
     EXPECT_EQ(Countries[fx::Alpha].Attitude, -100);
     EXPECT_EQ(GameState.EncounterOutcome, 101);
@@ -124,7 +124,7 @@ TEST_F(Outcome, EliminationPaysTheContract) {
     CombatSetup.AttackCode = 48;
     CombatSetup.CombatKind = 4;
     CombatSetup.AttackSubcode = 48;
-    ApplyCombatOutcome(ChoiceBattleEnded, ResultEnemyLost);
+    ApplyCombatOutcome(view, ChoiceBattleEnded, ResultEnemyLost);
     EXPECT_EQ(GameState.Cash, 12350);
     EXPECT_EQ(view.messages.back(),
               "Politician has been removed.\r\nProfit from Contract for this job is:12,345$\r\nYou must leave the "
@@ -172,7 +172,7 @@ TEST_F(Outcome, BeatenGroupIsClearedAndWinsWhenItIsTheTarget) {
         CombatSetup.AttackCode = 303;
         CombatSetup.CombatKind = 3;
         CombatSetup.AttackSubcode = 31;
-        ApplyCombatOutcome(ChoiceBattleEnded, ResultEnemyLost);
+        ApplyCombatOutcome(view, ChoiceBattleEnded, ResultEnemyLost);
         EXPECT_EQ(MissionGroups[5].Leader, 0);
         EXPECT_EQ(MissionGroups[5].Kind, 0);
         EXPECT_EQ(MissionGroups[5].Location, 0);
@@ -182,7 +182,7 @@ TEST_F(Outcome, BeatenGroupIsClearedAndWinsWhenItIsTheTarget) {
 
 TEST_F(Outcome, DefeatLosesTheMissionOrTheStation) {
     CombatSetup.StationBattle = 0;
-    ApplyCombatOutcome(ChoiceBattleEnded, ResultAgencyLost);
+    ApplyCombatOutcome(view, ChoiceBattleEnded, ResultAgencyLost);
     EXPECT_EQ(GameState.MissionResult, -1);
     EXPECT_EQ(view.codes, (std::vector<int32_t>{201}));
 
@@ -191,7 +191,7 @@ TEST_F(Outcome, DefeatLosesTheMissionOrTheStation) {
     const uint16_t kept = Hire(fx::Police, fx::Delta);
     CombatSetup.StationBattle = 1;
     CombatSetup.StationSlot = slot;
-    ApplyCombatOutcome(ChoiceBattleEnded, ResultAgencyLost);
+    ApplyCombatOutcome(view, ChoiceBattleEnded, ResultAgencyLost);
     EXPECT_EQ(GameState.MissionResult, 0);
     EXPECT_EQ(GameState.MessageRecord.Arg1, fx::Delta);
     EXPECT_EQ(GameState.MessageRecord.Arg2, 3);
@@ -199,7 +199,7 @@ TEST_F(Outcome, DefeatLosesTheMissionOrTheStation) {
     EXPECT_EQ(Countries[fx::Delta].StationType, 0);
     EXPECT_EQ(AgencyUnits[kept].StationCountry, fx::Delta);  // the units stay where they were kept
 
-    ApplyCombatOutcome(ChoiceBattleEnded, ResultEnemyRetreated);
+    ApplyCombatOutcome(view, ChoiceBattleEnded, ResultEnemyRetreated);
     EXPECT_EQ(view.codes.back(), 105);
     EXPECT_EQ(GameState.MessageRecord.Arg1, 0);
 }
@@ -252,7 +252,7 @@ TEST_F(Outcome, DecliningPaysOnceAndSendsDefensiveGroupsAway) {
         CombatSetup.AttackCode = c.code;
         CombatSetup.EnemyStrikesFirst = c.first;
         CombatSetup.MoneyAtStakeAmount = 6000;
-        SettleDeclinedEncounter();
+        SettleDeclinedEncounter(view);
         EXPECT_EQ(GameState.Cash, c.cashAfter) << c.code;
         EXPECT_EQ(GameState.EncounterOutcome, c.outcome) << c.code;
     }
@@ -263,7 +263,7 @@ TEST_F(Outcome, DecliningPaysOnceAndSendsDefensiveGroupsAway) {
     CombatSetup = NewCombatSetup;
     CombatSetup.AttackCode = 304;
     CombatSetup.GroupIndex = 6;
-    SettleDeclinedEncounter();
+    SettleDeclinedEncounter(view);
     EXPECT_NE(MissionGroups[6].Location, fx::Alpha);
     EXPECT_NE(MissionGroups[6].Location, fx::Beta);
     EXPECT_EQ(GameState.EncounterOutcome, 0);

@@ -95,7 +95,7 @@ TEST_F(ComputerSideTest, PlacementPatterns) {
         EnemyList[0].UnitId = uint16_t(c.units);
         for (int i = 1; i <= c.units; ++i) EnemyList[size_t(i)] = {fx::Soldier, uint8_t(20 * i), 0};
         random.script = {c.draw};
-        PlaceEnemyUnits();
+        PlaceEnemyUnits(view);
         EXPECT_EQ(RedUnits(), c.fields) << c.units << " units";
         if (c.units > 0) {
             const TBattleField& first = FieldAt(c.fields[0]);
@@ -168,7 +168,7 @@ TEST_F(ComputerSideTest, RepositionTurn) {
         for (const auto& [pos, strength] : c.players) PutPlayer(pos, Hire(fx::Soldier), strength);
         for (const auto& [pos, strength] : c.computers) PutComputer(pos, fx::Police, strength);
         for (const auto& pos : c.blueHeld) FieldAt(pos).Holder = PlayerSide;
-        EnemyRepositionTurn();
+        EnemyRepositionTurn(view);
         std::vector<std::pair<FieldPos, uint8_t>> found;
         ForEachField([&](FieldPos p, const TBattleField& f) {
             if (f.Owner == ComputerSide) found.push_back({p, f.Strength});

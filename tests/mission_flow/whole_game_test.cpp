@@ -39,7 +39,8 @@ protected:
         if (groupBattlesWon && CombatSetup.GroupIndex != 0) {
             // A battle screen whose fight the player won: the group's headquarters fell.
             CombatSetup.BattleResult = ResultEnemyLost;
-            ApplyCombatOutcome(ChoiceBattleEnded, ResultEnemyLost);
+            BattleView silent;
+            ApplyCombatOutcome(silent, ChoiceBattleEnded, ResultEnemyLost);
             CombatSetup = NewCombatSetup;
             ++decided;
             return;

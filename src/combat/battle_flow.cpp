@@ -311,11 +311,11 @@ TurnEnd FightTurn(BattleView& view) {
     if (BattleDecided()) return EndBattle(view);
     if (cs.Turn <= TurnLimit) return TurnEnd::Continue;
 
-    GameState.MessageRecord.MessageCode = 115;
+    GameState.MessageRecord.MessageCode = MessageLastTurnOver;
     view.ShowCodedMessage();
     if (IsGroupMeetingCode(cs.AttackCode) && cs.GroupIndex >= 1 && cs.GroupIndex <= MissionGroupCount &&
         !MissionGroups[cs.GroupIndex].Aggressive) {
-        GameState.MessageRecord.MessageCode = 110;
+        GameState.MessageRecord.MessageCode = MessageEnemyLeftCountry;
         view.ShowCodedMessage();
         MissionGroups[cs.GroupIndex].Location = PickDestination(cs.GroupIndex, 1);
     }

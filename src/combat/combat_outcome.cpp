@@ -160,7 +160,8 @@ void GroupBeaten() {
     const uint8_t gi = CombatSetup.GroupIndex;
     if (gi < 1 || gi > MissionGroupCount) return;
     TMissionGroup& g = MissionGroups[gi];
-    if (GameState.MissionType == MissionFindAndDestroy && g.Leader == GameState.GoalTarget) GameState.MissionResult = 1;
+    if (GameState.MissionType == MissionFindAndDestroy && g.Leader == GameState.GoalTarget)
+        GameState.MissionResult = MissionResultWon;
     g.Kind = 0;
     g.Leader = 0;
     g.Location = 0;
@@ -207,14 +208,14 @@ void ApplyCombatOutcome(BattleView& view, uint8_t choice, uint8_t result) {
 void ApplyDefeat(BattleView& view) {
     TMessageRecord& m = GameState.MessageRecord;
     if (!CombatSetup.StationBattle) {
-        GameState.MissionResult = -1;
-        m.MessageCode = 201;
+        GameState.MissionResult = MissionResultLost;
+        m.MessageCode = MessageBossDead;
         view.ShowCodedMessage();
         return;
     }
     const uint8_t slot = CombatSetup.StationSlot;
     const bool valid = slot >= 1 && slot <= StationSlotCount;
-    m.MessageCode = 202;
+    m.MessageCode = MessageStationDestroyed;
     m.Arg1 = valid ? Stations[slot].Country : 0;
     m.Arg2 = valid ? Stations[slot].Type : 0;
     view.ShowCodedMessage();
@@ -223,7 +224,7 @@ void ApplyDefeat(BattleView& view) {
 
 void ApplyEnemyRetreat(BattleView& view) {
     GameState.MessageRecord = TMessageRecord{};
-    GameState.MessageRecord.MessageCode = 105;
+    GameState.MessageRecord.MessageCode = MessageEnemyRetreated;
     view.ShowCodedMessage();
 }
 

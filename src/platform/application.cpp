@@ -348,6 +348,11 @@ void Application::RunUntilInputEnds() {
     }
 }
 
+void Application::RunLoopUntil(const std::function<bool()>& done) {
+    Loop loop;
+    RunLoop(loop, done);
+}
+
 void Application::ProcessPendingMessages() {
     Loop loop;
     loop.pumpOnly = true;

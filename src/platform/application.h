@@ -68,6 +68,9 @@ public:
     void Terminate();
     bool Terminated() const { return terminated_; }
 
+    // Runs a nested loop for the forms as they stand (the active modal form keeps the input) until done()
+    // answers true or the program ends: a screen waiting for its player in the middle of a handler.
+    void RunLoopUntil(const std::function<bool()>& done);
     // Dispatches what is queued now (paints included) and returns.
     void ProcessPendingMessages();
     // Queues an event for the running loop, taken before the back end's own; a pause leaves it queued.

@@ -89,6 +89,24 @@ TPoint BesideField(FieldPos target, uint8_t moverSide) {
     return {x, t.Y};
 }
 
+TPoint CardPoint(CardPlace place) {
+    switch (place.kind) {
+        case CardPlace::Kind::ShortOfField:
+            return ShortOfField(place.field, place.side);
+        case CardPlace::Kind::BesideField:
+            return BesideField(place.field, place.side);
+        case CardPlace::Kind::BelowField:
+            return {FieldPlace(place.field).X, FieldPlace(place.field).Y + CardSize};
+        case CardPlace::Kind::Headquarters:
+            return StrikePoint(place.side);
+        case CardPlace::Kind::OffBattlefield:
+            return OffTheField(place.field);
+        case CardPlace::Kind::Field:
+            break;
+    }
+    return FieldPlace(place.field);
+}
+
 TPoint OffTheField(FieldPos from) { return {ScreenRight, FieldPlace(from).Y}; }
 
 }  // namespace battle_layout

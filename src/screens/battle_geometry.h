@@ -79,9 +79,12 @@ bool TrayCanScroll(int scroll, int count, int direction);
 platform::TPoint StrikePoint(uint8_t struckSide);
 // The point a card stops at before an occupied field: one card short of it, on the attacker's side.
 platform::TPoint ShortOfField(FieldPos target, uint8_t attackerSide);
-// Where the player's card waits beside a field while two units change places: one card to its
-// left, or to its right when that would leave the screen; a computer card waits on the right.
+// Where a card waits beside a field while two units change places: one card to its left for the
+// player's units (to its right where that would leave the screen), to its right for the computer's.
 platform::TPoint BesideField(FieldPos target, uint8_t moverSide);
+// Where a card screen point stands: a field, short of or below a field, beside a headquarters box,
+// or off the battlefield.
+platform::TPoint CardPoint(CardPlace place);
 // Where a fleeing card leaves the screen: x 800 at the height of its field.
 platform::TPoint OffTheField(FieldPos from);
 

@@ -101,6 +101,12 @@ void ShowStationsOverview() { F_Baza3->ShowModal(); }
 
 void ShowBattleScreen() { F_COMBAT->ShowModal(); }
 
+EncounterAnswer OpenEncounterDialog() {
+    F_poruka->Tag = 1;
+    F_poruka->ShowModal();
+    return {F_poruka->Declined(), F_poruka->DeploymentSkipped()};
+}
+
 void ShowDailyReport(uint8_t days) {
     F_noviDan->Tag = days;
     F_noviDan->ShowModal();

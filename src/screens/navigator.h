@@ -33,6 +33,13 @@ void ShowStationScreen();
 int32_t ShowStationPurchase(int32_t tag);
 void ShowStationsOverview();
 void ShowBattleScreen();
+// The encounter dialog over the battle screen: whether the player declined, and whether he chose to
+// fight without a unit to deploy.
+struct EncounterAnswer {
+    bool Declined = false;
+    bool DeploymentSkipped = false;
+};
+EncounterAnswer OpenEncounterDialog();
 // The daily report for the days that passed.
 void ShowDailyReport(uint8_t days);
 // The result screen: statistics during a game (modal), or the end of the mission (the map closed,

@@ -79,7 +79,11 @@ TEST(BattleGeometry, ChevronsAndTheCardsStops) {
     EXPECT_EQ(ShortOfField({1, 0, 1}, 2), (TPoint{352, 31}));
     EXPECT_EQ(BesideField({1, 1, 3}, 1), (TPoint{93, 281}));
     EXPECT_EQ(BesideField({1, 2, 1}, 1), (TPoint{130, 31}));
-    EXPECT_EQ(OffTheField({2, 1, 2}), (TPoint{800, 156}));
+    EXPECT_EQ(CardPoint(CardPlace::Beside({2, 1, 1}, 2)), (TPoint{631, 31}));
+    EXPECT_EQ(CardPoint(CardPlace::OffBattlefield({2, 1, 2})), (TPoint{800, 156}));
+    EXPECT_EQ(CardPoint(CardPlace::Below({1, 0, 2})), (TPoint{304, 230}));
+    EXPECT_EQ(CardPoint(CardPlace::AtHeadquarters(2)), (TPoint{667, 160}));
+    EXPECT_EQ(CardPoint(CardPlace::On({2, 2, 3})), (TPoint{668, 281}));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
-// battle_shots <data folder> <output folder>: plays battles on the game's own forms, driven by a
-// script as a player would, and writes the screen as PNGs at the moments worth looking at: the
-// encounter dialog of each kind, the deployment, a drag, the hover panel, a fight in mid-animation
-// and the end.
+// battle_shots [--window] <data folder> <output folder>: plays battles on the game's own forms as a
+// player would (presses, drags and clicks queued as input events by a timer, one step at a time,
+// while the screens wait for the player) and writes what the window shows as PNGs at the moments
+// worth looking at: the encounter dialog of each kind, the deployment, a drag, the hover panel, a
+// fight in mid-animation and the end. With --window the game runs in a real window (under Xvfb, for
+// example) and the pictures are read back from it; without, on the headless back end.
 #include <cstdio>
+#include <cstring>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,13 +23,14 @@
 #include "model/stations.h"
 #include "platform/application.h"
 #include "platform/backend_headless.h"
+#include "platform/backend_sdl.h"
 #include "platform/message_box.h"
-#include "platform/screenshot.h"
 #include "platform/sound.h"
-#include "platform_base/files.h"
+#include "platform/timer.h"
 #include "platform_base/paths.h"
 #include "screens/battle.h"
 #include "screens/battle_geometry.h"
+#include "screens/encounter.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
 #include "screens/startup.h"
@@ -34,21 +40,86 @@ namespace {
 using namespace platform;
 
 std::string Output;
-Application* Running = nullptr;
-HeadlessBackend* Input = nullptr;
-Script* Steps = nullptr;
 
 void Shot(const std::string& name) {
-    const std::vector<uint8_t> png = EncodePng(Running->ComposeScreen());
-    WriteFileAtomic(Output + "/" + name + ".png", std::span<const uint8_t>(png));
-    std::printf("%s.png\n", name.c_str());
+    if (App().SaveScreenshot(Output + "/" + name + ".png")) std::printf("%s.png\n", name.c_str());
 }
 
 TPoint Centre(TPoint corner) { return {corner.X + CardSize / 2, corner.Y + CardSize / 2}; }
 
+void Post(EventKind kind, TPoint p) {
+    InputEvent e;
+    e.Kind = kind;
+    e.X = p.X;
+    e.Y = p.Y;
+    App().PostEvent(e);
+}
+
+// The steps of the play, one taken at each tick of a timer; a step that answers false is tried
+// again at the next tick (it waits for the screen it needs).
+std::deque<std::function<bool()>> Steps;
+void Then(std::function<bool()> step) { Steps.push_back(std::move(step)); }
+void ThenDo(std::function<void()> action) {
+    Then([action] {
+        action();
+        return true;
+    });
+}
+
+TForm* Top() { return App().ModalStack().empty() ? nullptr : App().ModalStack().back(); }
+void WaitFor(TForm* form) {
+    Then([form] { return Top() == form; });
+}
+
+void Press(TPoint p) {
+    Post(EventKind::MouseDown, p);
+    Post(EventKind::MouseUp, p);
+}
+void Click(TForm* form, const TControl& c) {
+    WaitFor(form);
+    ThenDo([&c] { Press({c.ScreenOrigin().X + c.Width / 2, c.ScreenOrigin().Y + c.Height / 2}); });
+}
+void Drag(TPoint a, TPoint b) {
+    WaitFor(F_COMBAT);
+    ThenDo([a, b] {
+        Post(EventKind::MouseDown, a);
+        Post(EventKind::MouseMove, {(a.X + b.X) / 2, (a.Y + b.Y) / 2});
+        Post(EventKind::MouseMove, b);
+        Post(EventKind::MouseUp, b);
+    });
+}
 void DragTrayTo(int k, FieldPos f) {
-    const TPoint a = Centre(battle_layout::TraySlotPlace(k)), b = Centre(battle_layout::FieldPlace(f));
-    Steps->Drag("F_COMBAT", a.X, a.Y, b.X, b.Y);
+    Drag(Centre(battle_layout::TraySlotPlace(k)), Centre(battle_layout::FieldPlace(f)));
+}
+
+// The battle screen is shown from a timer of its own: its modal loop runs while the steps go on.
+TTimer Opener(10, false);
+void OpenBattle(uint16_t code, uint8_t country, uint8_t second) {
+    Then([] { return Top() == nullptr; });
+    ThenDo([=] {
+        SetupAttack(code, country, second);
+        Opener.SetEnabled(true);
+    });
+    WaitFor(F_poruka);
+}
+
+// FIGHT until the battle screen closes; what the end shows is photographed and closed.
+void FightToTheEnd(const std::string& endShot) {
+    Then([endShot] {
+        if (!F_COMBAT->Visible()) return true;
+        TForm* top = Top();
+        if (auto* box = dynamic_cast<TMessageBoxForm*>(top)) {
+            box->Answer("OK");
+        } else if (top == F_COMBAT) {
+            const TControl& b = F_COMBAT->sbtAttack;
+            Press({b.Left + b.Width / 2, b.Top + b.Height / 2});
+        } else if (top) {
+            static bool shot = false;
+            if (!shot && !endShot.empty()) Shot(endShot), shot = true;
+            top->Close();
+        }
+        return false;
+    });
 }
 
 // The pause of the animations; takes one picture at the chosen pause of the battle.
@@ -64,80 +135,25 @@ public:
 };
 ShotAtPause Pauses;
 
-// Closes what the end of a battle shows and presses FIGHT until the battle screen is gone; the
-// first coded dialog over the battle is photographed.
-void FightToTheEnd(const std::string& endShot) {
-    static std::string end;
-    end = endShot;
-    static std::function<void()> step;
-    step = [] {
-        if (!F_COMBAT->Visible()) return;
-        TForm* top = Running->ModalStack().empty() ? nullptr : Running->ModalStack().back();
-        ScriptStep again;
-        again.kind = ScriptStep::Kind::Do;
-        again.action = step;
-        Steps->PushFront(again);
-        if (auto* box = dynamic_cast<TMessageBoxForm*>(top)) {
-            box->Answer("OK");
-        } else if (top == F_COMBAT) {
-            ScriptStep fight;
-            fight.kind = ScriptStep::Kind::Click;
-            fight.form = "F_COMBAT";
-            fight.control = "sbtAttack";
-            Steps->PushFront(fight);
-        } else if (top) {
-            if (!end.empty()) Shot(end), end.clear();
-            top->Close();
-        }
-    };
-    Steps->Do(step);
-}
-
 void Escort(const std::vector<std::pair<uint8_t, uint8_t>>& types, uint8_t country) {
     for (const auto& [c, s] : types) AddAgencyUnit(PickUnitForCountry(c, s, country), 0, 0);
 }
 
-// The encounter dialog over its battle screen, then declined or answered OK and fought.
+// The encounter dialog over its battle screen, then declined, or answered OK and fought.
 void Encounter(const std::string& name, uint16_t code, uint8_t country, uint8_t second) {
-    SetupAttack(code, country, second);
-    Steps->Do([] { ShowBattleScreen(); });
-    Steps->Wait(500);
-    Steps->Do([name] { Shot(name); });
-    if (code >= 203 && code <= 205) {
-        Steps->Click("F_poruka", "BT3");
-        Steps->AnswerMessageBox("You don`t have any units for this type of combat.", "OK");
+    OpenBattle(code, country, second);
+    ThenDo([name] { Shot(name); });
+    if (code >= AttackStationArmy && code <= AttackStationAirForce) {
+        Click(F_poruka, F_poruka->BT3);
         FightToTheEnd("");
     } else {
-        Steps->Click("F_poruka", "bt2");
-        Steps->Click("F_poruka", "LB1");
+        Click(F_poruka, F_poruka->bt2);
+        Click(F_poruka, F_poruka->LB1);
     }
-    Input->RunScript();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: battle_shots <data folder> <output folder>\n");
-        return 2;
-    }
-    Output = argv[2];
-    SetAppFolder(argv[1]);
-    SoundRecorder silence;
-    SetSoundBackend(&silence);
-    auto backend = std::make_unique<HeadlessBackend>(1000, 14 * 3600 * 1000);
-    HeadlessBackend& headless = *backend;
-    Application app(std::move(backend));
-    Running = &app;
-    Steps = &headless.GetScript();
-    Input = &headless;
-    BuildGameWorld();
-    if (!LoadStartupPictures()) return 1;
-    CreateGameScreens();
-    SetModelView(&Pauses);
-    app.MainForm()->Show();
-
-    constexpr uint8_t France = 5, Norway = 1, States = 29;
+void SetUpGame() {
+    constexpr uint8_t France = 5, Norway = 1;
     AddAgencyUnit(3, BossSlotMode, 0);
     GameState.PlayerName = "Alex Marlow";
     GameState.Cash = 1250000;
@@ -147,52 +163,97 @@ int main(int argc, char** argv) {
     GameState.Hour = 14;
     Escort({{3, 2}, {3, 5}, {3, 6}, {3, 4}, {5, 2}, {5, 2}, {5, 3}, {5, 8}, {5, 1}}, France);
     OccupyStation(France, 3, 1);
-    for (int s = 1; s <= AgencyUnitSlotCount; ++s)
-        if (AgencyUnits[size_t(s)].UnitId != 0 && AgencyUnits[size_t(s)].Class == 3)
-            AgencyUnits[size_t(s)].StationCountry = 0;
-
     Countries[Norway].Attitude = -60;
-    Encounter("encounter-interception", 54, States, Norway);
-    Encounter("encounter-station-attack", 203, France, France);
-    GameState.CurrentCountry = Norway;
     MissionGroups[1].Kind = 41;
     MissionGroups[1].Leader = 28;
     MissionGroups[1].Location = Norway;
     MissionGroups[1].Aggressive = 1;
     for (int k = 1; k <= 3; ++k)
         MissionGroups[1].Forces[size_t(k)] = {2, 5, uint8_t(k), 1, PickUnitForCountry(5, uint8_t(k), Norway)};
-    Encounter("encounter-group", 44, Norway, 1);
-    GameState.CurrentCountry = France;
-    Encounter("encounter-bank-robbery", 42, France, France);
+}
+
+void Play() {
+    constexpr uint8_t France = 5, Norway = 1, States = 29;
+    Encounter("battle-encounter-interception", AttackAirspace, States, Norway);
+    Encounter("battle-encounter-station-attack", AttackStationArmy, France, France);
+    ThenDo([] { GameState.CurrentCountry = Norway; });
+    Encounter("battle-encounter-group", AttackGroupMeeting, Norway, 1);
+    ThenDo([] { GameState.CurrentCountry = France; });
+    Encounter("battle-encounter-bank-robbery", AttackBankRobbery, France, France);
 
     // A bank robbery fought: deployment, a drag, the hover panel, a blast, the end.
-    SetupAttack(42, France, France);
-    Steps->Do([] { ShowBattleScreen(); });
-    Steps->Wait(500);
-    Steps->Click("F_poruka", "bt1");
-    Steps->Click("F_poruka", "LB2");
+    OpenBattle(AttackBankRobbery, France, France);
+    Click(F_poruka, F_poruka->bt1);
+    Click(F_poruka, F_poruka->LB2);
     DragTrayTo(1, {1, 0, 1});
     DragTrayTo(2, {1, 0, 2});
     DragTrayTo(3, {1, 1, 3});
-    Steps->Click("F_COMBAT", "sbtSCRdesno");
-    Steps->Do([] { Shot("deployment"); });
+    Click(F_COMBAT, F_COMBAT->sbtSCRdesno);
+    WaitFor(F_COMBAT);
+    ThenDo([] { Shot("battle-deployment"); });
     const TPoint from = Centre(battle_layout::TraySlotPlace(4)), to = Centre(battle_layout::FieldPlace({1, 0, 3}));
-    Steps->Down("F_COMBAT", from.X, from.Y);
-    Steps->Move("F_COMBAT", (from.X + to.X) / 2, (from.Y + to.Y) / 2);
-    Steps->Move("F_COMBAT", to.X - 20, to.Y + 30);
-    Steps->Do([] { Shot("drag"); });
-    Steps->Up("F_COMBAT", to.X, to.Y);
-    Steps->Click("F_COMBAT", "sbtKrajDeploy");
-    const TPoint red = Centre(battle_layout::FieldPlace({2, 0, 2}));
-    Steps->Move("F_COMBAT", red.X, red.Y);
-    Steps->Do([] { Shot("hover-panel"); });
-    Steps->Do([] {
+    ThenDo([=] {
+        Post(EventKind::MouseDown, from);
+        Post(EventKind::MouseMove, {(from.X + to.X) / 2, (from.Y + to.Y) / 2});
+        Post(EventKind::MouseMove, {to.X - 20, to.Y + 30});
+    });
+    ThenDo([] { Shot("battle-drag"); });
+    ThenDo([=] { Post(EventKind::MouseUp, to); });
+    Click(F_COMBAT, F_COMBAT->sbtKrajDeploy);
+    ThenDo([] { Post(EventKind::MouseMove, Centre(battle_layout::FieldPlace({2, 0, 2}))); });
+    ThenDo([] { Shot("battle-hover-panel"); });
+    ThenDo([] {
         Pauses.count = 0;
         Pauses.at = 9;
-        Pauses.name = "fight";
+        Pauses.name = "battle-fight";
     });
-    FightToTheEnd("end");
-    headless.RunScript();
+    FightToTheEnd("battle-end");
+    Then([] { return Top() == nullptr; });
+    ThenDo([] { App().Terminate(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool window = argc == 4 && std::strcmp(argv[1], "--window") == 0;
+    if (argc != 3 && !window) {
+        std::fprintf(stderr, "usage: battle_shots [--window] <data folder> <output folder>\n");
+        return 2;
+    }
+    SetAppFolder(argv[argc - 2]);
+    Output = argv[argc - 1];
+    SoundRecorder silence;
+    SetSoundBackend(&silence);
+    std::unique_ptr<Backend> backend;
+    if (window) {
+        backend = std::make_unique<SdlBackend>("KVRN");
+    } else {
+        backend = std::make_unique<HeadlessBackend>(1000, 14 * 3600 * 1000);
+    }
+    Backend* raw = backend.get();
+    Application app(std::move(backend));
+    BuildGameWorld();
+    if (!LoadStartupPictures()) return 1;
+    CreateGameScreens();
+    SetModelView(&Pauses);
+    SetUpGame();
+    Play();
+    Opener.OnTimer = [] {
+        Opener.SetEnabled(false);
+        ShowBattleScreen();
+    };
+    TTimer player(window ? 400 : 100);
+    player.OnTimer = [] {
+        if (!Steps.empty() && Steps.front()()) Steps.pop_front();
+    };
+    if (window) {
+        app.Run();
+    } else {
+        // The play waits on its own timer, never on a script.
+        static_cast<HeadlessBackend*>(raw)->GetScript().DryBudgetMs = 1'000'000'000;
+        app.MainForm()->Show();
+        app.RunLoopUntil([&] { return app.Terminated(); });
+    }
     SetModelView(nullptr);
     DestroyForms();
     return 0;

@@ -31,18 +31,22 @@ TRect CardRect(int x, int y) { return Bounds(x, y, FieldSize, FieldHeight); }
 
 }  // namespace
 
-// The card of the unit that starts to run from (x0, y0): the field it stands on, or the nearest
-// field holding that unit when it starts between fields.
+// The card of the unit that starts to run: the field it leaves, or, for a card that starts beside a
+// field, the nearest field where a unit of that id and of the running side stands.
 void TF_COMBAT::RenderMovingCard(uint16_t unitId, CardPlace from, int x0, int y0) {
+    using Kind = CardPlace::Kind;
     const TBattleField* best = nullptr;
-    if (from.kind == CardPlace::Kind::Field && IsField(from.field) && FieldAt(from.field).UnitId == unitId)
+    if ((from.kind == Kind::Field || from.kind == Kind::BelowField) && IsField(from.field) &&
+        FieldAt(from.field).UnitId == unitId)
         best = &FieldAt(from.field);
+    const uint8_t side = from.kind == Kind::ShortOfField || from.kind == Kind::BesideField ? from.side : 0;
+    const bool leavesItsField = best != nullptr;
     int bestDistance = 0;
-    for (uint8_t b = 1; b <= 2 && best != &FieldAt(from.field); ++b)
+    for (uint8_t b = 1; b <= 2 && !leavesItsField; ++b)
         for (uint8_t d = 0; d <= 2; ++d)
             for (uint8_t l = 1; l <= LaneCount; ++l) {
                 const TBattleField& f = BattleFields[b][d][l];
-                if (f.UnitId != unitId) continue;
+                if (f.UnitId != unitId || (side != 0 && f.Owner != side)) continue;
                 const TPoint p = FieldPlace({b, d, l});
                 const int distance = std::abs(p.X - x0) + std::abs(p.Y - y0);
                 if (!best || distance < bestDistance) best = &f, bestDistance = distance;

@@ -70,7 +70,8 @@ void TF_COMBAT::FormMouseMove(TShiftState, int x, int y) {
         dragDrawn_ = true;
         return;
     }
-    const FieldPos pos = HoverFieldAt(x, y);
+    // Before the flow has set the grid up, it holds the last battle's units, which are not on show.
+    const FieldPos pos = GameState.CombatPhase >= CombatPhaseDeployment ? HoverFieldAt(x, y) : NoField;
     const int code = IsField(pos) && FieldAt(pos).UnitId != 0 ? HoverCode(pos) : 0;
     if (code == hover_) return;
     if (hover_ != 0) ClearHoverPanel();

@@ -1,0 +1,42 @@
+// The units that travel with the agency, as the escort screen lists them, and their repair and sale.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/action_result.h"
+
+// The coded messages of the escort screen and the YES answer of the coded question.
+inline constexpr int32_t SaleQuestionCode = 10;
+inline constexpr int32_t SaleNoCargoRoomCode = 15;
+inline constexpr int32_t SaleLastCargoPlaneCode = 16;
+inline constexpr int32_t RepairQuestionCode = 20;
+inline constexpr int32_t CodedAnswerYes = 1;
+
+// How the sale and the repair ask the player. The default asks nobody and answers nothing, which keeps
+// the unit as it is.
+class EscortQuestions {
+public:
+    virtual ~EscortQuestions() = default;
+    // Shows the coded message and returns its answer (1 YES, 2 NO, 0 none).
+    virtual int32_t AskCoded(int32_t code, int32_t arg1, int32_t arg2) {
+        (void)code, (void)arg1, (void)arg2;
+        return 0;
+    }
+};
+
+// The AgencyUnits slots 1..239 of the units that travel with the agency, in slot order.
+std::vector<uint16_t> CollectEscortUnits();
+
+// Whether the slot's five current strengths add up to less than the catalogue's.
+bool NeedsRepair(uint16_t slot);
+// The share of the catalogue price that the missing strength stands for, to the nearest dollar.
+int32_t RepairCost(uint16_t slot);
+// Asks the repair question and, on YES with the money, restores the catalogue strengths for the cost.
+ActionResult RepairAgencyUnit(uint16_t slot, EscortQuestions& questions);
+
+// 70 % of the unit's catalogue price.
+int32_t EscortSalePrice(uint16_t slot);
+// Refuses the sale of the last cargo plane or of one whose cargo room is in use (with their coded
+// messages); else asks the sale question and sells only on YES, then checks the mission goal.
+ActionResult SellEscortUnit(uint16_t slot, EscortQuestions& questions);

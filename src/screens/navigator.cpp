@@ -89,7 +89,10 @@ void ShowTradeScreen() { F_BUY->ShowModal(); }
 
 void ShowEscortScreen() { F_pratnja->ShowModal(); }
 
-void ShowStationScreen() { F_BAZA->ShowModal(); }
+void ShowStationScreen() {
+    F_BAZA->PrepareStationScreen();
+    F_BAZA->ShowModal();
+}
 
 int32_t ShowStationPurchase(int32_t tag) {
     F_BaKu->Tag = tag;

@@ -54,7 +54,7 @@ int32_t RepairCost(uint16_t slot) {
 ActionResult RepairAgencyUnit(uint16_t slot, EscortQuestions& questions) {
     if (!NeedsRepair(slot)) return ActionResult::Unchanged();
     const int32_t cost = RepairCost(slot);
-    if (questions.AskCoded(RepairQuestionCode, AgencyUnits[slot].UnitId, cost) != CodedAnswerYes)
+    if (questions.AskCoded(MessageRepairUnit, AgencyUnits[slot].UnitId, cost) != CodedAnswerYes)
         return ActionResult::Unchanged();
     if (cost > GameState.Cash) return ActionResult::Refused("NOT ENOUGH MONEY FOR REPAIR");
     for (int k = 1; k <= StrengthKinds; ++k) AgencyUnits[slot].Strengths[k] = CatalogueOf(slot).Strengths[k];
@@ -71,16 +71,16 @@ ActionResult SellEscortUnit(uint16_t slot, EscortQuestions& questions) {
     if (IsCargoPlane(record.Class, record.SubType)) {
         int32_t code = 0;
         if (CargoPlaneCount() <= 1)
-            code = SaleLastCargoPlaneCode;
+            code = MessageCannotSellOnlyPlane;
         else if (int64_t(record.CargoCapacity) * 1000 > GameState.FreeCargo)
-            code = SaleNoCargoRoomCode;
+            code = MessageCannotSellNoRoom;
         if (code != 0) {
             questions.AskCoded(code, unitId, 0);
             return ActionResult::Unchanged();
         }
     }
     const int32_t price = EscortSalePrice(slot);
-    if (questions.AskCoded(SaleQuestionCode, unitId, price) != CodedAnswerYes) return ActionResult::Unchanged();
+    if (questions.AskCoded(MessageSellUnit, unitId, price) != CodedAnswerYes) return ActionResult::Unchanged();
     GameState.Cash += price;
     RemoveAgencyUnit(slot);
     CheckMissionGoal(0, 0);

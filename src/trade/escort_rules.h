@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "model/action_result.h"
+#include "model/game_state.h"
 
-// The coded messages of the escort screen and the YES answer of the coded question.
-inline constexpr int32_t SaleQuestionCode = 10;
-inline constexpr int32_t SaleNoCargoRoomCode = 15;
-inline constexpr int32_t SaleLastCargoPlaneCode = 16;
-inline constexpr int32_t RepairQuestionCode = 20;
+// The YES answer of the coded question.
 inline constexpr int32_t CodedAnswerYes = 1;
 
 // How the sale and the repair ask the player. The default asks nobody and answers nothing, which keeps

@@ -78,7 +78,7 @@ TEST_F(EscortRulesTest, RepairCostsTheMissingShareOfThePrice) {
     GameState.Cash = 25'000;
     ASSERT_TRUE(RepairAgencyUnit(slot, yes).IsDone());
     ASSERT_EQ(yes.Asked.size(), 2u);
-    EXPECT_EQ(yes.Asked[1].Code, RepairQuestionCode);
+    EXPECT_EQ(yes.Asked[1].Code, MessageRepairUnit);
     EXPECT_EQ(yes.Asked[1].Arg1, ScratchUnitId);
     EXPECT_EQ(yes.Asked[1].Arg2, 25'000);
     EXPECT_EQ(GameState.Cash, 0);
@@ -100,7 +100,7 @@ TEST_F(EscortRulesTest, AUnitIsSoldOnlyOnYes) {
         FakeQuestions questions(c.answer);
         const ActionResult result = SellEscortUnit(slot, questions);
         ASSERT_EQ(questions.Asked.size(), 1u);
-        EXPECT_EQ(questions.Asked[0].Code, SaleQuestionCode);
+        EXPECT_EQ(questions.Asked[0].Code, MessageSellUnit);
         EXPECT_EQ(questions.Asked[0].Arg2, 70'001);  // 70 % of the catalogue price, to the nearest dollar
         EXPECT_EQ(result.IsDone(), c.sold);
         EXPECT_EQ(AgencyUnits[slot].UnitId, c.sold ? 0 : ScratchUnitId);
@@ -115,18 +115,18 @@ TEST_F(EscortRulesTest, TheLastCargoPlaneAndAFullCargoKeepThePlane) {
     FakeQuestions yes(CodedAnswerYes);
     EXPECT_TRUE(SellEscortUnit(first, yes).IsUnchanged());
     ASSERT_EQ(yes.Asked.size(), 1u);
-    EXPECT_EQ(yes.Asked[0].Code, SaleLastCargoPlaneCode);
+    EXPECT_EQ(yes.Asked[0].Code, MessageCannotSellOnlyPlane);
 
     AddAgencyUnit(plane, 0, 0);
     const int32_t freeCargo = GameState.FreeCargo;
     GameState.FreeCargo = room - 1;
     EXPECT_TRUE(SellEscortUnit(first, yes).IsUnchanged());
-    EXPECT_EQ(yes.Asked.back().Code, SaleNoCargoRoomCode);
+    EXPECT_EQ(yes.Asked.back().Code, MessageCannotSellNoRoom);
     EXPECT_EQ(AgencyUnits[first].UnitId, plane);
 
     GameState.FreeCargo = freeCargo;
     ASSERT_TRUE(SellEscortUnit(first, yes).IsDone());
-    EXPECT_EQ(yes.Asked.back().Code, SaleQuestionCode);
+    EXPECT_EQ(yes.Asked.back().Code, MessageSellUnit);
     EXPECT_EQ(AgencyUnits[first].UnitId, 0);
     EXPECT_EQ(GameState.FreeCargo, freeCargo - room);
 }

@@ -1,0 +1,234 @@
+// The station purchase, the station screen's transfers, the stations overview and the escort screen's
+// repair and sale, played through the headless game.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game_fixture.h"
+#include "model/agency.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/missions.h"
+#include "model/station_price.h"
+#include "model/stations.h"
+#include "model/unit_classes.h"
+#include "model/units.h"
+#include "platform/application.h"
+#include "screens/escort.h"
+#include "screens/forms.h"
+#include "screens/navigator.h"
+#include "screens/station.h"
+#include "screens/station_layout.h"
+#include "screens/station_purchase.h"
+#include "screens/stations_overview.h"
+#include "trade/escort_rules.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr uint8_t Country = 3;
+
+// Empties the hired slots; the boss in slot 0 is drawn by the agency panel.
+void ClearHiredUnits() {
+    for (uint16_t slot = 1; slot <= AgencyUnitSlotCount; ++slot) AgencyUnits[slot] = EmptyAgencyUnit;
+}
+
+uint16_t UnitOfClass(uint8_t unitClass) {
+    for (uint16_t id = 1; id <= UnitCatalogue[0].Id; ++id) {
+        const TUnitRecord& u = UnitCatalogue[id];
+        if (u.Id != 0 && u.Class == unitClass && u.Unique == 0 && !IsCargoPlane(u.Class, u.SubType)) return id;
+    }
+    ADD_FAILURE() << "no unit of class " << int(unitClass);
+    return 0;
+}
+
+class StationScreensTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ClearHiredUnits();
+        if (AgencyUnits[0].UnitId == 0) AddAgencyUnit(1, BossSlotMode, 0);
+        for (int s = 1; s <= StationSlotCount; ++s) FreeStation(uint8_t(s));
+        GameState.CurrentCountry = Country;
+        GameState.Cash = 20'000'000;
+        GameState.TotalCargo = GameState.FreeCargo = 500'000;
+        GameState.MissionType = MissionMakeProfit;
+        GameState.TimeLimit = 1000;
+        GameState.MissionResult = MissionResultRunning;
+    }
+    // The form point of a station screen cell: escort cells lie in IM1, station cells in Im2.
+    static TPoint EscortCellOnForm(int cell) {
+        const TPoint p = StationCellPlace(cell - 1);
+        return {602 + 14 + p.X + 30, 0 + 15 + p.Y + 30};
+    }
+    static TPoint StationCellOnForm(int cell) {
+        const TPoint p = StationCellPlace(cell - 1);
+        return {300 + p.X + 30, 15 + p.Y + 30};
+    }
+    std::function<void(Script&)> CloseRequest() {
+        return [this](Script& s) { s.Do([this] { game.Headless().Post({.Kind = EventKind::CloseRequest}); }); };
+    }
+};
+
+TEST_F(StationScreensTest, PurchaseEstablishesImprovesAndKeepsABase) {
+    const int32_t cellPrice = StationPrice(Country, 1, 0);
+    int32_t tag = -1;
+    // A new station: the Cell is selected at first; a click on the Building selects it instead.
+    const TRect building = StationTypePictureRect(3);
+    script().Do([&] { tag = ShowStationPurchase(0); });
+    script().Do([&] {
+        EXPECT_EQ(F_BaKu->lbNaslov.Caption, "Establish Agency Station");
+        EXPECT_EQ(F_BaKu->btBUY.Caption, "BUY");
+        EXPECT_EQ(F_BaKu->SelectedType(), 1);
+    });
+    script().ClickAt("F_BaKu", building.Left + 10, building.Top + 10).Do([&] { EXPECT_EQ(F_BaKu->SelectedType(), 3); });
+    script().ClickAt("F_BaKu", StationTypePictureRect(1).Left + 10, 40).Do([&] {
+        EXPECT_EQ(F_BaKu->SelectedType(), 1) << "with no station every type can be chosen";
+    });
+    script().Click("F_BaKu", "btBUY");
+    RunGame();
+    EXPECT_EQ(tag, 1);
+    EXPECT_EQ(GameState.Cash, 20'000'000 - cellPrice);
+    EXPECT_EQ(Countries[Country].StationType, 1);
+
+    // Improving: the Cell can no longer be chosen; the House is.
+    script().Do([&] { tag = ShowStationPurchase(0); });
+    script().ClickAt("F_BaKu", StationTypePictureRect(1).Left + 10, 40).Do([&] {
+        EXPECT_EQ(F_BaKu->lbNaslov.Caption, "Improve Agency Station");
+        EXPECT_EQ(F_BaKu->btBUY.Caption, "IMPROVE");
+        EXPECT_EQ(F_BaKu->SelectedType(), 2) << "a type at or below the owned one is not chosen";
+    });
+    script().Click("F_BaKu", "btBUY");
+    RunGame();
+    EXPECT_EQ(Countries[Country].StationType, 2);
+    EXPECT_EQ(GameState.Cash, 20'000'000 - StationPrice(Country, 2, 0));
+
+    // Too little money: the box, the screen stays open, nothing is paid.
+    GameState.Cash = 1;
+    script().Do([&] { tag = ShowStationPurchase(0); });
+    script().Click("F_BaKu", "btBUY").AnswerMessageBox("Not enough money", "OK").Do([&] {
+        EXPECT_TRUE(F_BaKu->Visible());
+    });
+    script().Click("F_BaKu", "btCANCEL");
+    RunGame();
+    EXPECT_EQ(tag, 0);
+    EXPECT_EQ(GameState.Cash, 1);
+
+    // A Base: nothing to buy.
+    OccupyStation(Country, 5, 0);
+    Stations[Countries[Country].StationSlot].Strengths[1] = 2;
+    script().Do([&] { tag = ShowStationPurchase(0); });
+    script().Do([&] { EXPECT_FALSE(F_BaKu->btBUY.Enabled); }).Click("F_BaKu", "btCANCEL");
+    RunGame();
+    EXPECT_EQ(Stations[Countries[Country].StationSlot].Strengths[1], 2);
+}
+
+TEST_F(StationScreensTest, TransfersOnTheStationScreenAndAnImprovementThatWins) {
+    OccupyStation(Country, 1, 0);
+    const uint8_t troop = AddAgencyUnit(UnitOfClass(5), 0, 0);
+    const uint8_t army = AddAgencyUnit(UnitOfClass(2), 0, 0);
+    const int32_t freeCargo = GameState.FreeCargo;
+    script().Do([] { ShowStationScreen(); });
+    script().Click("F_BAZA", "sbtTransferUnits").Do([] {
+        EXPECT_TRUE(F_BAZA->TransferMode());
+        EXPECT_TRUE(F_BAZA->pn0.Visible);
+        EXPECT_EQ(F_BAZA->SelectedEscortCell(), 1) << "escort cell 1 is selected on opening";
+    });
+    // Move right after opening moves escort cell 1.
+    script().Click("F_BAZA", "btMOVE").Do([&] {
+        EXPECT_EQ(AgencyUnits[troop].StationCountry, Country);
+        EXPECT_EQ(F_BAZA->Cells().Station[1], troop);
+        EXPECT_EQ(GameState.FreeCargo, freeCargo + UnitCatalogue[AgencyUnits[troop].UnitId].Weight);
+    });
+    const TPoint armyCell = EscortCellOnForm(2);
+    script().ClickAt("F_BAZA", armyCell.X, armyCell.Y).Do([] { EXPECT_EQ(F_BAZA->SelectedEscortCell(), 2); });
+    script().Click("F_BAZA", "btMOVE").AnswerMessageBox("You can`t have Army unit in Cell", "OK").Do([&] {
+        EXPECT_EQ(AgencyUnits[army].StationCountry, 0);
+    });
+    // Back to the escort.
+    const TPoint kept = StationCellOnForm(1);
+    script().ClickAt("F_BAZA", kept.X, kept.Y).Do([] { EXPECT_EQ(F_BAZA->SelectedStationCell(), 1); });
+    script().Click("F_BAZA", "btMOVE").Do([&] {
+        EXPECT_EQ(AgencyUnits[troop].StationCountry, 0);
+        EXPECT_EQ(GameState.FreeCargo, freeCargo);
+    });
+    // An improvement that reaches the goal of an "establish" mission wins it.
+    script().Do([] {
+        GameState.MissionType = MissionEstablishBase;
+        GameState.GoalTarget = 2;
+        GameState.GoalAmount = 1;
+    });
+    script().Click("F_BAZA", "sbtImproveBase").Click("F_BaKu", "btBUY").Do([] {
+        EXPECT_EQ(GameState.MissionResult, MissionResultWon);
+        EXPECT_FALSE(F_BAZA->TransferMode()) << "an improvement leaves transfer mode";
+    });
+    script().Click("F_BAZA", "sbtClose");
+    RunGame();
+    EXPECT_EQ(Countries[Country].StationType, 2);
+    EXPECT_EQ(App().BoxLog.size(), 1u) << "the one refused move";
+}
+
+TEST_F(StationScreensTest, TheEscortSaleHappensOnlyOnYes) {
+    const uint16_t unitId = UnitOfClass(5);
+    const int32_t price = PriceAtPercent(UnitCatalogue[unitId].Price, 70);
+    const auto click = [](const char* button) { return [button](Script& s) { s.Click("F_PORraz", button); }; };
+    const auto escape = [](Script& s) { s.Key(VK_ESCAPE); };
+    const struct {
+        const char* what;
+        std::function<void(Script&)> answer;
+        bool sold;
+    } cases[] = {
+        {"NO", click("BT2"), false},
+        {"Escape", escape, false},
+        {"a close request", CloseRequest(), false},
+        {"YES", click("BT1"), true},
+    };
+    for (const auto& c : cases) {
+        ClearHiredUnits();
+        AddAgencyUnit(unitId, 0, 0);
+        const uint8_t slot = AddAgencyUnit(unitId, 0, 0);
+        GameState.Cash = 1000;
+        script().Do([] { ShowEscortScreen(); });
+        // The second card: column 2 of the first row.
+        script().ClickAt("F_pratnja", 150, 60).Do([&] { EXPECT_EQ(F_pratnja->SelectedSlot(), slot) << c.what; });
+        script().Click("F_pratnja", "sbtProdaj");
+        c.answer(script());
+        script().Do([&] {
+            EXPECT_EQ(AgencyUnits[slot].UnitId, c.sold ? 0 : unitId) << c.what;
+            EXPECT_EQ(GameState.Cash, c.sold ? 1000 + price : 1000) << c.what;
+            EXPECT_EQ(F_pratnja->EntrySlot(2), c.sold ? 0 : slot) << c.what;
+        });
+        script().Click("F_pratnja", "Button1");
+        RunGame();
+    }
+}
+
+TEST_F(StationScreensTest, RepairAsksItsCostAndRestoresTheStrengths) {
+    const uint16_t unitId = UnitOfClass(5);
+    const uint8_t slot = AddAgencyUnit(unitId, 0, 0);
+    AgencyUnits[slot].Strengths.fill(0);
+    const int32_t cost = RepairCost(slot);
+    ASSERT_GT(cost, 0);
+    script().Do([] { ShowEscortScreen(); });
+    script().ClickAt("F_pratnja", 50, 60).Do([&] { EXPECT_TRUE(F_pratnja->sbtREPAIR.Enabled); });
+    script().Click("F_pratnja", "sbtREPAIR").Do([&] {
+        EXPECT_EQ(GameState.MessageRecord.MessageCode, MessageRepairUnit);
+        EXPECT_EQ(GameState.MessageRecord.Arg2, cost);
+    });
+    script().Click("F_PORraz", "BT1").Do([&] {
+        EXPECT_EQ(AgencyUnits[slot].Strengths, UnitCatalogue[unitId].Strengths);
+        EXPECT_EQ(GameState.Cash, 20'000'000 - cost);
+        EXPECT_FALSE(F_pratnja->sbtREPAIR.Enabled);
+    });
+    script().Click("F_pratnja", "Button1");
+    RunGame();
+}
+
+TEST(StationsOverview, RowsAre26PixelsApartUpTo18StationsElse22) {
+    EXPECT_EQ(StationsOverviewRowHeight(18), 26);
+    EXPECT_EQ(StationsOverviewRowHeight(19), 22);
+}
+
+}  // namespace

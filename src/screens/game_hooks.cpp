@@ -15,11 +15,12 @@ public:
     void WaitPause(uint32_t ms) override { platform::PresentAndWait(ms); }
 };
 
-// The day cycle's screens, opened through the navigator; the map's action buttons are not built yet.
+// The day cycle's screens, opened through the navigator.
 class GameDayCycleView : public DayCycleView {
 public:
     void ShowDailyReport(uint8_t days) override { ::ShowDailyReport(days); }
     void ShowBattle() override { ShowBattleScreen(); }
+    void UpdateCountryActions() override { UpdateMapCountryActions(); }
     void ShowMissionEnd() override { ::ShowMissionEnd(); }
 };
 

@@ -1,6 +1,8 @@
 #include "screens/navigator.h"
 
+#include "combat/battle_runner.h"
 #include "game_files/score_table.h"
+#include "mission_flow/journey.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "model/world.h"
@@ -40,6 +42,30 @@
 #include "screens/world_statistics.h"
 
 namespace {
+
+// The journey's screens: the flight, the battles and the map's refreshes.
+class JourneyScreens : public JourneyView {
+public:
+    void SetMapClicks(bool on) override { f_mapa->MapClicksEnabled = on ? 1 : 0; }
+    void ShowFlight(uint8_t tag) override {
+        F_LET->Tag = tag;
+        F_LET->ShowModal();
+    }
+    void RefreshClock() override { f_mapa->RefreshClock(); }
+    void ShowBattle() override { ShowBattleScreen(); }
+    void UpdateCountryActions() override { f_mapa->UpdateCountryActions(); }
+    // Presses and keys made during the flights are dropped, never handed to the map's buttons later.
+    void DropQueuedInput() override {
+        platform::App().DiscardPendingInput();
+        platform::App().ProcessPendingMessages();
+    }
+    void ShowArrival() override {
+        f_mapa->UpdateStationButton();
+        f_mapa->DrawMap();
+        f_mapa->DrawCurrentCountryPanel();
+    }
+    void ShowMissionEnd() override { ::ShowMissionEnd(); }
+};
 
 void ShowModalOrNot(platform::TForm& form, bool modal) {
     if (modal) {
@@ -82,7 +108,22 @@ void ShowWorldMap(bool modal) { ShowModalOrNot(*f_mapa, modal); }
 bool OpenTravelDialog(uint8_t country) {
     F_PUT->Tag = country;
     F_PUT->ShowModal();
-    return F_PUT->Tag <= 0;
+    if (F_PUT->Tag > 0) return false;
+    JourneyScreens screens;
+    TravelToCountry(screens, country);
+    return true;
+}
+
+bool FlightOnScreen() { return F_LET->Visible(); }
+
+void UpdateMapCountryActions() { f_mapa->UpdateCountryActions(); }
+
+void LeaveGameToMenu() {
+    ResetGame();
+    f_mapa->Hide();
+    f_mapa->Close();
+    platform::App().ProcessPendingMessages();
+    F_MENI->Show();
 }
 
 void ShowTradeScreen() { F_BUY->ShowModal(); }
@@ -102,7 +143,11 @@ int32_t ShowStationPurchase(int32_t tag) {
 
 void ShowStationsOverview() { F_Baza3->ShowModal(); }
 
-void ShowBattleScreen() { F_COMBAT->ShowModal(); }
+// Until the battle screen is built, every battle is fought by the automatic player.
+void ShowBattleScreen() {
+    AutomaticPlayer player;
+    PlayBattle(player);
+}
 
 EncounterAnswer OpenEncounterDialog() {
     F_poruka->Tag = 1;

@@ -24,8 +24,14 @@ void ShowMissionBriefing();
 void ShowWorldMap(bool modal);
 
 // The map's dialogs and screens, each modal.
-// The travel dialog for a country: true when the player pressed TRAVEL.
+// The travel dialog for a country; when the player pressed TRAVEL, the journey there. True when it ran.
 bool OpenTravelDialog(uint8_t country);
+// Whether the flight animation is on the screen.
+bool FlightOnScreen();
+// The map's action buttons after the agency was told to leave the country.
+void UpdateMapCountryActions();
+// Exit from the map: the game's tables reset, the map closed, the main menu shown again.
+void LeaveGameToMenu();
 void ShowTradeScreen();
 void ShowEscortScreen();
 void ShowStationScreen();

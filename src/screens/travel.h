@@ -1,10 +1,27 @@
-// The travel dialog: distance and time to the chosen country; until the screen is built, an empty form of its name and
-// size.
+// The travel dialog: the destination's card, the agency's station there, the distance and the flight
+// time from the current country, and TRAVEL. Its Tag carries the destination in and 0 out when the
+// player chose to travel.
 #pragma once
 
-#include "screens/pending_form.h"
+#include <string>
 
-class TF_PUT : public PendingForm {
+#include "model/game_state.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+// The flight time as the dialog writes it after "FLIGHT TIME:  ": "2 Days 1 Hour 5 Min.", empty for none.
+std::string FlightTimeText(const TTravelTime& time);
+
+class TF_PUT : public platform::TForm {
 public:
-    TF_PUT() : PendingForm("F_PUT", 269, 250, FormPlace::Centred) {}
+    TF_PUT();
+
+    platform::TSpeedButton sbtPUTUJ{"sbtPUTUJ"};
+
+private:
+    void FormActivate();
+    void FormPaint();
+    void sbtPUTUJClick();
+
+    bool destinationReported_ = false;
 };

@@ -164,9 +164,12 @@ TEST_F(BossCharacter, AMissingPortraitIsReportedOncePerShowing) {
     script().Do([] { F_igrac->Invalidate(); }).Wait(100).Click("F_igrac", "sbtDesno").Do([] { F_igrac->Repaint(); });
     ChoosePortrait(2);  // the missing character: it can still be chosen
     script().Click("F_igrac", "sbtIzabraoIgraca").ClickAt("F_misija", 10, 10);
+    // The map's agency panel loads the boss's portrait too: its loader reports the missing file.
+    AnswerBox(boxes);
     RunGame();
-    EXPECT_EQ(boxes, std::vector<std::string>{"No pic for " + picture});
-    EXPECT_EQ(game.App().BoxLog.size(), 1u);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"No pic for " + picture,
+                                               "file \"" + picture + ".bin\": No such file or directory"}));
+    EXPECT_EQ(game.App().BoxLog.size(), 2u);
     EXPECT_EQ(AgencyUnits[0].UnitId, 3);
     EXPECT_TRUE(MapShown());
 }

@@ -13,6 +13,7 @@
 #include "game_files/save_game.h"
 #include "game_fixture.h"
 #include "mission_flow/mission_setup.h"
+#include "model/agency.h"
 #include "model/game_state.h"
 #include "model/units.h"
 #include "model/world.h"
@@ -149,6 +150,7 @@ TEST(MainMenuExit, EveryWayOutLeavesFullScreenAndWritesNothing) {
 
 TEST_F(MainMenu, LoadGameShowsTheMapOfTheGameRead) {
     SetupMission(3);
+    AgencyUnits[0].UnitId = 3;  // the boss whose portrait the map's agency panel shows
     GameState.Cash = 123456;
     GameState.MapView = 10;  // as the map shows it when the game is saved
     const uint8_t country = GameState.CurrentCountry;

@@ -1,0 +1,122 @@
+// The map's drawing against the plain border fills of the canvas, and the fill check on the drawn map.
+#include "screens/map_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "game_fixture.h"
+#include "maps.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/map_layout.h"
+#include "model/politics.h"
+#include "platform_base/paths.h"
+#include "ui/country_panels.h"
+#include "ui/panel_drawing.h"
+
+using platform::TBitmap;
+using platform::TColor;
+
+namespace {
+
+// The picture drawn the plain way: every fill a border fill of the canvas, then the legend and links.
+class PlainMap {
+public:
+    explicit PlainMap(uint8_t view) {
+        bitmap.LoadFromFile(platform::AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP");
+    }
+    void Draw() {
+        const uint8_t view = GameState.MapView;
+        const bool byAttitude = GameState.MapColouring > 100;
+        platform::TCanvas& canvas = bitmap.Canvas;
+        for (int k = 1; k <= GameState.CountryCount; ++k) {
+            const TCountry& c = Countries[k];
+            if (view != 10 && c.Region != view) continue;
+            if (!byAttitude) {
+                canvas.Brush.Color = StoredColour(Settings.StateColours[c.PoliticalState]);
+            } else if (c.Attitude >= -100 && c.Attitude <= 100) {
+                canvas.Brush.Color = StoredColour(Settings.BandColours[size_t(AttitudeBand(c.Attitude))]);
+            }
+            canvas.Brush.Style = platform::bsSolid;
+            const TMapPoint a = view == 10 ? c.WorldPoint : c.RegionPoint;
+            canvas.FloodFill(a.X, a.Y, platform::clBlack, platform::fsBorder);
+            for (const TExtraFillPoint& e : ExtraFillPoints())
+                if (e.View == view && e.Country == k) canvas.FloodFill(e.X, e.Y, platform::clBlack, platform::fsBorder);
+            colours[k] = canvas.Brush.Color;
+        }
+        DrawStatusLegend(byAttitude ? 10 : GameState.MapColouring, canvas);
+        if (view != 10) DrawRegionLinks(view, canvas);
+    }
+    TBitmap bitmap;
+    std::map<int, TColor> colours;  // each country's last colour
+};
+
+bool InAny(const std::vector<platform::TRect>& areas, int x, int y) {
+    for (const platform::TRect& r : areas)
+        if (r.Contains(x, y)) return true;
+    return false;
+}
+
+using MapDrawing = GameTest;
+
+TEST_F(MapDrawing, EveryViewAndColouringPaintsWhatThePlainFillsPaintAndStaysInsideTheCountries) {
+    // Political states and attitudes spread so that neighbours mostly differ; one attitude past the
+    // bands keeps the colour of the country before it.
+    for (int k = 1; k <= GameState.CountryCount; ++k) {
+        Countries[k].PoliticalState = uint8_t(k * 7 % 6);
+        Countries[k].Attitude = int8_t((k * 37) % 201 - 100);
+    }
+    Countries[30].Attitude = -120;
+    for (const uint8_t view : {10, 1, 2, 3, 4, 5, 6}) {
+        GameState.MapView = view;
+        MapPictures pictures;
+        LoadMapPicture(pictures, view);
+        PlainMap plain(view);
+        const platform::Surface original = pictures.Map.Pixels();
+        const TColor sea = assetgen::SeaColour;
+        const std::vector<platform::TRect> decorations = MapDecorationAreas(view);
+        // The modes in a player's order, twice over, with states changing on the way.
+        const uint8_t modes[] = {1, 2, 102, 101, 1, 1, 2, 101, 101, 1};
+        int round = 0;
+        for (const uint8_t mode : modes) {
+            GameState.MapColouring = mode;
+            if (round == 5) Countries[view == 10 ? 9 : 1].PoliticalState = 5;
+            if (round == 7) Countries[40].Attitude = 90;
+            ++round;
+            DrawMapPictures(pictures);
+            plain.Draw();
+            const std::string what =
+                "view " + std::to_string(view) + " mode " + std::to_string(mode) + " round " + std::to_string(round);
+            ASSERT_TRUE(pictures.Map.Pixels() == plain.bitmap.Pixels()) << what;
+            for (int y = 0; y < original.Height(); ++y)
+                for (int x = 0; x < original.Width(); ++x)
+                    if (original.Pixel(x, y) == sea && !InAny(decorations, x, y)) {
+                        ASSERT_EQ(pictures.Map.Pixels().Pixel(x, y), sea)
+                            << what << ": a fill reached the sea at " << x << "," << y;
+                    }
+            for (const auto& [k, colour] : plain.colours) {
+                const TCountry& c = Countries[k];
+                const TMapPoint a = view == 10 ? c.WorldPoint : c.RegionPoint;
+                EXPECT_EQ(pictures.Map.Pixels().Pixel(a.X, a.Y), colour) << what << ": country " << k;
+                for (const TExtraFillPoint& e : ExtraFillPoints())
+                    if (e.View == view && e.Country == k) {
+                        EXPECT_EQ(pictures.Map.Pixels().Pixel(e.X, e.Y), colour)
+                            << what << ": country " << k << " in its other part";
+                    }
+            }
+        }
+        // A state painted black is border from then on: later fills from inside it paint nothing.
+        Settings.StateColours[5] = 0;
+        GameState.MapColouring = 1;
+        DrawMapPictures(pictures);
+        plain.Draw();
+        DrawMapPictures(pictures);
+        plain.Draw();
+        EXPECT_TRUE(pictures.Map.Pixels() == plain.bitmap.Pixels()) << "view " << int(view) << " with a black state";
+        SetDefaultColours();
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "game_files/score_table.h"
 #include "game_fixture.h"
 #include "mission_flow/day_cycle.h"
+#include "model/agency.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "screens/forms.h"
@@ -130,6 +131,7 @@ TEST_F(ResultTest, ClosingLeadsOnByModeAndResult) {
         script()
             .Do([&] {
                 Form("F_MENI").Hide();
+                AgencyUnits[0].UnitId = 3;  // the boss whose portrait the map's agency panel shows
                 ShowWorldMap(false);
                 GameState.MissionResult = c.result;
                 if (c.tag == 1) {
@@ -201,6 +203,7 @@ TEST_F(ResultTest, EveryEndOfAMissionReachesTheEndScreenOnce) {
             script().Do([&] {
                 if (!loadedGame) Form("F_MENI").Hide();
                 // A loaded game shows the map modally from the menu; its loop takes the next steps.
+                AgencyUnits[0].UnitId = 3;  // the boss whose portrait the map's agency panel shows
                 ShowWorldMap(loadedGame);
             });
             p.end(script());

@@ -1,0 +1,160 @@
+// The world map's drawing, each against a plain copy of the 600 x 552 map picture timed in the same run
+// (the counter "copies" is the ratio): the world map and a region map, redrawn as they stand and with
+// their colouring changed before every drawing, beside the plain border fills of the canvas; and a whole
+// journey with its flights, battles and arrival, the pauses taking no time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "mission_flow/journey.h"
+#include "mission_flow/mission_setup.h"
+#include "model/agency.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/map_layout.h"
+#include "platform/application.h"
+#include "platform/backend_headless.h"
+#include "platform_base/paths.h"
+#include "screens/flight.h"
+#include "screens/forms.h"
+#include "screens/game_hooks.h"
+#include "screens/map_drawing.h"
+#include "screens/navigator.h"
+#include "screens/startup.h"
+#include "screens/world_map.h"
+#include "ui/panel_drawing.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// One plain copy of the map picture, in seconds.
+double CopySeconds(const MapPictures& pictures) {
+    platform::TBitmap target(MapPictureWidth, MapPictureHeight);
+    const auto start = Clock::now();
+    for (int i = 0; i < 200; ++i) {
+        target.Canvas.Draw(0, 0, pictures.Map);
+        benchmark::DoNotOptimize(target.Pixels().Data());
+    }
+    return Seconds(start) / 200;
+}
+
+struct Game {
+    Game() {
+        platform::SetAppFolder(KVRN_GAME_FOLDER);
+        BuildGameWorld();
+        ok = LoadStartupPictures();
+        if (!ok) return;
+        CreateGameScreens();
+        SetupMission(3);
+        AgencyUnits[0].UnitId = 3;
+    }
+    ~Game() {
+        DestroyForms();
+        UnregisterGameHooks();
+    }
+    platform::Application app{std::make_unique<platform::HeadlessBackend>()};
+    bool ok = false;
+};
+
+// Arg 0: the colouring stays; 1: it changes before every drawing, so every fill paints again.
+void DrawMapOfView(benchmark::State& state, uint8_t view) {
+    Game game;
+    if (!game.ok) {
+        state.SkipWithError("the data folder's pictures are missing");
+        return;
+    }
+    for (int k = 1; k <= GameState.CountryCount; ++k) {
+        Countries[k].PoliticalState = uint8_t(k % 6);
+        if (k % 9 == 0) Countries[k].StationType = uint8_t(1 + k % 5);
+    }
+    GameState.MapView = view;
+    GameState.MapColouring = 1;
+    MapPictures pictures;
+    LoadMapPicture(pictures, view);
+    DrawMapPictures(pictures);
+    const double copy = CopySeconds(pictures);
+    double drawing = 0;
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 1) GameState.MapColouring = GameState.MapColouring == 1 ? 101 : 1;
+        const auto start = Clock::now();
+        DrawMapPictures(pictures);
+        drawing += Seconds(start);
+        ++rounds;
+        benchmark::DoNotOptimize(pictures.Overlay.Pixels().Data());
+    }
+    if (rounds > 0) state.counters["copies"] = drawing / double(rounds) / copy;
+}
+
+void BM_DrawWorldMap(benchmark::State& state) { DrawMapOfView(state, 10); }
+void BM_DrawEuropeMap(benchmark::State& state) { DrawMapOfView(state, 1); }
+BENCHMARK(BM_DrawWorldMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawEuropeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The 117 plain border fills of the canvas on a fresh copy of the world map, for comparison.
+void BM_PlainWorldFills(benchmark::State& state) {
+    Game game;
+    if (!game.ok) {
+        state.SkipWithError("the data folder's pictures are missing");
+        return;
+    }
+    MapPictures pictures;
+    LoadMapPicture(pictures, 10);
+    const double copy = CopySeconds(pictures);
+    platform::TBitmap work(MapPictureWidth, MapPictureHeight);
+    double filling = 0;
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        work.Canvas.Draw(0, 0, pictures.Map);
+        const auto start = Clock::now();
+        for (int k = 1; k <= GameState.CountryCount; ++k) {
+            work.Canvas.Brush.Color = StoredColour(Settings.StateColours[size_t(k % 6)]);
+            work.Canvas.FloodFill(Countries[k].WorldPoint.X, Countries[k].WorldPoint.Y, platform::clBlack,
+                                  platform::fsBorder);
+        }
+        filling += Seconds(start);
+        ++rounds;
+        benchmark::DoNotOptimize(work.Pixels().Data());
+    }
+    if (rounds > 0) state.counters["copies"] = filling / double(rounds) / copy;
+}
+BENCHMARK(BM_PlainWorldFills)->Unit(benchmark::kMicrosecond);
+
+// The journey's screens without their modal loops: the flights animated at once, the map redrawn on arrival.
+class BenchJourney : public JourneyView {
+public:
+    void ShowFlight(uint8_t tag) override {
+        F_LET->Tag = tag;
+        F_LET->Show();
+        F_LET->AnimateFlight(tag / 10, tag % 10);
+    }
+    void ShowBattle() override { ShowBattleScreen(); }
+    void ShowArrival() override { f_mapa->DrawMap(); }
+};
+
+void BM_WholeJourney(benchmark::State& state) {
+    Game game;
+    if (!game.ok) {
+        state.SkipWithError("the data folder's pictures are missing");
+        return;
+    }
+    ShowWorldMap(false);
+    const uint8_t home = GameState.CurrentCountry;
+    const uint8_t away = home == 29 ? 51 : 29;
+    GameState.Difficulty = uint8_t(state.range(0));  // 10: every roll hits, with its battles
+    BenchJourney view;
+    for (auto _ : state) {
+        GameState.Hour = 8;
+        GameState.MissionResult = 0;
+        GameState.TravelTime = {0, 5, 0};
+        TravelToCountry(view, GameState.CurrentCountry == home ? away : home);
+        game.app.ProcessPendingMessages();
+    }
+}
+BENCHMARK(BM_WholeJourney)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

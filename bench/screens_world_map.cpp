@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 
+#include "combat/battle_runner.h"
 #include "mission_flow/journey.h"
 #include "mission_flow/mission_setup.h"
 #include "model/agency.h"
@@ -124,7 +125,8 @@ void BM_PlainWorldFills(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWorldFills)->Unit(benchmark::kMicrosecond);
 
-// The journey's screens without their modal loops: the flights animated at once, the map redrawn on arrival.
+// The journey's screens without their modal loops: the flights animated at once (the pauses take no
+// time on the headless back end's clock), the map redrawn on arrival.
 class BenchJourney : public JourneyView {
 public:
     void ShowFlight(uint8_t tag) override {
@@ -132,7 +134,11 @@ public:
         F_LET->Show();
         F_LET->AnimateFlight(tag / 10, tag % 10);
     }
-    void ShowBattle() override { ShowBattleScreen(); }
+    // The battles fought by the automatic player, without the battle screen's loops.
+    void ShowBattle() override {
+        AutomaticPlayer player;
+        PlayBattle(player);
+    }
     void ShowArrival() override { f_mapa->DrawMap(); }
 };
 

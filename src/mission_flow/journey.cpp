@@ -16,8 +16,6 @@
 namespace {
 
 constexpr uint16_t GroupMeetsAgencyAttack = 44;
-constexpr uint8_t OutcomeForcedReturn = 100;
-constexpr uint8_t OutcomeLeaveCountry = 101;
 constexpr uint8_t InterceptionHalfway = 52;
 // Russia's point for a journey within Europe: its European part, not the middle of Siberia.
 constexpr TMapPoint RussiaInEurope{408, 151};
@@ -29,7 +27,9 @@ TMapPoint WorldPointOf(uint16_t country) {
 
 bool InEurope(uint16_t country) { return country <= CountryCapacity && Countries[country].Region == 1; }
 
-bool MissionOver() { return GameState.MissionResult == 1 || GameState.MissionResult == -1; }
+bool MissionOver() {
+    return GameState.MissionResult == MissionResultWon || GameState.MissionResult == MissionResultLost;
+}
 
 void AdvanceMinutes(uint32_t minutes) { AdvanceClock(0, 0, uint16_t(minutes)); }
 
@@ -71,7 +71,7 @@ bool Fly(JourneyView& view, uint8_t country) {
         view.ShowBattle();
         // A battle that ends the mission, lost or won, ends the journey where it stands.
         if (MissionOver()) return false;
-        if (GameState.EncounterOutcome == OutcomeForcedReturn) {
+        if (GameState.EncounterOutcome == OutcomeTurnBack) {
             AdvanceMinutes(flown);
             view.SetMapClicks(false);
             view.ShowFlight(halfway ? ReturnFromHalfway : ReturnFromLate);

@@ -1,6 +1,5 @@
 #include "screens/navigator.h"
 
-#include "combat/battle_runner.h"
 #include "game_files/score_table.h"
 #include "mission_flow/journey.h"
 #include "model/game_state.h"
@@ -143,11 +142,7 @@ int32_t ShowStationPurchase(int32_t tag) {
 
 void ShowStationsOverview() { F_Baza3->ShowModal(); }
 
-// Until the battle screen is built, every battle is fought by the automatic player.
-void ShowBattleScreen() {
-    AutomaticPlayer player;
-    PlayBattle(player);
-}
+void ShowBattleScreen() { F_COMBAT->ShowModal(); }
 
 EncounterAnswer OpenEncounterDialog() {
     F_poruka->Tag = 1;

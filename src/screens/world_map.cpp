@@ -27,7 +27,6 @@ using namespace platform;
 namespace {
 
 constexpr uint16_t ClickSound = 60000;
-constexpr uint8_t OutcomeLeaveCountry = 101;
 constexpr TColor Navy = TColor::FromBGR(0x800000);
 
 enum MapAttack : uint16_t { Negotiations = 27, Coup = 37, BankRobbery = 42, Espionage = 47, Elimination = 48 };
@@ -249,7 +248,7 @@ void Tf_mapa::sbtMyStatusClick() {
 }
 
 bool Tf_mapa::EndMissionIfOver() {
-    if (GameState.MissionResult != 1 && GameState.MissionResult != -1) return false;
+    if (GameState.MissionResult != MissionResultWon && GameState.MissionResult != MissionResultLost) return false;
     ShowMissionEnd();
     return true;
 }

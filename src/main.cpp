@@ -26,10 +26,7 @@ int main(int argc, char** argv) {
         platform::Application app(std::make_unique<platform::SdlBackend>("KVRN"));
         app.Title = "KVRN";
         if (!LoadStartupPictures()) return 1;
-        struct FormsLifetime {
-            ~FormsLifetime() { DestroyForms(); }
-        } forms;
-        CreateGameScreens();
+        const GameScreens screens;
         app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "KVRN: %s\n", e.what());

@@ -25,7 +25,6 @@ constexpr int ReportWidth = 515;
 constexpr int ReportHeight = 348;
 constexpr int TableLeft = 320;
 constexpr int TableRight = 505;
-constexpr int TableTop = 30;
 constexpr int DividerX = 317;
 constexpr int EnemyTop = 255;
 constexpr int LineStep = 14;
@@ -101,18 +100,19 @@ void TF_noviDan::DrawStationTable() {
     SetPanelFont(Canvas, "ARIAL", 10, fsBold, clNavy);
     PlainText(Canvas, TableLeft, 15, "Profit for " + std::string(AgencyWord) + " " + std::string(StationWord) + "s");
     SetPanelFont(Canvas, "ARIAL", 8, 0, clBlack);
-    PlainText(Canvas, TableLeft, TableTop, "Type");
-    PlainText(Canvas, 380, TableTop, "Location");
-    PlainText(Canvas, 455, TableTop, "Daily profit");
+    PlainText(Canvas, TableLeft, StationTableTop, "Type");
+    PlainText(Canvas, 380, StationTableTop, "Location");
+    PlainText(Canvas, 455, StationTableTop, "Daily profit");
     Line(Canvas, clGray, 20, 43, ReportWidth, 43);
 
-    const int h = StationRowHeight(AgencyStationCount());
-
+    const int32_t income = ClampMoney(StationDailyIncome());
+    const StationTableLayout layout = LayoutStationTable(AgencyStationCount(), income > 0, Canvas.TextHeight());
+    const int h = layout.RowHeight;
     int k = 0;
-    for (int slot = 1; slot <= StationSlotCount; ++slot) {
+    for (int slot = 1; slot <= StationSlotCount && k < layout.RowsShown; ++slot) {
         const TStation& station = Stations[slot];
         if (station.Type == 0) continue;
-        const int y = TableTop + ++k * h;
+        const int y = StationTableTop + ++k * h;
         if (station.Type <= StationTypeCount) StationImages.Draw(Canvas, 319, y, station.Type - 1);
         SetPanelFont(Canvas, "ARIAL", 8, 0, clBlack);
         if (station.Type <= StationTypeCount) PlainText(Canvas, 335, y, StationTypes[station.Type].Name.str());
@@ -122,9 +122,8 @@ void TF_noviDan::DrawStationTable() {
         RightAligned(Canvas, TableRight, y, FormatMoney(StationPrice(station.Country, station.Type, 1)).str());
     }
 
-    const int32_t income = ClampMoney(StationDailyIncome());
-    if (income > 0) {
-        const int y = TableTop + ++k * h;
+    if (layout.TotalRow > 0) {
+        const int y = StationTableTop + layout.TotalRow * h;
         SetPanelFont(Canvas, "ARIAL", 8, fsBold, clBlack);
         PlainText(Canvas, 405, y + 4, "Total:");
         Canvas.Font.Color = clGreen;

@@ -26,6 +26,24 @@ int StationRowHeight(int stations) {
     return 11;
 }
 
+StationTableLayout LayoutStationTable(int stations, bool withTotal, int textHeight) {
+    StationTableLayout layout;
+    layout.RowHeight = StationRowHeight(stations);
+    const auto top = [&](int k) { return StationTableTop + k * layout.RowHeight; };
+    // The total's texts stand 4 pixels below its row's top.
+    const int totalDrop = 4;
+    int lastRow = 0;  // the last row whose text ends above the bar
+    while (top(lastRow + 1) + textHeight <= DailyReportBarTop) ++lastRow;
+    int lastTotalRow = 0;
+    while (top(lastTotalRow + 1) + totalDrop + textHeight <= DailyReportBarTop) ++lastTotalRow;
+    layout.RowsShown = std::min(stations, lastRow);
+    if (withTotal) {
+        layout.TotalRow = std::min(stations + 1, lastTotalRow);
+        layout.RowsShown = std::min(layout.RowsShown, layout.TotalRow - 1);
+    }
+    return layout;
+}
+
 std::string NewsText(const TNewsEntry& entry) {
     const std::string country = CountryName(entry.Country);
     const std::string partner = entry.Country <= CountryCapacity ? CountryName(Countries[entry.Country].Partner) : "";

@@ -45,3 +45,5 @@ void CreateGameScreens() {
     RegisterGameHooks();
     CreateForms();
 }
+
+GameScreens::~GameScreens() { DestroyForms(); }

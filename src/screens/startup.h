@@ -12,3 +12,10 @@ void BuildGameWorld();
 bool LoadStartupPictures();
 // The hooks of the rules and the 30 forms, the main menu first.
 void CreateGameScreens();
+// The game's screens for the lifetime of a block: created at once, destroyed when it ends.
+struct GameScreens {
+    GameScreens() { CreateGameScreens(); }
+    ~GameScreens();
+    GameScreens(const GameScreens&) = delete;
+    GameScreens& operator=(const GameScreens&) = delete;
+};

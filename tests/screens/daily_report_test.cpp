@@ -76,6 +76,23 @@ TEST_F(DailyReportTest, RowsShrinkWithTheStationsAndNeverRunOverTheBar) {
     for (const Height c : {Height{0, 15}, {18, 15}, {19, 13}, {22, 13}, {23, 11}, {30, 11}})
         EXPECT_EQ(StationRowHeight(c.stations), c.height) << c.stations << " stations";
 
+    // Rows of 13-pixel text, drawn whole above the bar at 323; the total always keeps a place.
+    struct Rows {
+        int stations;
+        bool total;
+        int height, shown, totalRow;
+    };
+    const Rows rows[] = {
+        {0, false, 15, 0, 0},   {2, true, 15, 2, 3},    {17, true, 15, 17, 18}, {18, true, 15, 17, 18},
+        {18, false, 15, 18, 0}, {19, true, 13, 19, 20}, {30, true, 11, 24, 25}, {30, false, 11, 25, 0},
+    };
+    for (const Rows& c : rows) {
+        const StationTableLayout layout = LayoutStationTable(c.stations, c.total, 13);
+        EXPECT_EQ(layout.RowHeight, c.height) << c.stations;
+        EXPECT_EQ(layout.RowsShown, c.shown) << c.stations << (c.total ? " with a total" : "");
+        EXPECT_EQ(layout.TotalRow, c.totalRow) << c.stations << (c.total ? " with a total" : "");
+    }
+
     for (const int stations : {19, 30}) {
         PlaceStations(stations);
         script().Do([] { ShowDailyReport(2); }).Do([&] {
@@ -95,10 +112,8 @@ TEST_F(DailyReportTest, RowsShrinkWithTheStationsAndNeverRunOverTheBar) {
             int drawn = 0;
             for (int y = DailyReportBarTop - 14; y < DailyReportBarTop; ++y)
                 for (int x = 320; x < 505; ++x) drawn += canvas.Pixel(x, y) != F_noviDan->Color;
-            if (stations == 19) {
-                const int totalLine = 30 + 20 * 13;
-                EXPECT_EQ(canvas.Pixel(450, totalLine), clBlack) << "the total's line under the 19th station";
-            }
+            const int totalLine = stations == 19 ? 30 + 20 * 13 : 30 + 25 * 11;
+            EXPECT_EQ(canvas.Pixel(450, totalLine), clBlack) << stations << " stations: the total's line";
             EXPECT_GT(drawn, 0) << stations << " stations";
         });
         script().ClickAt("F_noviDan", 10, 10);

@@ -75,6 +75,8 @@ protected:
         GameState.InitialCapital = 100000;
         GameState.Cash = 220000;
         GameState.MissionResult = MissionResultRunning;
+        GameState.CurrentCountry = 9;
+        GameState.ActionsAllowed = 1;
         showings = 0;
     }
 
@@ -187,6 +189,13 @@ TEST_F(ResultTest, EveryEndOfAMissionReachesTheEndScreenOnce) {
                  EXPECT_TRUE(ShowMissionEnd());
                  EXPECT_FALSE(ShowMissionEnd());
              });
+         }},
+        {"a sale that won in the trade screen of the map's button",
+         [](Script& s) {
+             s.Click("f_mapa", "sbtBUY")
+                 .Do([] { GameState.MissionResult = MissionResultWon; })
+                 .ClickAt("F_BUY", 10, 10)
+                 .Do([] { EXPECT_FALSE(ShowMissionEnd()); });
          }},
         {"a running mission has no end",
          [](Script& s) {

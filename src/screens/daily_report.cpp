@@ -144,7 +144,8 @@ void TF_noviDan::DrawWorldNews() {
         PlainText(Canvas, 20, 63, "None");
         return;
     }
-    for (int i = 1; i <= count && i <= DayNewsCapacity; ++i) {
+    // Only the entries whose row ends above the enemy activity are listed.
+    for (int i = 1; i <= count && i <= DayNewsCapacity && 61 + LineStep * i < EnemyTop; ++i) {
         const TNewsEntry& entry = DayNews[size_t(i)];
         Line(Canvas, clBlack, 20, 61 + LineStep * i, 300, 61 + LineStep * i);
         DrawTextPanel(entry.NewState, Canvas, 20, uint16_t(50 + LineStep * i), 0);

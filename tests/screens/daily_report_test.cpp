@@ -122,6 +122,20 @@ TEST_F(DailyReportTest, RowsShrinkWithTheStationsAndNeverRunOverTheBar) {
     }
 }
 
+TEST_F(DailyReportTest, TheNewsStopAboveTheEnemyActivity) {
+    for (uint8_t c = 1; c <= 20; ++c) AppendDayNews(NewsStateChange, c, StateNormal, StateDisorder);
+    script().Do([] { ShowDailyReport(1); }).Do([] {
+        const TCanvas& canvas = F_noviDan->Canvas;
+        EXPECT_EQ(canvas.Pixel(150, 61 + 14 * 13), clBlack) << "the 13th entry's line";
+        for (int y = 250; y < 269; ++y)
+            for (int x = 140; x < 300; ++x)
+                ASSERT_EQ(canvas.Pixel(x, y), F_noviDan->Color)
+                    << "no news beside the heading at (" << x << ", " << y << ")";
+    });
+    script().ClickAt("F_noviDan", 10, 10);
+    RunGame();
+}
+
 TEST_F(DailyReportTest, NewsAndSeenMovesReadByStateAndDetection) {
     const uint8_t country = 12, partner = 40;
     Countries[country].Partner = partner;

@@ -103,7 +103,10 @@ void TF_pratnja::FormActivate() {
 void TF_pratnja::FormPaint() {
     DrawDataPicture(Canvas, 0, 0, "\\QLR\\SCR\\FULL\\GRAD2.JPG");
     DrawImageCredit(235, 587, Canvas, clNavy, clGray, 3);
-    DrawEscortGrid();
+    if (scrollOffset_ >= 0)
+        Canvas.CopyRect(GridArea, work_.Canvas, Bounds(0, scrollOffset_, GridWidth, GridHeight));
+    else
+        DrawEscortGrid();
     DrawTransportPanel(Canvas, 600, 415);
     DrawDataPicture(Canvas, 224, 98, "\\QLR\\SCR\\LABEL\\LUK.BMP", 1, true);
     DrawDataPicture(Canvas, 224, 110, "\\QLR\\SCR\\LABEL\\PRbox.BMP", 1, true);
@@ -131,6 +134,7 @@ void TF_pratnja::DrawEscortGrid() {
 void TF_pratnja::ScrollEscortGrid(uint8_t direction) {
     const bool down = direction == 1;
     GridFill(work_.Canvas, Rect(0, 0, work_.Width(), work_.Height()));
+    DrawEscortGrid();
     work_.Canvas.CopyRect(Bounds(0, down ? 0 : CardStep, GridWidth, GridHeight), Canvas, GridArea);
     if (down) {
         DrawEntryCard(work_.Canvas, 10, GridHeight, VisibleCells + 2 * scrollRow_ + 1);
@@ -142,11 +146,11 @@ void TF_pratnja::ScrollEscortGrid(uint8_t direction) {
     const int downSteps[] = {CardStep / 3, CardStep / 2, CardStep};
     const int upSteps[] = {70, 52, 0};
     for (int i = 0; i < 3; ++i) {
-        const int o = down ? downSteps[i] : upSteps[i];
-        Canvas.CopyRect(GridArea, work_.Canvas, Bounds(0, o, GridWidth, GridHeight));
+        scrollOffset_ = down ? downSteps[i] : upSteps[i];
         Invalidate();
         DelayMs(50);
     }
+    scrollOffset_ = -1;
 }
 
 void TF_pratnja::ClearEscortSlot(int index) {

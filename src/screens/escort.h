@@ -56,4 +56,5 @@ private:
     int selectedEntry_ = 0;
     uint16_t selectedSlot_ = 0;
     platform::TBitmap work_;
+    int scrollOffset_ = -1;  // while the grid scrolls: the row of the work bitmap at the grid's top
 };

@@ -96,6 +96,8 @@ void TF_BAZA::PrepareStationScreen() {
     type_ = stationSlot_ == 0 ? 0 : Stations[stationSlot_].Type;
     capacity_ = std::min<int>(StationTypes[type_].Capacity, DrawnStationCells);
     scrollRow_ = 0;
+    transferSlot_ = 0;
+    transferArrows_ = 0;
     cells_ = CollectStationCells(GameState.CurrentCountry);
 }
 
@@ -134,6 +136,10 @@ void TF_BAZA::FormPaint() {
     DrawStationCells();
     MarkEscortCell(selectedEscort_);
     MarkStationCell(selectedStation_);
+    if (transferSlot_ != 0) {
+        ShowTransferUnit(transferSlot_);
+        DrawTransferArrows();
+    }
     DrawTransportPanel(Canvas, 600, 415);
     pn0.Visible = transferMode_;
     pnTRANS.Visible = transferMode_;
@@ -162,13 +168,13 @@ void TF_BAZA::DrawStationInfo() {
     PlainText(c, 150, 145, std::to_string(st.Capacity) + " Units");
 
     PlainText(c, 10, 200, "Station Strength:");
-    const char* labels[] = {"Army:", "Urban:", "Air:", "Legal:"};
-    const TColor colours[] = {clGreen, clGray, clBlue, clWhite};
-    for (int k = 1; k <= 4; ++k) {
-        PlainText(c, 10, 200 + 20 * k, labels[k - 1]);
-        PlainText(c, 90, 200 + 20 * k, std::to_string(station.Strengths[k]) + "/" + std::to_string(st.Strengths[k]));
-        DrawSegmentBar(150, uint16_t(210 + 20 * k), 15, 3, 2, st.Strengths[k], colours[k - 1], c);
-        DrawSegmentBar(150, uint16_t(205 + 20 * k), 15, 8, 2, station.Strengths[k], colours[k - 1], c);
+    for (int k = 1; k <= int(StationStrengthRows.size()); ++k) {
+        const StationStrengthRow& row = StationStrengthRows[size_t(k - 1)];
+        PlainText(c, 10, 200 + 20 * k, row.Label);
+        PlainText(c, 90, 200 + 20 * k,
+                  std::to_string(station.Strengths[row.Kind]) + "/" + std::to_string(st.Strengths[row.Kind]));
+        DrawSegmentBar(150, uint16_t(210 + 20 * k), 15, 3, 2, st.Strengths[row.Kind], row.Colour, c);
+        DrawSegmentBar(150, uint16_t(205 + 20 * k), 15, 8, 2, station.Strengths[row.Kind], row.Colour, c);
     }
 }
 
@@ -247,12 +253,24 @@ void TF_BAZA::UnmarkStationCell(int index) {
 }
 
 void TF_BAZA::ShowTransferUnit(uint16_t slot) {
+    transferSlot_ = slot;
     Grey(IMtrans);
     DrawCard(IMtrans, 15, 4, slot);
     DrawUnitStats(2, 88, 0, slot, IMtrans.Canvas);
 }
 
-void TF_BAZA::ClearTransferPanel() { Grey(IMtrans); }
+void TF_BAZA::ClearTransferPanel() {
+    transferSlot_ = 0;
+    transferArrows_ = 0;
+    Grey(IMtrans);
+}
+
+void TF_BAZA::DrawTransferArrows() {
+    for (int i = 0; i < 5; ++i) {
+        if (transferArrows_ == 1) DrawArrow(uint16_t(25 + 15 * i), 200, 10, 1, IMtrans.Canvas, clRed);
+        if (transferArrows_ == 2) DrawArrow(uint16_t(18 + 15 * i), 200, 10, 2, IMtrans.Canvas, clRed);
+    }
+}
 
 void TF_BAZA::IM1MouseDown(int x, int y) {
     const int cell = StationCellAt(x, y, EscortCellCount);
@@ -264,7 +282,8 @@ void TF_BAZA::IM1MouseDown(int x, int y) {
     selectedStation_ = 0;
     ShowTransferUnit(cells_.Escort[cell]);
     btMOVE.Caption = "Move to station";
-    for (int i = 0; i < 5; ++i) DrawArrow(uint16_t(25 + 15 * i), 200, 10, 1, IMtrans.Canvas, clRed);
+    transferArrows_ = 1;
+    DrawTransferArrows();
     Invalidate();
 }
 
@@ -280,7 +299,8 @@ void TF_BAZA::Im2MouseDown(int x, int y) {
     selectedEscort_ = 0;
     ShowTransferUnit(cells_.Station[cell]);
     btMOVE.Caption = "Move to escort";
-    for (int i = 0; i < 5; ++i) DrawArrow(uint16_t(18 + 15 * i), 200, 10, 2, IMtrans.Canvas, clRed);
+    transferArrows_ = 2;
+    DrawTransferArrows();
     Invalidate();
 }
 

@@ -64,6 +64,7 @@ private:
     void sbtCloseClick();
     void btMINIMIZEClick();
     void DrawCard(platform::TImage& image, int x, int y, uint16_t slot);
+    void DrawTransferArrows();
     void Frame(platform::TImage& image, int cellIndex, platform::TColor colour);
     void ScrollEscort(int direction);
 
@@ -75,4 +76,8 @@ private:
     int selectedEscort_ = 0;
     int selectedStation_ = 0;
     bool transferMode_ = false;
+    // The unit the transfer panel shows and its arrows (1 towards the station, 2 towards the escort),
+    // drawn again by every paint; 0 when the panel is empty.
+    uint16_t transferSlot_ = 0;
+    uint8_t transferArrows_ = 0;
 };

@@ -2,10 +2,27 @@
 // station screen and the escort screen's card grid.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "model/combat_setup.h"
 #include "model/unit_classes.h"
+#include "platform/color.h"
 #include "platform/surface.h"
+
+// The four strengths a station screen shows, in their order, with their labels and bar colours.
+struct StationStrengthRow {
+    uint8_t Kind;
+    const char* Label;
+    platform::TColor Colour;
+};
+inline constexpr std::array<StationStrengthRow, 4> StationStrengthRows = {{
+    {CombatKindArmy, "Army:", platform::clGreen},
+    {CombatKindUrban, "Urban:", platform::clGray},
+    {CombatKindAir, "Air:", platform::clBlue},
+    {CombatKindLegal, "Legal:", platform::clWhite},
+}};
 
 // The purchase screen's type pictures: 50 x 50, 70 apart from (36, 30).
 platform::TRect StationTypePictureRect(StationTypeCode type);

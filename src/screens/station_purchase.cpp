@@ -121,15 +121,13 @@ void TF_BaKu::DrawStationTypeDetails(StationTypeCode type) {
     BlueLine(c, Y0 + 3 * L + 14);
 
     PlainText(c, X0, Y0 + 4 * L, "Station Strength:");
-    const char* labels[] = {"Army:", "Urban:", "Air:", "Legal:"};
-    const int kinds[] = {1, 2, 3, 4};
-    const TColor colours[] = {clGreen, clGray, clBlue, clWhite};
     const int rows[] = {Y0 + 4 * L, Y0 + 5 * L - 6, Y0 + 6 * L - 12, Y0 + 7 * L - 18};
-    for (int i = 0; i < 4; ++i) {
-        const int strength = st.Strengths[kinds[i]];
-        PlainText(c, X0 + 100, rows[i], labels[i]);
+    for (size_t i = 0; i < StationStrengthRows.size(); ++i) {
+        const StationStrengthRow& row = StationStrengthRows[i];
+        const int strength = st.Strengths[row.Kind];
+        PlainText(c, X0 + 100, rows[i], row.Label);
         PlainText(c, X0 + 140, rows[i], std::to_string(strength));
-        DrawSegmentBar(X0 + 155, rows[i] + 3, 8, 6, 3, uint8_t(strength), colours[i], c);
+        DrawSegmentBar(X0 + 155, uint16_t(rows[i] + 3), 8, 6, 3, uint8_t(strength), row.Colour, c);
     }
     BlueLine(c, Y0 + 6 * L + 14);
 

@@ -8,6 +8,7 @@
 #include "model/stations.h"
 #include "model/text_formats.h"
 #include "platform/application.h"
+#include "screens/station_layout.h"
 #include "ui/agency_panel.h"
 #include "ui/data_pictures.h"
 #include "ui/panel_drawing.h"
@@ -65,7 +66,6 @@ void TF_Baza3::ListStationsWorldwide() {
     PlainText(c, 406, 53, "Legal");
 
     SetPanelFont(c, "ARIAL", 9, fsBold, clYellow);
-    const TColor colours[] = {clGreen, clGray, clBlue, clWhite};
     int r = 0;
     for (int s = 1; s <= StationSlotCount; ++s) {
         const TStation& station = Stations[s];
@@ -85,10 +85,11 @@ void TF_Baza3::ListStationsWorldwide() {
         PlainText(c, Margin + 210, y, profit < 100'000 ? " " + money : money);
         SetPanelFont(c, "ARIAL", 9, fsBold, clYellow);
 
-        for (int k = 1; k <= 4; ++k) {
-            const uint16_t x = uint16_t(295 + 37 * (k - 1));
-            DrawSegmentBar(x, uint16_t(y + 9), 4, 3, 2, st.Strengths[k], colours[k - 1], c);
-            DrawSegmentBar(x, uint16_t(y + 4), 4, 8, 2, station.Strengths[k], colours[k - 1], c);
+        for (size_t i = 0; i < StationStrengthRows.size(); ++i) {
+            const StationStrengthRow& row = StationStrengthRows[i];
+            const uint16_t x = uint16_t(295 + 37 * i);
+            DrawSegmentBar(x, uint16_t(y + 9), 4, 3, 2, st.Strengths[row.Kind], row.Colour, c);
+            DrawSegmentBar(x, uint16_t(y + 4), 4, 8, 2, station.Strengths[row.Kind], row.Colour, c);
         }
         DrawEscortStrip(c, 435, uint16_t(y - 4), station.Country);
     }

@@ -226,6 +226,24 @@ TEST_F(StationScreensTest, RepairAsksItsCostAndRestoresTheStrengths) {
     RunGame();
 }
 
+TEST(EscortGrid, DownScrollsWhileRowsRemainAndClicksNameEntries) {
+    // Count of travelling units: how many times "Down" scrolls.
+    const struct { int count, scrolls; } cases[] = {{0, 0}, {9, 0}, {10, 1}, {11, 1}, {12, 2}, {239, 115}};
+    for (const auto& c : cases) {
+        int row = 0;
+        while (EscortCanScrollDown(row, c.count)) ++row;
+        EXPECT_EQ(row, c.scrolls) << c.count << " units";
+    }
+    const struct {
+        int x, y, scrollRow, entry;
+    } clicks[] = {
+        {17, 17, 0, 1}, {112, 120, 0, 1}, {113, 121, 0, 4}, {209, 536, 0, 10}, {50, 17, 3, 7},
+        {16, 50, 0, 0}, {210, 50, 0, 0},  {50, 16, 0, 0},   {50, 537, 0, 0},   {50, 640, 0, 0},
+    };
+    for (const auto& c : clicks)
+        EXPECT_EQ(EscortEntryAt(c.x, c.y, c.scrollRow), c.entry) << c.x << ", " << c.y << " at row " << c.scrollRow;
+}
+
 TEST(StationsOverview, RowsAre26PixelsApartUpTo18StationsElse22) {
     EXPECT_EQ(StationsOverviewRowHeight(18), 26);
     EXPECT_EQ(StationsOverviewRowHeight(19), 22);

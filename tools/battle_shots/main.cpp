@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../shot_steps/shot_steps.h"
 #include "combat/attack_setup.h"
 #include "combat/unit_picks.h"
 #include "model/agency.h"
@@ -39,46 +40,9 @@ namespace {
 
 using namespace platform;
 
-std::string Output;
-
-void Shot(const std::string& name) {
-    if (App().SaveScreenshot(Output + "/" + name + ".png")) std::printf("%s.png\n", name.c_str());
-}
+using namespace shot_steps;
 
 TPoint Centre(TPoint corner) { return {corner.X + CardSize / 2, corner.Y + CardSize / 2}; }
-
-void Post(EventKind kind, TPoint p) {
-    InputEvent e;
-    e.Kind = kind;
-    e.X = p.X;
-    e.Y = p.Y;
-    App().PostEvent(e);
-}
-
-// The steps of the play, one taken at each tick of a timer; a step that answers false is tried
-// again at the next tick (it waits for the screen it needs).
-std::deque<std::function<bool()>> Steps;
-void Then(std::function<bool()> step) { Steps.push_back(std::move(step)); }
-void ThenDo(std::function<void()> action) {
-    Then([action] {
-        action();
-        return true;
-    });
-}
-
-TForm* Top() { return App().ModalStack().empty() ? nullptr : App().ModalStack().back(); }
-void WaitFor(TForm* form) {
-    Then([form] { return Top() == form; });
-}
-
-void Press(TPoint p) {
-    Post(EventKind::MouseDown, p);
-    Post(EventKind::MouseUp, p);
-}
-void Click(TForm* form, const TControl& c) {
-    WaitFor(form);
-    ThenDo([&c] { Press({c.ScreenOrigin().X + c.Width / 2, c.ScreenOrigin().Y + c.Height / 2}); });
-}
 void Drag(TPoint a, TPoint b) {
     WaitFor(F_COMBAT);
     ThenDo([a, b] {
@@ -215,46 +179,15 @@ void Play() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool window = argc == 4 && std::strcmp(argv[1], "--window") == 0;
-    if (argc != 3 && !window) {
-        std::fprintf(stderr, "usage: battle_shots [--window] <data folder> <output folder>\n");
-        return 2;
-    }
-    SetAppFolder(argv[argc - 2]);
-    Output = argv[argc - 1];
-    SoundRecorder silence;
-    SetSoundBackend(&silence);
-    std::unique_ptr<Backend> backend;
-    if (window) {
-        backend = std::make_unique<SdlBackend>("KVRN");
-    } else {
-        backend = std::make_unique<HeadlessBackend>(1000, 14 * 3600 * 1000);
-    }
-    Backend* raw = backend.get();
-    Application app(std::move(backend));
-    BuildGameWorld();
-    if (!LoadStartupPictures()) return 1;
-    CreateGameScreens();
-    SetModelView(&Pauses);
-    SetUpGame();
-    Play();
-    Opener.OnTimer = [] {
-        Opener.SetEnabled(false);
-        ShowBattleScreen();
-    };
-    TTimer player(window ? 400 : 100);
-    player.OnTimer = [] {
-        if (!Steps.empty() && Steps.front()()) Steps.pop_front();
-    };
-    if (window) {
-        app.Run();
-    } else {
-        // The play waits on its own timer, never on a script.
-        static_cast<HeadlessBackend*>(raw)->GetScript().DryBudgetMs = 1'000'000'000;
-        app.MainForm()->Show();
-        app.RunLoopUntil([&] { return app.Terminated(); });
-    }
+    const int status = RunShotPlay(argc, argv, "battle_shots", [] {
+        SetModelView(&Pauses);
+        SetUpGame();
+        Play();
+        Opener.OnTimer = [] {
+            Opener.SetEnabled(false);
+            ShowBattleScreen();
+        };
+    });
     SetModelView(nullptr);
-    DestroyForms();
-    return 0;
+    return status;
 }

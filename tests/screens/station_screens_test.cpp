@@ -170,6 +170,24 @@ TEST_F(StationScreensTest, TransfersOnTheStationScreenAndAnImprovementThatWins) 
     EXPECT_EQ(App().BoxLog.size(), 1u) << "the one refused move";
 }
 
+TEST_F(StationScreensTest, AStationThatReachesTheGoalEndsTheMissionThroughTheMap) {
+    GameState.MissionType = MissionEstablishBase;
+    GameState.GoalTarget = 1;
+    GameState.GoalAmount = 1;
+    script().Do([] {
+        App().FindForm("F_MENI")->Hide();
+        ShowWorldMap(false);
+    });
+    script().Click("f_mapa", "sbtBAZA").Click("F_BaKu", "btBUY").Do([] {
+        EXPECT_EQ(GameState.MissionResult, MissionResultWon);
+        EXPECT_EQ(Countries[Country].StationType, 1);
+        EXPECT_TRUE(App().FindForm("F_pobeda")->Visible()) << "the mission's end is on show";
+        EXPECT_FALSE(App().FindForm("f_mapa")->Visible());
+    });
+    script().Click("F_pobeda", "btClose");
+    RunGame();
+}
+
 TEST_F(StationScreensTest, TheEscortSaleHappensOnlyOnYes) {
     const uint16_t unitId = UnitOfClass(5);
     const int32_t price = PriceAtPercent(UnitCatalogue[unitId].Price, 70);

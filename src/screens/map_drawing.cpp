@@ -1,6 +1,9 @@
 #include "screens/map_drawing.h"
 
+#include <bit>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/countries.h"
 #include "model/game_state.h"
@@ -116,6 +119,23 @@ void DrawRegionCountry(TCanvas& canvas, uint8_t k) {
     if (k == GameState.CurrentCountry) CrossHair(canvas, px, py, 30, 40);
 }
 
+// Everything the legend and the overlays of the view are drawn from.
+std::vector<int64_t> OverlayInputs(uint8_t legend) {
+    std::vector<int64_t> in = {GameState.MapView, GameState.MapColouring, legend, GameState.CurrentCountry,
+                               int64_t(std::bit_cast<uint64_t>(Settings.FontScale))};
+    for (const TColour c : Settings.StateColours) in.push_back(int64_t(c));
+    for (size_t b = 0; b < 4; ++b)
+        in.insert(in.end(), {int64_t(Settings.BandColours[b]), int64_t(Settings.BandTextColours[b])});
+    const std::hash<std::string_view> hash;
+    for (int k = 1; k <= ShownCountryCount(); ++k) {
+        const TCountry& c = Countries[k];
+        in.insert(in.end(), {c.Region, c.Flag, c.Level, c.StationType, c.PoliticalState, c.Partner, c.Attitude,
+                             c.WorldPoint.X, c.WorldPoint.Y, c.RegionPoint.X, c.RegionPoint.Y, c.LabelPoint.X,
+                             c.LabelPoint.Y, int64_t(hash(c.Name.view()))});
+    }
+    return in;
+}
+
 }  // namespace
 
 MapPictures::MapPictures() : Map(MapPictureWidth, MapPictureHeight), Overlay(MapPictureWidth, MapPictureHeight) {}
@@ -151,16 +171,21 @@ void DrawMapPictures(MapPictures& pictures) {
     // The same fills over the same areas paint what the picture already holds.
     const bool unchanged = pictures.LastGeneration == pictures.Fills.Generation() && pictures.LastFills == fills &&
                            pictures.LastLegend == legend;
+    // With the overlays' inputs the same as well, both pictures already hold what this drawing would draw.
+    std::vector<int64_t> inputs = OverlayInputs(legend);
+    if (unchanged && inputs == pictures.LastInputs) return;
     if (!unchanged)
         for (const MapFill& f : fills) pictures.Fills.Fill(pictures.Map.Pixels(), f.X, f.Y, f.Colour);
+    pictures.LastFills = fills;
+    pictures.LastLegend = legend;
+    pictures.LastGeneration = pictures.Fills.Generation();
+    pictures.LastInputs = std::move(inputs);
 
+    // An area whose borders the legend or the links change is searched again, and its fill painted again.
     pictures.Fills.BeginDrawingOver(pictures.Map.Pixels(), MapDecorationAreas(view));
     DrawStatusLegend(legend, map);
     if (view != WorldView) DrawRegionLinks(view, map);
     pictures.Fills.EndDrawingOver(pictures.Map.Pixels());
-    pictures.LastFills = fills;
-    pictures.LastLegend = legend;
-    pictures.LastGeneration = pictures.Fills.Generation();
 
     TCanvas& over = pictures.Overlay.Canvas;
     over.Draw(0, 0, pictures.Map);

@@ -22,10 +22,11 @@ struct MapPictures {
     platform::TBitmap Map;      // the view's picture with the colouring filled into it
     platform::TBitmap Overlay;  // Map with everything else drawn on it: what the form shows
     MapFillCache Fills;
-    // The fills and legend of the last drawing over the areas as they then stood.
+    // The fills, legend and overlay inputs of the last drawing, over the areas as they then stood.
     std::vector<MapFill> LastFills;
     uint8_t LastLegend = 0;
     uint64_t LastGeneration = 0;
+    std::vector<int64_t> LastInputs;
 };
 
 constexpr int MapPictureWidth = 600;

@@ -90,6 +90,11 @@ TEST_F(MapDrawing, EveryViewAndColouringPaintsWhatThePlainFillsPaintAndStaysInsi
             const std::string what =
                 "view " + std::to_string(view) + " mode " + std::to_string(mode) + " round " + std::to_string(round);
             ASSERT_TRUE(pictures.Map.Pixels() == plain.bitmap.Pixels()) << what;
+            // The overlays, kept or drawn again, are those a first drawing over the same picture draws.
+            MapPictures fresh;
+            fresh.Map.Assign(pictures.Map);
+            DrawMapPictures(fresh);
+            ASSERT_TRUE(fresh.Overlay.Pixels() == pictures.Overlay.Pixels()) << what << ": the overlays";
             for (int y = 0; y < original.Height(); ++y)
                 for (int x = 0; x < original.Width(); ++x)
                     if (original.Pixel(x, y) == sea && !InAny(decorations, x, y)) {

@@ -1,12 +1,26 @@
-// The travel dialog's texts and the flight's pictures and path.
+// The travel dialog's texts, the flight's pictures and path, and journeys on the running game's map.
 #include "screens/travel.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
+#include "game_fixture.h"
+#include "mission_flow/mission_setup.h"
+#include "model/agency.h"
+#include "model/combat_setup.h"
+#include "model/countries.h"
 #include "model/game_state.h"
+#include "model/missions.h"
+#include "model/stations.h"
+#include "screens/daily_report.h"
+#include "screens/encounter.h"
 #include "screens/flight.h"
+#include "screens/forms.h"
+#include "screens/navigator.h"
+#include "screens/result.h"
+#include "screens/world_map.h"
 
 namespace {
 
@@ -46,6 +60,83 @@ TEST(FlightPictures, NamesThePlanesByTheirCountsAndKeepsTheSpriteInsideTheWindow
             EXPECT_EQ(end, 20) << tag << ": the return ends where the flight began";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+using WorldMapGame = GameTest;
+
+// A new game on the map: the agency sets out for three countries; every flight is intercepted halfway,
+// the player declines the fight on the encounter dialog and is turned back; each journey runs past
+// midnight into the daily report, and the last day passes the mission's time limit.
+TEST_F(WorldMapGame, ThreeInterceptedJourneysTurnedBackThenTheTimeLimitEndsTheMission) {
+    SetupMission(3);
+    AgencyUnits[0].UnitId = 3;
+    GameState.MissionType = MissionMakeProfit;
+    GameState.TimeLimit = 200;
+    // No group meets the agency and no station is attacked at the end of a day.
+    for (TMissionGroup& g : MissionGroups) g.Leader = 0;
+    for (uint8_t slot = 1; slot <= StationSlotCount; ++slot)
+        if (Stations[slot].Type != 0) FreeStation(slot);
+    const uint8_t start = GameState.CurrentCountry;
+    const uint8_t destinations[] = {29, 51, 91};
+    int journeys = 0;
+    std::array<int, 3> minutesBefore{};
+    script().Do([] { ShowWorldMap(false); });
+    for (size_t n = 0; n < 3; ++n) {
+        const uint8_t to = destinations[n] == start ? 83 : destinations[n];
+        const TMapPoint p = Countries[to].WorldPoint;
+        script()
+            .Do([&, to, n] {
+                GameState.Difficulty = 10;         // every roll hits: the flight is intercepted
+                Countries[to].PoliticalState = 2;  // sanctions: halfway
+                GameState.Hour = 23;
+                GameState.Minute = 0;
+                if (n == 2) GameState.TimeLimit = GameState.Day;
+                minutesBefore[n] = GameState.Day * 1440 + 23 * 60;
+            })
+            .ClickAt("f_mapa", p.X, p.Y)
+            .Do([to, n] {
+                ASSERT_TRUE(F_PUT->Visible()) << "journey " << n << ": " << platform::App().DescribeScreen();
+                EXPECT_EQ(F_PUT->Tag, to);
+                EXPECT_TRUE(F_PUT->sbtPUTUJ.Enabled);
+            })
+            .Click("F_PUT", "sbtPUTUJ")
+            .Do([] {
+                ASSERT_TRUE(F_LET->Visible());
+                EXPECT_EQ(F_LET->Tag, 22) << "intercepted halfway";
+                EXPECT_EQ(CombatSetup.AttackCode, 52);
+                EXPECT_EQ(f_mapa->MapClicksEnabled, 0);
+                GameState.Difficulty = 0;
+            })
+            .Wait(5000)
+            .Click("F_poruka", "bt2")
+            .Click("F_poruka", "LB1")
+            .Wait(5000)
+            .Do([&, n] {
+                ASSERT_TRUE(F_noviDan->Visible())
+                    << "the journey ran past midnight: " << platform::App().DescribeScreen();
+                EXPECT_EQ(F_LET->Tag, 42) << "turned back from halfway";
+                EXPECT_EQ(GameState.CurrentCountry, start) << "the agency is back where it set out";
+                const TTravelTime& t = GameState.TravelTime;
+                const int half = (t.Days * 1440 + t.Hours * 60 + t.Minutes) / 2;
+                EXPECT_EQ(GameState.Day * 1440 + GameState.Hour * 60 + GameState.Minute, minutesBefore[n] + 2 * half)
+                    << "the flown half twice";
+                EXPECT_EQ(f_mapa->MapClicksEnabled, 1);
+                ++journeys;
+            })
+            .ClickAt("F_noviDan", 5, 5);
+    }
+    script().Do([] {
+        EXPECT_EQ(GameState.MissionResult, MissionResultWon) << "a Make Profit mission is won when its time is up";
+        EXPECT_FALSE(f_mapa->Visible());
+        EXPECT_TRUE(F_pobeda->Visible());
+        EXPECT_EQ(F_pobeda->Tag, 0);
+    });
+    RunGame();
+    EXPECT_EQ(journeys, 3);
 }
 
 }  // namespace

@@ -115,6 +115,15 @@ bool OpenTravelDialog(uint8_t country) {
 
 bool FlightOnScreen() { return F_LET->Visible(); }
 
+void ShowDeveloperNews() { F_NEWS->ShowModal(); }
+
+void ShowWorldStatistics() {
+    F_HQ->Tag = 1;
+    F_HQ->ShowModal();
+}
+
+void ShowCatalogueViewer() { F_ALL->ShowModal(); }
+
 void UpdateMapCountryActions() { f_mapa->UpdateCountryActions(); }
 
 void LeaveGameToMenu() {

@@ -1,17 +1,22 @@
 #include "screens/world_map.h"
 
+#include <functional>
 #include <string>
 
 #include "combat/attack_setup.h"
 #include "game_files/save_game.h"
 #include "mission_flow/day_cycle.h"
 #include "model/countries.h"
+#include "model/game_clock.h"
 #include "model/game_state.h"
+#include "model/group_moves.h"
 #include "model/map_layout.h"
 #include "model/mission_goal.h"
 #include "model/picture_files.h"
+#include "model/politics.h"
 #include "model/stations.h"
 #include "platform/application.h"
+#include "platform_base/clock.h"
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/map_pick.h"
@@ -131,9 +136,62 @@ Tf_mapa::Tf_mapa() : TForm("f_mapa") {
     sbtSave.OnClick = [this] { sbtSaveClick(); };
     btMINIMIZE.Place(this, 774, 2, 23, 18, "_");
     btMINIMIZE.OnClick = [] { App().Minimize(); };
+    PlaceDeveloperButtons();
+}
+
+// The tools of the game's development, shown only while ReleaseFlag is 0.
+void Tf_mapa::PlaceDeveloperButtons() {
+    struct Tool {
+        const char* name;
+        const char* caption;
+        std::function<void()> action;
+    };
+    const Tool tools[] = {
+        {"btNEWS", "btNEWS", [] { ShowDeveloperNews(); }},
+        {"btDOLAR", "btDOLAR", [] { ShowBanknotes((PlatformRandom(190) + 1) * 10000); }},
+        {"btKRIMI", "KRIMIatt", [this] { DeveloperAttack(43); }},
+        {"btKRI", "btKRI", [this] { DeveloperAttack(43); }},
+        {"btLEGatt", "btLEGatt", [this] { DeveloperAttack(21); }},
+        {"btLAW", "btLAW", [this] { DeveloperAttack(21); }},
+        {"btARMYatt", "btARMYatt", [this] { DeveloperAttack(31); }},
+        {"btARMnap", "btARMnap", [this] { DeveloperAttack(31); }},
+        {"btPOL", "btPOL", [this] { DeveloperAttack(46); }},
+        {"btAVnap", "btAVnap", [this] { DeveloperAttack(54); }},
+        {"btNAPbaza", "NAPADBAZA", [] { ShowBattleScreen(); }},
+        {"btHQ", "btHQ World Stats", [] { ShowWorldStatistics(); }},
+        {"stanjaZM", "stanjaZM",
+         [this] {
+             DailyWorldEvents();
+             Invalidate();
+         }},
+        {"POVVRMEM", "POVvREME", [this] { POVVRMEMClick(); }},
+        {"btPREMESTIljude", "btPREMESTIljude", [] { MigratePeople(); }},
+        {"btPREMESTIgrupe", "PREMESTIgrupe", [] { MoveGroups(0); }},
+        {"btSVI", "SVI", [] { ShowCatalogueViewer(); }},
+    };
+    for (size_t i = 0; i < DeveloperButtons.size(); ++i) {
+        TButton& b = DeveloperButtons[i];
+        b.Name = tools[i].name;
+        b.Place(this, 4 + 99 * int(i % 6), 480 + 22 * int(i / 6), 97, 20, tools[i].caption);
+        b.OnClick = tools[i].action;
+    }
+}
+
+void Tf_mapa::DeveloperAttack(uint16_t attackCode) {
+    SetupAttack(attackCode, GameState.CurrentCountry, GameState.CurrentCountry);
+    ShowBattleScreen();
+}
+
+void Tf_mapa::POVVRMEMClick() {
+    AdvanceClock(0, 18, 40);
+    RefreshClock();
+    if (GameState.DaysAdvanced == 0) return;
+    if (EndOfDay() == 100 && GameState.MissionResult == MissionResultRunning) DrawMap();
 }
 
 void Tf_mapa::FormActivate() {
+    if (Settings.ReleaseFlag)
+        for (TButton& b : DeveloperButtons) b.Visible = false;
     MapClicksEnabled = 1;
     pictures_ = std::make_unique<MapPictures>();
     GameState.MapView = WorldView;

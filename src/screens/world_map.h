@@ -29,6 +29,9 @@ public:
     platform::TSpeedButton sbtMission{"sbtMission"}, sbtStats{"sbtStats"}, sbtMenu{"sbtMenu"}, sbtSave{"sbtSave"};
     platform::TButton btMINIMIZE{"btMINIMIZE"};
     platform::TSaveDialog DLsave;
+    // btNEWS, btDOLAR, btKRIMI, btKRI, btLEGatt, btLAW, btARMYatt, btARMnap, btPOL, btAVnap, btNAPbaza, btHQ,
+    // stanjaZM, POVVRMEM, btPREMESTIljude, btPREMESTIgrupe, btSVI: hidden in a released game.
+    std::array<platform::TButton, 17> DeveloperButtons;
 
     // 1 while the map takes country clicks; 0 while a journey runs.
     uint8_t MapClicksEnabled = 0;
@@ -68,6 +71,9 @@ private:
     void sbtARMYAttClick();
     void sbtMenuClick();
     void sbtSaveClick();
+    void PlaceDeveloperButtons();
+    void DeveloperAttack(uint16_t attackCode);
+    void POVVRMEMClick();
     // The result screen when the last dialog ended the mission; true when it did.
     bool EndMissionIfOver();
 

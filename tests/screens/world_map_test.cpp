@@ -1,0 +1,101 @@
+// The world map screen on a running game: its views, colourings, region links, the leave notice and
+// the way back to the menu.
+#include "screens/world_map.h"
+
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "mission_flow/mission_setup.h"
+#include "model/agency.h"
+#include "model/game_state.h"
+#include "model/map_layout.h"
+#include "screens/forms.h"
+#include "screens/main_menu.h"
+#include "screens/navigator.h"
+#include "screens/quick_help.h"
+
+namespace {
+
+class WorldMap : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        SetupMission(3);
+        AgencyUnits[0].UnitId = 3;
+        script().Do([] { ShowWorldMap(false); });
+    }
+};
+
+TEST_F(WorldMap, ViewsColouringsAndLinksChangeWhatTheMapShowsAndADialogResetsIt) {
+    const TRegionLink& toAsia = RegionLinks[1][4];
+    script()
+        .Do([] {
+            EXPECT_EQ(GameState.MapView, 10);
+            EXPECT_EQ(GameState.MapColouring, 1);
+            for (const platform::TButton& b : f_mapa->DeveloperButtons) EXPECT_FALSE(b.Visible) << b.Name;
+            EXPECT_EQ(f_mapa->lbEVR.Cursor, platform::crCross);
+        })
+        .Click("f_mapa", "sbtMyStatus")
+        .Click("f_mapa", "sbtMyStatus")
+        .Do([] { EXPECT_EQ(GameState.MapColouring, 101) << "My Status stays on, added once"; })
+        .Click("f_mapa", "sbtDetail")
+        .Do([] { EXPECT_EQ(GameState.MapColouring, 2) << "Detail switches My Status off"; })
+        .Click("f_mapa", "sbtMyStatus")
+        .Do([] { EXPECT_EQ(GameState.MapColouring, 102) << "My Status keeps the base mode"; })
+        .Click("f_mapa", "lbEVR")
+        .Do([] {
+            EXPECT_EQ(GameState.MapView, 1);
+            EXPECT_EQ(f_mapa->lbEVR.Cursor, platform::crDefault) << "the region labels lose their cross";
+        })
+        .Click("f_mapa", "lbAZI")
+        .Do([] { EXPECT_EQ(GameState.MapView, 1) << "on a region map the labels do nothing"; })
+        .ClickAt("f_mapa", toAsia.X + 15, toAsia.Y)
+        .Do([] { EXPECT_EQ(GameState.MapView, 5) << "a click within 15 of a link goes to its region"; })
+        .Click("f_mapa", "sbtWordl")
+        .Do([] { EXPECT_EQ(GameState.MapView, 10); })
+        .Click("f_mapa", "lbAFR")
+        .Click("f_mapa", "sbtDetail")
+        .Click("f_mapa", "sbtHelp")
+        .Do([] { EXPECT_EQ(F_QHELP->Tag, 1); })
+        .ClickAt("F_QHELP", 300, 300)
+        .Do([] {
+            EXPECT_EQ(GameState.MapView, 10) << "after a dialog the map shows the world";
+            EXPECT_EQ(GameState.MapColouring, 1) << "in Standard colouring";
+        });
+    RunGame();
+    EXPECT_FALSE(game.Sounds.Requests.empty()) << "the view buttons click";
+}
+
+TEST_F(WorldMap, WithActionsForbiddenTheNineButtonsAreOffAndTheNoticeShows) {
+    script()
+        .Do([] {
+            GameState.ActionsAllowed = 0;
+            f_mapa->UpdateCountryActions();
+            EXPECT_TRUE(f_mapa->lbLEAVE.Visible);
+            EXPECT_EQ(f_mapa->lbLEAVE.Caption, " Leave the country immediately! ");
+            for (const platform::TSpeedButton* b :
+                 {&f_mapa->sbtBUY, &f_mapa->sbtPRATNJA, &f_mapa->sbtBAZA, &f_mapa->sbtBAZEpregled, &f_mapa->sbtBANKA,
+                  &f_mapa->sbtLEGALatt, &f_mapa->sbtURBANdocAtt, &f_mapa->sbtURBANminisAtt, &f_mapa->sbtARMYAtt})
+                EXPECT_FALSE(b->Enabled) << b->Name;
+            for (const platform::TSpeedButton* b : {&f_mapa->sbtHelp, &f_mapa->sbtWordl, &f_mapa->sbtStats,
+                                                    &f_mapa->sbtMission, &f_mapa->sbtSave, &f_mapa->sbtMenu})
+                EXPECT_TRUE(b->Enabled) << b->Name;
+            GameState.ActionsAllowed = 1;
+            f_mapa->UpdateCountryActions();
+            EXPECT_FALSE(f_mapa->lbLEAVE.Visible);
+            EXPECT_TRUE(f_mapa->sbtBANKA.Enabled);
+        })
+        .Click("f_mapa", "sbtMenu")
+        .AnswerMessageBox("Are you sure you want to quit the game?", "No")
+        .Do([] { EXPECT_TRUE(f_mapa->Visible()) << "No keeps the game"; })
+        .Click("f_mapa", "sbtMenu")
+        .AnswerMessageBox("Are you sure you want to quit the game?", "Yes")
+        .Do([] {
+            EXPECT_FALSE(f_mapa->Visible());
+            EXPECT_TRUE(F_MENI->Visible());
+            EXPECT_EQ(AgencyUnits[0].UnitId, 0) << "the game's tables are reset";
+        });
+    RunGame();
+}
+
+}  // namespace

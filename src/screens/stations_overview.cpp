@@ -20,6 +20,8 @@ using namespace platform;
 namespace {
 constexpr int Margin = 5;
 constexpr int HeaderY = 40;
+constexpr int StripLeft = 435;
+constexpr int AgencyPanelLeft = 600, AgencyPanelTop = 415;
 }  // namespace
 
 int StationsOverviewRowHeight(int stationCount) { return stationCount <= 18 ? 26 : 22; }
@@ -41,7 +43,7 @@ TF_Baza3::TF_Baza3() : TForm("F_Baza3") {
 void TF_Baza3::FormPaint() {
     DrawDataPicture(Canvas, 0, 0, "\\QLR\\SCR\\BAZA1.JPG");
     DrawEscortStrip(Canvas, 2, 565, 0);
-    DrawTransportPanel(Canvas, 600, 415);
+    DrawTransportPanel(Canvas, AgencyPanelLeft, AgencyPanelTop);
     ListStationsWorldwide();
 }
 
@@ -91,7 +93,11 @@ void TF_Baza3::ListStationsWorldwide() {
             DrawSegmentBar(x, uint16_t(y + 9), 4, 3, 2, st.Strengths[row.Kind], row.Colour, c);
             DrawSegmentBar(x, uint16_t(y + 4), 4, 8, 2, station.Strengths[row.Kind], row.Colour, c);
         }
-        DrawEscortStrip(c, 435, uint16_t(y - 4), station.Country);
+        // A long strip stops at the screen's edge, and beside the agency panel at the panel.
+        const int right = y + 21 >= AgencyPanelTop ? AgencyPanelLeft : ClientWidth();
+        c.SetClipRect(Rect(StripLeft, y - 4, right, y + 21));
+        DrawEscortStrip(c, StripLeft, uint16_t(y - 4), station.Country);
+        c.ResetClipRect();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game_fixture.h"
 #include "model/agency.h"
@@ -260,6 +261,28 @@ TEST(EscortGrid, DownScrollsWhileRowsRemainAndClicksNameEntries) {
     };
     for (const auto& c : clicks)
         EXPECT_EQ(EscortEntryAt(c.x, c.y, c.scrollRow), c.entry) << c.x << ", " << c.y << " at row " << c.scrollRow;
+}
+
+// A long strip of kept units in a row beside the agency panel stops at the panel.
+TEST_F(StationScreensTest, TheOverviewsLongStripLeavesTheAgencyPanelAlone) {
+    for (uint8_t c = 1; c <= 20; ++c) ASSERT_NE(OccupyStation(c, 1, 1), 0);
+    const int y = 40 + StationsOverviewRowHeight(20) * 20;  // the 20th row, at the height of the panel
+    ASSERT_GE(y + 21, 415);
+    std::vector<TColor> without, with;
+    const auto panelRow = [y](std::vector<TColor>& pixels) {
+        F_Baza3->Repaint();
+        for (int x = 600; x < 790; ++x) pixels.push_back(F_Baza3->Canvas.Pixel(x, y + 8));
+    };
+    script().Do([] { ShowStationsOverview(); });
+    script().Do([&] { panelRow(without); });
+    script().Do([&] {
+        for (int i = 0; i < 15; ++i) AddAgencyUnit(UnitOfClass(5), 0, 20);
+        panelRow(with);
+    });
+    script().Click("F_Baza3", "btClose");
+    RunGame();
+    ASSERT_EQ(with.size(), 190u);
+    EXPECT_EQ(with, without);
 }
 
 TEST(StationsOverview, RowsAre26PixelsApartUpTo18StationsElse22) {

@@ -81,7 +81,8 @@ void SetUpGame() {
         const uint8_t country = uint8_t(k + 6);
         const uint8_t slot = OccupyStation(country, uint8_t(k % 5 + 1), 1);
         if (k % 4 == 1) Stations[slot].Strengths[CombatKindAir] = uint8_t(Stations[slot].Strengths[CombatKindAir] / 2);
-        for (int u = 0; u <= k % 4; ++u) AddAgencyUnit(PickUnitForCountry(5, uint8_t(u % 3 + 1), country), 0, country);
+        const int kept = k == 2 || k == 18 ? 15 : k % 4 + 1;
+        for (int u = 0; u < kept; ++u) AddAgencyUnit(PickUnitForCountry(5, uint8_t(u % 3 + 1), country), 0, country);
     }
 }
 

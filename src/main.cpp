@@ -13,16 +13,22 @@
 #include "ui/display_mode.h"
 
 int main(int argc, char** argv) {
+    bool developer = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) != "--windowed") {
-            std::fprintf(stderr, "usage: %s [--windowed]\n", argv[0]);
+        const std::string_view argument(argv[i]);
+        if (argument == "--windowed") {
+            KeepWindowed(true);
+        } else if (argument == "--developer") {
+            developer = true;
+        } else {
+            std::fprintf(stderr, "usage: %s [--windowed] [--developer]\n", argv[0]);
             return 2;
         }
-        KeepWindowed(true);
     }
     try {
         platform::SetAppFolder(ProgramFolder());
         BuildGameWorld();
+        if (developer) TurnOffReleaseFlag();
         platform::Application app(std::make_unique<platform::SdlBackend>("KVRN"));
         app.Title = "KVRN";
         if (!LoadStartupPictures()) return 1;

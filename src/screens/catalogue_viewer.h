@@ -1,9 +1,28 @@
-// The developer's catalogue viewer; until the screen is built, an empty form of its name and size.
+// The developer's catalogue viewer: the catalogue units of one class (and sub-type) with their pictures,
+// index, name, level, price and market countries. Reached only with the release flag off.
 #pragma once
 
-#include "screens/pending_form.h"
+#include <cstdint>
 
-class TF_ALL : public PendingForm {
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class TF_ALL : public platform::TForm {
 public:
-    TF_ALL() : PendingForm("F_ALL", 800, 600, FormPlace::Maximised) {}
+    TF_ALL();
+
+    platform::TButton btArmy, btAir, btSec, btLaw, btPol, btBIO, BTspy, btKri, btVOJ, Button1;
+
+    // Selects the class and sub-type (0: every sub-type) and draws them.
+    void ListCatalogueItems(uint8_t unitClass, uint8_t subType);
+    uint8_t SelectedClass() const { return class_; }
+    uint8_t SelectedSubType() const { return subType_; }
+
+private:
+    void FormActivate();
+    void FormPaint();
+    void Select(uint8_t unitClass, uint8_t subType);
+
+    uint8_t class_ = 5;
+    uint8_t subType_ = 2;
 };

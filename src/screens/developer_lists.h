@@ -1,9 +1,19 @@
-// The developer's lists of the catalogue and the market; until the screen is built, an empty form of its name and size.
+// The developer's lists of the catalogue and the market: every unit's name, the level-0 units that wait in
+// a country, the current market with its quantities and prices, and the market rows on show. Reached only
+// with the release flag off.
 #pragma once
 
-#include "screens/pending_form.h"
+#include "platform/controls.h"
+#include "platform/form.h"
 
-class TF2_SERVIS : public PendingForm {
+class TF2_SERVIS : public platform::TForm {
 public:
-    TF2_SERVIS() : PendingForm("F2_SERVIS", 800, 600, FormPlace::Maximised) {}
+    TF2_SERVIS();
+
+    platform::TListBox LB1, lb2, lb3, LB4, LB5;
+
+private:
+    void FormActivate();
+    void FillServiceLists();
+    void FillMarketViewList();
 };

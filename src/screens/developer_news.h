@@ -1,9 +1,17 @@
-// The developer's list of the mission groups' moves; until the screen is built, an empty form of its name and size.
+// The developer's list of the mission groups' moves: one line a move (leader, the place left, "->", the
+// country reached), written as the day cycle moves the groups. Reached only with the release flag off.
 #pragma once
 
-#include "screens/pending_form.h"
+#include <string_view>
 
-class TF_NEWS : public PendingForm {
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class TF_NEWS : public platform::TForm {
 public:
-    TF_NEWS() : PendingForm("F_NEWS", 800, 600, FormPlace::Maximised) {}
+    TF_NEWS();
+
+    platform::TListBox LB1;
+
+    void AddLine(std::string_view line);
 };

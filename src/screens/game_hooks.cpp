@@ -9,10 +9,12 @@
 
 namespace {
 
-// The model's pause presents the screen before it waits; the developer texts have no screen yet.
+// The model's pause presents the screen before it waits; the group moves' lines go to the developer news
+// list, which only the developer switch makes reachable.
 class GameModelView : public ModelView {
 public:
     void WaitPause(uint32_t ms) override { platform::PresentAndWait(ms); }
+    void GroupNews(std::string_view line) override { AddGroupNews(line); }
 };
 
 // The day cycle's screens, opened through the navigator.

@@ -1,10 +1,10 @@
-// The intro slides, created with the other forms and opened by no screen; until the screen is built, an empty form of
-// its name and size.
+// The intro slides' form: created with the other forms at start-up; no screen of the game opens it. Shown,
+// it is a plain black screen that a click or Escape closes.
 #pragma once
 
-#include "screens/pending_form.h"
+#include "platform/form.h"
 
-class TF_UVOD : public PendingForm {
+class TF_UVOD : public platform::TForm {
 public:
-    TF_UVOD() : PendingForm("F_UVOD", 800, 600, FormPlace::Maximised) {}
+    TF_UVOD();
 };

@@ -211,3 +211,32 @@ void ShowBanknotes(int32_t gain) {
     F_DOLAR->Tag = gain;
     F_DOLAR->Show();
 }
+
+namespace {
+
+// Only the developer switch turns the release flag off; with it on, no developer screen opens.
+bool DeveloperScreensOpen() { return Settings.ReleaseFlag == 0; }
+
+void ShowDeveloperScreen(platform::TForm& form, int32_t tag) {
+    if (!DeveloperScreensOpen()) return;
+    form.Tag = tag;
+    form.ShowModal();
+}
+
+}  // namespace
+
+void ShowWorldStatistics() { ShowDeveloperScreen(*F_HQ, 1); }
+
+void ShowTenders() { ShowDeveloperScreen(*F_HQ, 2); }
+
+void ShowCatalogueViewer() { ShowDeveloperScreen(*F_ALL, 0); }
+
+void ShowDeveloperLists() { ShowDeveloperScreen(*F2_SERVIS, 0); }
+
+void ShowUnitTypeValues() { ShowDeveloperScreen(*F_SPY, 0); }
+
+void ShowGroupNews() { ShowDeveloperScreen(*F_NEWS, 0); }
+
+void AddGroupNews(std::string_view line) {
+    if (F_NEWS) F_NEWS->AddLine(line);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // The main menu and a new game.
 // The way back to the menu's tables after a game: ResetGameData.
@@ -67,3 +68,14 @@ void ShowQuickHelp(int32_t tag);
 int32_t AskCodedMessage(int32_t code, int32_t arg1 = 0, int32_t arg2 = 0, int32_t arg3 = 0);
 // The banknotes of a sale's profit, modeless (shown again while up, they repaint).
 void ShowBanknotes(int32_t gain);
+
+// The developer screens, each modal; their buttons exist only while the release flag is off.
+// The world statistics (F_HQ with Tag 1) and the tender list (Tag 2).
+void ShowWorldStatistics();
+void ShowTenders();
+void ShowCatalogueViewer();
+void ShowDeveloperLists();
+void ShowUnitTypeValues();
+void ShowGroupNews();
+// A line of the day's group moves, kept in the developer news list.
+void AddGroupNews(std::string_view line);

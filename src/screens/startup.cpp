@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/game_state.h"
 #include "model/map_layout.h"
 #include "model/world.h"
 #include "platform/application.h"
@@ -26,6 +27,8 @@ void BuildGameWorld() {
     InitRegionLinks();
     BuildWorld();
 }
+
+void TurnOffReleaseFlag() { Settings.ReleaseFlag = 0; }
 
 bool LoadStartupPictures() {
     try {

@@ -7,6 +7,9 @@
 std::string ProgramFolder();
 // Before any window: the map's region links, then every model builder in its order.
 void BuildGameWorld();
+// The developer switch (--developer), after BuildGameWorld: the release flag off, so the developer buttons
+// and screens are there.
+void TurnOffReleaseFlag();
 // With the window open: the shared pictures. A picture that cannot be loaded is reported on stderr and
 // in a message box naming the file; false then, and the program ends.
 bool LoadStartupPictures();

@@ -1,10 +1,25 @@
-// The tagged message dialog, created at start-up and never shown; until the screen is built, an empty form of its name
-// and size.
+// The tagged message dialog: created at start-up and shown by no screen of the game. Its Tag carries
+// code x 100000000 + country x 10000 + station type; shown, it writes the code's message into its labels,
+// and a click on it or on a label closes it.
 #pragma once
 
-#include "screens/pending_form.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
-class TF_POR_ost : public PendingForm {
+#include "platform/controls.h"
+#include "platform/form.h"
+
+class TF_POR_ost : public platform::TForm {
 public:
-    TF_POR_ost() : PendingForm("F_POR_ost", 264, 159, 333, 225) {}
+    TF_POR_ost();
+
+    platform::TLabel Label1, Label2, Label3, Label4, Label5, Label6;
+
+private:
+    void FormShow();
 };
+
+// The six lines of a Tag: code 1 the boss's death and the mission's end, code 2 a destroyed station; other
+// codes leave every line empty.
+std::array<std::string, 6> ComposeTagMessage(int32_t tag);

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game_fixture.h"
+#include "model/agency.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/model_view.h"
+#include "model/tenders.h"
+#include "model/unit_classes.h"
+#include "platform/application.h"
+#include "screens/catalogue_viewer.h"
+#include "screens/developer_lists.h"
+#include "screens/developer_news.h"
+#include "screens/developer_viewer.h"
+#include "screens/forms.h"
+#include "screens/intro_slides.h"
+#include "screens/navigator.h"
+#include "screens/startup.h"
+#include "screens/tagged_message.h"
+#include "screens/world_statistics.h"
+#include "ui/first_unit_of_type.h"
+
+namespace {
+
+using namespace platform;
+
+struct DeveloperEntry {
+    const char* form;
+    std::function<void()> open;
+    std::function<TForm*()> shown;
+};
+
+const DeveloperEntry Entries[] = {
+    {"F_HQ", ShowWorldStatistics, [] { return static_cast<TForm*>(F_HQ); }},
+    {"F_HQ", ShowTenders, [] { return static_cast<TForm*>(F_HQ); }},
+    {"F_ALL", ShowCatalogueViewer, [] { return static_cast<TForm*>(F_ALL); }},
+    {"F2_SERVIS", ShowDeveloperLists, [] { return static_cast<TForm*>(F2_SERVIS); }},
+    {"F_NEWS", ShowGroupNews, [] { return static_cast<TForm*>(F_NEWS); }},
+    {"F_SPY", ShowUnitTypeValues, [] { return static_cast<TForm*>(F_SPY); }},
+};
+
+using DeveloperScreensTest = GameTest;
+
+TEST_F(DeveloperScreensTest, WithoutTheDeveloperSwitchNoDeveloperScreenOpens) {
+    ASSERT_EQ(Settings.ReleaseFlag, 1);
+    for (const DeveloperEntry& entry : Entries) {
+        script().Do([&] { entry.open(); });
+        script().Do([&] { EXPECT_FALSE(entry.shown()->Visible()) << entry.form; });
+    }
+    RunGame();
+}
+
+TEST_F(DeveloperScreensTest, WithTheDeveloperSwitchEachEntryOpensItsForm) {
+    TurnOffReleaseFlag();
+    for (const DeveloperEntry& entry : Entries) {
+        bool seen = false;
+        script().Do([&] { entry.open(); });
+        script().Do([&] { seen = entry.shown()->Visible() && entry.shown()->Modal(); });
+        // The unit types' viewer opens the catalogue lists over itself: Escape closes both.
+        if (std::string(entry.form) == "F_SPY") script().Do([] { EXPECT_TRUE(F2_SERVIS->Visible()); }).Key(VK_ESCAPE);
+        script().Key(VK_ESCAPE);
+        RunGame();
+        EXPECT_TRUE(seen) << entry.form;
+        EXPECT_FALSE(entry.shown()->Visible()) << entry.form;
+    }
+}
+
+TEST_F(DeveloperScreensTest, StatisticsSortTheAgencysUnitsAndAClickNamesTheBoxAndCell) {
+    TurnOffReleaseFlag();
+    const uint16_t tank = FirstUnitOfType(26);
+    ASSERT_NE(tank, 0);
+    const uint8_t first = AddAgencyUnit(tank, 0, 0);
+    const uint8_t second = AddAgencyUnit(tank, 0, 0);
+    script().Do([] { ShowWorldStatistics(); });
+    script().Do([&] {
+        EXPECT_EQ(F_HQ->Boxes()[1].Count, 2);
+        EXPECT_EQ(F_HQ->Boxes()[1].Slots[2], second);
+    });
+    // The second cell of the tanks' box, and a click just past the box's right edge that hits nothing.
+    script().ClickAt("F_HQ", 15 + 30, 50).AnswerMessageBox("KUTIJA, POZICI : 1 2", "OK");
+    script().ClickAt("F_HQ", 15 + 180, 50);
+    script().Key(VK_ESCAPE);
+    RunGame();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(game.App().BoxLog.size(), 1u);
+}
+
+TEST_F(DeveloperScreensTest, TheTenderButtonsAddAndClearTenders) {
+    TurnOffReleaseFlag();
+    ClearTenders();
+    script().Do([] { ShowTenders(); });
+    script().Do([] { EXPECT_TRUE(F_HQ->lbTENDER.Items.empty()); });
+    script().Click("F_HQ", "btNOVITENDER").Click("F_HQ", "btNOVITENDER");
+    script().Do([] {
+        EXPECT_NE(Tenders[1].UnitId, 0);
+        EXPECT_NE(Tenders[2].UnitId, 0);
+    });
+    script().Key(VK_ESCAPE);
+    script().Do([] { ShowTenders(); });
+    script().Do([] {
+        ASSERT_EQ(F_HQ->lbTENDER.Items.size(), 2u);
+        EXPECT_EQ(F_HQ->lbTENDER.Items[0], TenderLine(1));
+        EXPECT_NE(F_HQ->lbTENDER.Items[0].find("pCENA: " + std::to_string(Tenders[1].PriceFactor) + "RO CENA: "),
+                  std::string::npos);
+    });
+    script().Click("F_HQ", "BTobrisisve").Key(VK_ESCAPE);
+    RunGame();
+    for (int i = 1; i <= TenderCount; ++i) EXPECT_EQ(Tenders[size_t(i)].UnitId, 0) << i;
+}
+
+TEST_F(DeveloperScreensTest, TheCatalogueAndMarketListsAndTheGroupMoves) {
+    TurnOffReleaseFlag();
+    CurrentModelView().GroupNews("Leader Chile->Peru");
+    script().Do([] { ShowGroupNews(); });
+    script().Do([] {
+        ASSERT_EQ(F_NEWS->LB1.Items.size(), 1u);
+        EXPECT_EQ(F_NEWS->LB1.Items[0], "Leader Chile->Peru");
+    });
+    script().Key(VK_ESCAPE);
+    script().Do([] { ShowUnitTypeValues(); });
+    script().Do([] {
+        EXPECT_EQ(F2_SERVIS->lb2.Items.front(), "RO LISTA");
+        EXPECT_EQ(F2_SERVIS->lb2.Items.size(), size_t(UnitCatalogue[0].Id) + 1);
+        EXPECT_EQ(F2_SERVIS->lb3.Items.back(), "RZ LISTA");
+        EXPECT_TRUE(F2_SERVIS->LB4.Items.empty());
+        EXPECT_EQ(F2_SERVIS->LB1.Items.front(), "RZT BROJ ZAPISA: 0");
+        size_t types = 0;
+        for (int c = 1; c <= 3; ++c)
+            for (const TUnitType& type : UnitClasses[size_t(c)].Types) types += type.Name.str().empty() ? 0 : 1;
+        EXPECT_EQ(F_SPY->LB1.Items.size(), types);
+        const TUnitType& first = UnitClasses[1].Types[1];
+        EXPECT_EQ(F_SPY->LB1.Items[0].substr(0, first.Name.str().size()), first.Name.str());
+    });
+    script().Key(VK_ESCAPE).Key(VK_ESCAPE);
+    script().Do([] { ShowCatalogueViewer(); });
+    script().Do([] { EXPECT_EQ(F_ALL->SelectedClass(), 5); });
+    script().Click("F_ALL", "btArmy");
+    script().Do([this] {
+        EXPECT_EQ(F_ALL->SelectedClass(), 2);
+        EXPECT_EQ(F_ALL->SelectedSubType(), 0);
+        EXPECT_EQ(game.ScreenPixel(790, 500), clSilver) << "the list is drawn on silver";
+    });
+    script().Key(VK_ESCAPE);
+    RunGame();
+}
+
+TEST_F(DeveloperScreensTest, TheIntroAndTaggedMessageFormsShowAndCloseOnAClick) {
+    const uint8_t country = 9;
+    struct Case {
+        int32_t tag;
+        const char* line1;
+        const char* line2;
+    };
+    const std::string destroyed =
+        "Your " + Countries[country].Name.str() + " " + StationTypes[3].Name.str() + " is destroyed";
+    const Case cases[] = {{100000000, "You are dead.", "End of Mission."},
+                          {200000000 + country * 10000 + 3, destroyed.c_str(), ""},
+                          {300000000, "", ""}};
+    for (const Case& c : cases) {
+        script().Do([&] {
+            F_POR_ost->Tag = c.tag;
+            F_POR_ost->Show();
+        });
+        script().Do([&] {
+            EXPECT_EQ(F_POR_ost->Label1.Caption, c.line1) << c.tag;
+            EXPECT_EQ(F_POR_ost->Label2.Caption, c.line2) << c.tag;
+            EXPECT_TRUE(F_POR_ost->Label6.Caption.empty());
+        });
+        script().Click("F_POR_ost", "Label3");
+        RunGame();
+        EXPECT_FALSE(F_POR_ost->Visible()) << c.tag;
+    }
+    script().Do([] { F_UVOD->Show(); });
+    script().Do([this] { EXPECT_EQ(game.ScreenPixel(400, 300), clBlack); });
+    script().ClickAt("F_UVOD", 400, 300);
+    RunGame();
+    EXPECT_FALSE(F_UVOD->Visible());
+}
+
+}  // namespace

@@ -27,7 +27,7 @@ const FormPlace StartUpForms[] = {
     {"F_COMBAT", 800, 600},  {"F_BAZA", 800, 600},   {"F_kupisebi", 292, 237}, {"F_NEWS", 800, 600},
     {"F_PUT", 269, 250},     {"F_DOLAR", 450, 155},  {"F_BaKu", 395, 366},     {"F_LET", 451, 285},
     {"F_SPY", 800, 600},     {"F_poruka", 356, 240}, {"F0_KARA", 800, 600},    {"F_POR_ost", 333, 225},
-    {"F_PORraz", 364, 253},  {"F_HQ", 544, 375},     {"F_Baza3", 800, 600},    {"F_ALL", 800, 600},
+    {"F_PORraz", 364, 253},  {"F_HQ", 800, 600},     {"F_Baza3", 800, 600},    {"F_ALL", 800, 600},
     {"F_noviDan", 515, 348}, {"F_pobeda", 800, 600}, {"F_SKOR", 800, 600},     {"F_QHELP", 705, 531},
     {"FSUBMIT", 800, 600},   {"F_misija", 800, 600},
 };

@@ -115,15 +115,6 @@ bool OpenTravelDialog(uint8_t country) {
 
 bool FlightOnScreen() { return F_LET->Visible(); }
 
-void ShowDeveloperNews() { F_NEWS->ShowModal(); }
-
-void ShowWorldStatistics() {
-    F_HQ->Tag = 1;
-    F_HQ->ShowModal();
-}
-
-void ShowCatalogueViewer() { F_ALL->ShowModal(); }
-
 void UpdateMapCountryActions() { f_mapa->UpdateCountryActions(); }
 
 void LeaveGameToMenu() {
@@ -235,7 +226,7 @@ void ShowDeveloperLists() { ShowDeveloperScreen(*F2_SERVIS, 0); }
 
 void ShowUnitTypeValues() { ShowDeveloperScreen(*F_SPY, 0); }
 
-void ShowGroupNews() { ShowDeveloperScreen(*F_NEWS, 0); }
+void ShowDeveloperNews() { ShowDeveloperScreen(*F_NEWS, 0); }
 
 void AddGroupNews(std::string_view line) {
     if (F_NEWS) F_NEWS->AddLine(line);

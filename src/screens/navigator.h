@@ -29,10 +29,6 @@ void ShowWorldMap(bool modal);
 bool OpenTravelDialog(uint8_t country);
 // Whether the flight animation is on the screen.
 bool FlightOnScreen();
-// The developer screens of the map: the group-move news, the world statistics with Tag 1, the catalogue.
-void ShowDeveloperNews();
-void ShowWorldStatistics();
-void ShowCatalogueViewer();
 // The map's action buttons after the agency was told to leave the country.
 void UpdateMapCountryActions();
 // Exit from the map: the game's tables reset, the map closed, the main menu shown again.
@@ -76,6 +72,6 @@ void ShowTenders();
 void ShowCatalogueViewer();
 void ShowDeveloperLists();
 void ShowUnitTypeValues();
-void ShowGroupNews();
+void ShowDeveloperNews();
 // A line of the day's group moves, kept in the developer news list.
 void AddGroupNews(std::string_view line);

@@ -38,7 +38,7 @@ const DeveloperEntry Entries[] = {
     {"F_HQ", ShowTenders, [] { return static_cast<TForm*>(F_HQ); }},
     {"F_ALL", ShowCatalogueViewer, [] { return static_cast<TForm*>(F_ALL); }},
     {"F2_SERVIS", ShowDeveloperLists, [] { return static_cast<TForm*>(F2_SERVIS); }},
-    {"F_NEWS", ShowGroupNews, [] { return static_cast<TForm*>(F_NEWS); }},
+    {"F_NEWS", ShowDeveloperNews, [] { return static_cast<TForm*>(F_NEWS); }},
     {"F_SPY", ShowUnitTypeValues, [] { return static_cast<TForm*>(F_SPY); }},
 };
 
@@ -65,6 +65,28 @@ TEST_F(DeveloperScreensTest, WithTheDeveloperSwitchEachEntryOpensItsForm) {
         RunGame();
         EXPECT_TRUE(seen) << entry.form;
         EXPECT_FALSE(entry.shown()->Visible()) << entry.form;
+    }
+}
+
+// The map's developer buttons: hidden without the switch, each opening its screen with it.
+TEST_F(DeveloperScreensTest, TheMapShowsItsDeveloperButtonsOnlyWithTheSwitch) {
+    const char* const buttons[] = {"btNEWS", "btHQ", "btSVI"};
+    const char* const opened[] = {"F_NEWS", "F_HQ", "F_ALL"};
+    for (bool developer : {true, false}) {
+        Settings.ReleaseFlag = developer ? 0 : 1;
+        script().Do([] { ShowWorldMap(true); });
+        for (size_t i = 0; i < std::size(buttons); ++i) {
+            script().Do([&, i] {
+                const TControl* button = game.App().FindForm("f_mapa")->FindControl(buttons[i]);
+                ASSERT_NE(button, nullptr) << buttons[i];
+                EXPECT_EQ(button->Visible, developer) << buttons[i];
+            });
+            if (!developer) continue;
+            script().Click("f_mapa", buttons[i]);
+            script().Do([&, i] { EXPECT_EQ(game.App().ModalStack().back()->Name, opened[i]); }).Key(VK_ESCAPE);
+        }
+        script().Do([this] { game.App().FindForm("f_mapa")->Close(); });
+        RunGame();
     }
 }
 
@@ -114,7 +136,7 @@ TEST_F(DeveloperScreensTest, TheTenderButtonsAddAndClearTenders) {
 TEST_F(DeveloperScreensTest, TheCatalogueAndMarketListsAndTheGroupMoves) {
     TurnOffReleaseFlag();
     CurrentModelView().GroupNews("Leader Chile->Peru");
-    script().Do([] { ShowGroupNews(); });
+    script().Do([] { ShowDeveloperNews(); });
     script().Do([] {
         ASSERT_EQ(F_NEWS->LB1.Items.size(), 1u);
         EXPECT_EQ(F_NEWS->LB1.Items[0], "Leader Chile->Peru");

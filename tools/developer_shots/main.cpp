@@ -120,7 +120,7 @@ void Play() {
     WaitFor(F_SPY);
     ThenDo([] { Shot("developer-unit-types"); });
     CloseTop();
-    Open(F_NEWS, ShowGroupNews, "developer-news");
+    Open(F_NEWS, ShowDeveloperNews, "developer-news");
     CloseTop();
     Steps.push_back([] { return Top() == nullptr; });
     ThenDo([] { App().Terminate(); });

@@ -72,6 +72,9 @@ TEST_F(DeveloperScreensTest, WithTheDeveloperSwitchEachEntryOpensItsForm) {
 TEST_F(DeveloperScreensTest, TheMapShowsItsDeveloperButtonsOnlyWithTheSwitch) {
     const char* const buttons[] = {"btNEWS", "btHQ", "btSVI"};
     const char* const opened[] = {"F_NEWS", "F_HQ", "F_ALL"};
+    // A game under way: the boss in slot 0, the agency in France.
+    AddAgencyUnit(3, BossSlotMode, 0);
+    GameState.CurrentCountry = 5;
     for (bool developer : {true, false}) {
         Settings.ReleaseFlag = developer ? 0 : 1;
         script().Do([] { ShowWorldMap(true); });

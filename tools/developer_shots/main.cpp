@@ -1,66 +1,31 @@
-// developer_shots <data folder> <output folder>: starts the game in a real window (under Xvfb, for
-// example) as --developer does, gives the agency a few units, the market a country and the news list
-// the day's group moves, opens each developer screen in turn and writes what the window shows as PNGs.
-#include <cstdio>
-#include <deque>
+// developer_shots [--window] <data folder> <output folder>: starts the game (in a real window with
+// --window, under Xvfb for example) as --developer does, gives the agency a few units, the market a country and the
+// news list the day's group moves, opens each developer screen in turn and writes what the window shows as PNGs.
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "../shot_steps/shot_steps.h"
 #include "model/agency.h"
 #include "model/game_state.h"
 #include "model/group_moves.h"
 #include "model/missions.h"
 #include "model/units.h"
-#include "platform/application.h"
-#include "platform/backend_sdl.h"
 #include "platform/message_box.h"
-#include "platform/sound.h"
-#include "platform/timer.h"
-#include "platform_base/paths.h"
 #include "screens/catalogue_viewer.h"
 #include "screens/developer_lists.h"
 #include "screens/developer_news.h"
 #include "screens/developer_viewer.h"
-#include "screens/forms.h"
+#include "screens/main_menu.h"
 #include "screens/navigator.h"
-#include "screens/startup.h"
 #include "screens/world_statistics.h"
 #include "trade/market.h"
 
 namespace {
 
 using namespace platform;
+using namespace shot_steps;
 
-std::string Output;
-
-void Shot(const std::string& name) {
-    if (App().SaveScreenshot(Output + "/" + name + ".png")) std::printf("%s.png\n", name.c_str());
-}
-
-// The steps, one taken at each tick of a timer; a step that answers false is tried again at the next tick.
-std::deque<std::function<bool()>> Steps;
-void ThenDo(std::function<void()> action) {
-    Steps.push_back([action] {
-        action();
-        return true;
-    });
-}
-TForm* Top() { return App().ModalStack().empty() ? nullptr : App().ModalStack().back(); }
-void WaitFor(TForm* form) {
-    Steps.push_back([form] { return Top() == form; });
-}
-void Post(EventKind kind, int x, int y) {
-    InputEvent e;
-    e.Kind = kind;
-    e.X = x;
-    e.Y = y;
-    App().PostEvent(e);
-}
-void Press(int x, int y) {
-    Post(EventKind::MouseDown, x, y);
-    Post(EventKind::MouseUp, x, y);
-}
+void Press(int x, int y) { shot_steps::Press({x, y}); }
 void CloseTop() {
     ThenDo([] { Top()->Close(); });
 }
@@ -129,27 +94,12 @@ void Play() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: developer_shots <data folder> <output folder>\n");
-        return 2;
-    }
-    SetAppFolder(argv[1]);
-    Output = argv[2];
-    SoundRecorder silence;
-    SetSoundBackend(&silence);
-    Application app(std::make_unique<SdlBackend>("KVRN"));
-    BuildGameWorld();
-    TurnOffReleaseFlag();
-    if (!LoadStartupPictures()) return 1;
-    CreateGameScreens();
-    SetUpGame();
-    for (int day = 0; day < 3; ++day) MoveGroups(0);
-    Play();
-    TTimer player(400);
-    player.OnTimer = [] {
-        if (!Steps.empty() && Steps.front()()) Steps.pop_front();
-    };
-    app.Run();
-    DestroyForms();
-    return 0;
+    return RunShotPlay(argc, argv, "developer_shots", [] {
+        TurnOffReleaseFlag();
+        SetUpGame();
+        for (int day = 0; day < 3; ++day) MoveGroups(0);
+        // The menu's display check closes on its own first.
+        Then([] { return Top() == nullptr && F_MENI->Visible(); });
+        Play();
+    });
 }

@@ -1,10 +1,15 @@
 // Writes the seed corpus of the fuzz targets: a saved game of a freshly started mission, a score
-// table with a few entries and a names file, one folder per target under the folder given.
+// table with a few entries and a names file, one folder per target under the folder given; with a
+// data folder given too, a few of its own BMP and JPEG pictures.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game_files/names_file.h"
 #include "game_files/save_game.h"
@@ -31,11 +36,32 @@ void StartFirstMission() {
     GameState.MapView = 10;
 }
 
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The few smallest BMPs and JPEGs of the data folder: small seeds keep the fuzzing fast.
+void WritePictureSeeds(const std::filesystem::path& dataFolder, const std::filesystem::path& corpus) {
+    std::multimap<uintmax_t, std::filesystem::path> bmps, jpegs;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::vector<uint8_t> bytes = ReadBytes(entry.path());
+        if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') bmps.emplace(bytes.size(), entry.path());
+        if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) jpegs.emplace(bytes.size(), entry.path());
+    }
+    for (const auto& [files, target] : {std::pair{&bmps, "bmp_picture"}, {&jpegs, "jpeg_picture"}}) {
+        int taken = 0;
+        for (auto it = files->begin(); it != files->end() && taken < 5; ++it, ++taken)
+            WriteSeed(corpus / target, it->second.filename().string(), ReadBytes(it->second));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <corpus folder> [data folder]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path corpus = argv[1];
@@ -50,5 +76,6 @@ int main(int argc, char** argv) {
     WriteSeed(corpus / "score_table", "blank.obj", EncodeScoreTable(TScoreTable{}));
 
     WriteSeed(corpus / "names_file", "defaults.obj", EncodeNameFile(DefaultNames()));
+    if (argc == 3) WritePictureSeeds(argv[2], corpus);
     return 0;
 }

@@ -65,11 +65,12 @@ BmpHeader ReadBmpHeader(std::span<const uint8_t> b, const std::string& name) {
         h.compression = Le32(b, 30);
         h.colours = Le32(b, 46);
     }
-    if (h.height < 0) {
+    if (h.height < 0 && h.height != INT32_MIN) {
         h.topDown = true;
         h.height = -h.height;
     }
-    if (h.width <= 0 || h.height <= 0 || h.width > 32768 || h.height > 32768)
+    if (h.width <= 0 || h.height <= 0 || h.width > 32768 || h.height > 32768 ||
+        int64_t(h.width) * h.height > MaxPicturePixels)
         throw FileError(name, "BMP size out of range");
     return h;
 }
@@ -184,6 +185,10 @@ Surface ReadJpeg(std::span<const uint8_t> bytes, const std::string& name, int sc
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     size = {int(info.image_width), int(info.image_height)};
+    if (int64_t(size.Width) * size.Height > MaxPicturePixels) {
+        jpeg_destroy_decompress(&info);
+        throw FileError(name, "JPEG size out of range");
+    }
     if (headerOnly) {
         jpeg_destroy_decompress(&info);
         return out;
@@ -229,18 +234,19 @@ Surface LoadPicture(const std::string& path, int jpegScale) {
     return DecodePicture(ReadWholeFile(path), path, jpegScale);
 }
 
-PictureSize ReadPictureSize(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadWholeFile(path);
+PictureSize ReadPictureSize(std::span<const uint8_t> bytes, const std::string& name) {
     const PictureFormat format = DetectPictureFormat(bytes);
     if (format == PictureFormat::Bmp) {
-        const BmpHeader h = ReadBmpHeader(bytes, path);
+        const BmpHeader h = ReadBmpHeader(bytes, name);
         return {h.width, h.height};
     }
-    if (format != PictureFormat::Jpeg) throw FileError(path, "not a BMP or JPEG picture");
+    if (format != PictureFormat::Jpeg) throw FileError(name, "not a BMP or JPEG picture");
     PictureSize size;
-    ReadJpeg(bytes, path, 1, true, size);
+    ReadJpeg(bytes, name, 1, true, size);
     return size;
 }
+
+PictureSize ReadPictureSize(const std::string& path) { return ReadPictureSize(ReadWholeFile(path), path); }
 
 std::vector<uint8_t> EncodeBmp(const Surface& s) {
     const uint32_t stride = (uint32_t(s.Width()) * 3 + 3) / 4 * 4;

@@ -20,8 +20,14 @@ struct PictureSize {
 
 PictureFormat DetectPictureFormat(std::span<const uint8_t> bytes);
 
+// The most pixels a picture file may hold (width x height at full size), so that a damaged header
+// cannot ask for an unbounded allocation; the game's largest pictures fill the 800 x 600 screen.
+inline constexpr int64_t MaxPicturePixels = int64_t(4096) * 4096;
+
 // The size stored in the file's header, read without decoding the pixels.
 PictureSize ReadPictureSize(const std::string& path);
+// The same from bytes in memory; name is what an error message calls them.
+PictureSize ReadPictureSize(std::span<const uint8_t> bytes, const std::string& name);
 // The size a JPEG of that size decodes to at 1/scale (scale 1, 2 or 4): ceil(w/scale) x ceil(h/scale).
 PictureSize ScaledJpegSize(PictureSize full, int scale);
 

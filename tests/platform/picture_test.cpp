@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "pixel_art.h"
@@ -99,6 +100,35 @@ TEST(Pictures, DamagedOrUnknownFilesAreRefusedByName) {
             ADD_FAILURE() << name << " decoded";
         } catch (const FileError& e) {
             EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A header may not ask for more pixels than any picture of the game holds, nor a height whose
+// negation overflows: each is refused naming the file, before any pixel is allocated or decoded.
+TEST(Pictures, OversizedOrOverflowingHeadersAreRefusedByName) {
+    const int side = 4097;  // side x side is just above the bound
+    const std::vector<std::vector<uint8_t>> blankRows(side, std::vector<uint8_t>((side + 7) / 8, 0));
+    const std::vector<uint8_t> bigBmp = HandBmp(side, side, 1, {0, 0xFFFFFF}, blankRows);
+    std::vector<uint8_t> minHeight = HandBmp(1, 1, 24, {}, {{1, 2, 3}});
+    minHeight[22] = 0, minHeight[23] = 0, minHeight[24] = 0, minHeight[25] = 0x80;  // height -2^31
+    // A small JPEG whose frame header claims side x side.
+    std::vector<uint8_t> bigJpeg = EncodeJpeg(FromText({"#."}));
+    const uint8_t frameMarker[] = {0xFF, 0xC0};
+    const auto frame = std::search(bigJpeg.begin(), bigJpeg.end(), std::begin(frameMarker), std::end(frameMarker));
+    ASSERT_NE(frame, bigJpeg.end());
+    for (int at : {5, 7}) frame[at] = uint8_t(side >> 8), frame[at + 1] = uint8_t(side);
+    for (const auto& [name, bytes] : {std::pair{"big.bmp", bigBmp}, {"min.bmp", minHeight}, {"big.jpg", bigJpeg}}) {
+        for (const bool headerOnly : {true, false}) {
+            try {
+                if (headerOnly)
+                    ReadPictureSize(bytes, name);
+                else
+                    DecodePicture(bytes, name, 4);
+                ADD_FAILURE() << name << " accepted";
+            } catch (const FileError& e) {
+                EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+            }
         }
     }
 }

@@ -14,16 +14,21 @@
 #include "model/action_result.h"
 
 struct FileBytes {
-    std::optional<std::vector<uint8_t>> bytes;  // nothing when the file is missing or unreadable
+    std::optional<std::vector<uint8_t>> bytes;  // nothing when the file is missing, unreadable or too long
+    uint64_t size = 0;                          // the file's size, also when it was too long to be read
     bool missing = false;                       // the file does not exist
-    std::string why;                            // the system's reason when it could not be read
+    std::string why;                            // the reason when it could not be read
 };
 
-FileBytes ReadWholeFile(const std::string& path);
+// Reads a game file of at most `expected` bytes. A longer file is not read: its size is checked
+// first, so a huge file costs neither time nor memory. Whatever stands in the file's place (a
+// folder, a pipe, a device, a link loop, a folder that may not be searched) is told by its reason;
+// only a file that does not exist is `missing`.
+FileBytes ReadGameFile(const std::string& path, std::size_t expected);
 
 // Writes the bytes to a temporary file beside `path` and renames it over `path`, so that a failed
 // write leaves the old file as it was, and is refused with a message that names the file's kind
-// (`what`, "score table") and the file.
+// (`what`, "score table") and the file; it says the old file is kept only where there was one.
 ActionResult WriteWholeFile(const std::string& path, std::span<const uint8_t> bytes, std::string_view what);
 
 // A game path such as AppFolder + "/BIN/BAZ/NAME.OBJ", resolved to the file on disk.

@@ -23,7 +23,7 @@ StoredNames DecodeNameFile(std::span<const uint8_t> bytes) {
 }
 
 StoredNames LoadNameFile() {
-    const FileBytes file = ReadWholeFile(NameFilePath());
+    const FileBytes file = ReadGameFile(NameFilePath(), NameFileSize);
     return file.bytes ? DecodeNameFile(*file.bytes) : DefaultNames();
 }
 

@@ -307,6 +307,34 @@ std::string SaveFileName(std::string_view chosen) {
     return path + ".sav";
 }
 
+namespace {
+
+// The bytes a Windows-1252 character takes in a file name on disk (UTF-8).
+std::size_t BytesOnDisk(uint8_t c) { return c < 0x80 ? 1 : c < 0xA0 ? 3 : 2; }
+
+// Control characters and the five codes Windows-1252 leaves undefined.
+bool IsNameCharacter(uint8_t c) {
+    return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+}
+
+}  // namespace
+
+ActionResult CheckSaveName(std::string_view name) {
+    if (name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos || name == ".")
+        return ActionResult::Refused("Please type a plain name for the saved game, without a folder.");
+    std::size_t bytes = 0;
+    for (const char c : name) {
+        if (!IsNameCharacter(uint8_t(c)))
+            return ActionResult::Refused("The name holds a character that a file name cannot have.");
+        bytes += BytesOnDisk(uint8_t(c));
+    }
+    if (name.empty()) return ActionResult::Refused("Please type a name for the saved game.");
+    if (bytes > SaveNameLimit)
+        return ActionResult::Refused("The name is too long: please use at most " + std::to_string(SaveNameLimit) +
+                                     " letters.");
+    return ActionResult::Done();
+}
+
 std::string SaveFolder() { return GameFilePath("\\SAVE"); }
 
 std::vector<uint8_t> EncodeSavedGame() {
@@ -316,11 +344,18 @@ std::vector<uint8_t> EncodeSavedGame() {
     return out.Take();
 }
 
+namespace {
+
+ActionResult WrongSize(uint64_t size) {
+    return ActionResult::Refused("its size is " + std::to_string(size) + " bytes, a saved game's is " +
+                                 std::to_string(SavedGameRecordCount() * SaveRecordSize));
+}
+
+}  // namespace
+
 ActionResult ApplySavedGame(std::span<const uint8_t> bytes) {
     const std::size_t expected = SavedGameRecordCount() * SaveRecordSize;
-    if (bytes.size() != expected)
-        return ActionResult::Refused("its size is " + std::to_string(bytes.size()) + " bytes, a saved game's is " +
-                                     std::to_string(expected));
+    if (bytes.size() != expected) return WrongSize(bytes.size());
     RecordReader in(bytes);
     auto staged = std::make_unique<SavedTables>();
     staged->Capture();
@@ -334,10 +369,11 @@ ActionResult SaveGame(std::string_view chosen) {
 }
 
 ActionResult LoadGame(const std::string& path) {
-    const FileBytes file = ReadWholeFile(path);
-    if (!file.bytes)
+    const FileBytes file = ReadGameFile(path, SavedGameRecordCount() * SaveRecordSize);
+    const bool tooLong = !file.bytes && file.size > 0;  // refused by its size, unread
+    if (!file.bytes && !tooLong)
         return ActionResult::Refused("The saved game \"" + path + "\" could not be read (" + file.why + ").");
-    const ActionResult applied = ApplySavedGame(*file.bytes);
+    const ActionResult applied = tooLong ? WrongSize(file.size) : ApplySavedGame(*file.bytes);
     if (applied.IsRefused())
         return ActionResult::Refused("The file \"" + path + "\" is not a saved game: " + applied.Text + ".");
     return ActionResult::Done();

@@ -36,6 +36,14 @@ std::string ProposedSaveName();
 // with ".sav" appended even when it already ends in ".sav".
 std::string SaveFileName(std::string_view chosen);
 
+// The longest name a game may be saved under: with ".sav", the temporary suffix of the write and
+// its process id the file name stays within the 255 bytes a file system allows.
+inline constexpr std::size_t SaveNameLimit = 255 - 4 - 4 - 7;
+
+// Whether a name typed in the save dialog can be saved under: a plain file name of Windows-1252
+// characters, no longer than SaveNameLimit once written. Refused with the message to show.
+ActionResult CheckSaveName(std::string_view name);
+
 // The folder the save and load dialogs open in.
 std::string SaveFolder();
 

@@ -66,7 +66,7 @@ bool InsertScoreEntry(TScoreTable& table, const TScoreEntry& entry) {
 ActionResult LoadScoreTable(int table) {
     ScoreTable = TScoreTable{};
     const std::string path = ScoreTablePath(table);
-    const FileBytes file = ReadWholeFile(path);
+    const FileBytes file = ReadGameFile(path, ScoreTableSize);
     if (file.missing) return ActionResult::Done();
     if (!file.bytes)
         return ActionResult::Refused("The score table \"" + path + "\" could not be read (" + file.why + ").");

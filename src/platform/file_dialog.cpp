@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include <ctime>
+
 #include "platform/application.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
@@ -9,10 +11,25 @@ namespace platform {
 namespace {
 constexpr int kWidth = 420, kHeight = 300, kTitleHeight = 20;
 constexpr const char* kAllFiles = "All files (*.*)";
+
+// "2026-12-26 17:39" in local time.
+std::string DateAndTime(int64_t seconds) {
+    const time_t t = time_t(seconds);
+    tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
 }  // namespace
 
-TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::string fileName, std::string filter)
-    : TForm("FileDialog", true), title_(std::move(title)), folder_(std::move(folder)), filter_(std::move(filter)) {
+TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::string fileName, std::string filter,
+                                 bool newestFirst)
+    : TForm("FileDialog", true),
+      title_(std::move(title)),
+      folder_(std::move(folder)),
+      filter_(std::move(filter)),
+      newestFirst_(newestFirst) {
     SetClientSize(kWidth, kHeight);
     Position = poScreenCenter;
     Caption = title_;
@@ -31,7 +48,7 @@ TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::str
     };
     CancelButton.OnClick = [this] { ModalResult = mrCancel; };
     Files.OnClick = [this] {
-        if (Files.ItemIndex >= 0) NameEdit.Text = Files.Items[size_t(Files.ItemIndex)];
+        if (Files.ItemIndex >= 0) NameEdit.Text = names_[size_t(Files.ItemIndex)];
     };
     OnPaint = [this] { Paint(); };
     SetActiveControl(&NameEdit);
@@ -40,7 +57,22 @@ TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::str
 
 void TFileDialogForm::FillFiles() {
     Files.ItemIndex = -1;
-    Files.Items = ListFolder(folder_, FilterBox.ItemIndex() == 0 ? filter_ : "*");
+    Files.Items.clear();
+    names_.clear();
+    const std::string pattern = FilterBox.ItemIndex() == 0 ? filter_ : "*";
+    if (newestFirst_) {
+        for (const ListedFile& file : ListFolderNewestFirst(folder_, pattern)) {
+            if (IsTemporaryFileName(file.name)) continue;
+            names_.push_back(file.name);
+            Files.Items.push_back(file.name + "   (" + DateAndTime(file.modified) + ")");
+        }
+        return;
+    }
+    for (std::string& name : ListFolder(folder_, pattern)) {
+        if (IsTemporaryFileName(name)) continue;
+        Files.Items.push_back(name);
+        names_.push_back(std::move(name));
+    }
 }
 
 void TFileDialogForm::Paint() {
@@ -67,7 +99,7 @@ bool TFileDialog::Execute() {
     std::string proposed = FileName;
     const size_t cut = proposed.find_last_of("/\\");
     if (cut != std::string::npos) proposed.erase(0, cut + 1);
-    TFileDialogForm form(Title, InitialDir, proposed, Filter);
+    TFileDialogForm form(Title, InitialDir, proposed, Filter, NewestFirst);
     if (form.ShowModal() != mrOk) return false;
     const char separator = InitialDir.find('\\') != std::string::npos ? '\\' : '/';
     FileName = InitialDir.empty() ? form.NameEdit.Text : InitialDir + separator + form.NameEdit.Text;

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,19 +18,39 @@ namespace {
 
 std::string Reason() { return std::strerror(errno); }
 
-}  // namespace
+// What stands where a regular file should be.
+std::string NotAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    if (S_ISSOCK(mode)) return "it is a socket, not a file";
+    return "it is not a regular file";
+}
 
-FileError::FileError(const std::string& path, const std::string& reason)
-    : std::runtime_error("file \"" + path + "\": " + reason), path_(path) {}
+// Opens a regular file for reading. Non-blocking, so that a pipe in its place cannot hold the game
+// up; the descriptor is switched back to blocking reads once it is known to be a file.
+int OpenRegularFile(const std::string& path, struct stat& st) {
+    const int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const bool missing = errno == ENOENT;
+        throw FileError(path, missing ? "there is no such file" : Reason(),
+                        missing ? FileError::Kind::Missing : FileError::Kind::Failed);
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const std::string why = S_ISREG(st.st_mode) ? Reason() : NotAFile(st.st_mode);
+        close(fd);
+        throw FileError(path, why);
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-    const std::string resolved = ResolvePath(path);
-    const int fd = open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError(path, Reason());
+// Reads up to `limit` bytes; fewer only at the end of the file.
+std::vector<uint8_t> ReadUpTo(const std::string& path, int fd, std::size_t limit) {
     std::vector<uint8_t> bytes;
     uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             const std::string why = Reason();
@@ -41,6 +62,72 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     }
     close(fd);
     return bytes;
+}
+
+// The process id of a temporary file of `target`'s name, or 0 when the name is not one.
+pid_t TemporaryOwner(std::string_view name, std::string_view target) {
+    if (name.size() <= target.size() + 4 || name.substr(0, target.size()) != target) return 0;
+    if (name.substr(target.size(), 4) != ".tmp") return 0;
+    pid_t pid = 0;
+    for (const char c : name.substr(target.size() + 4)) {
+        if (c < '0' || c > '9' || pid > 100000000) return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// Removes the temporary files beside `target` that processes which have ended left behind.
+void RemoveLeftovers(const std::string& target) {
+    const size_t cut = target.find_last_of('/');
+    const std::string folder = cut == std::string::npos ? "." : target.substr(0, cut == 0 ? 1 : cut);
+    const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
+    DIR* d = opendir(folder.c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+        const pid_t owner = TemporaryOwner(e->d_name, name);
+        if (owner <= 0 || owner == getpid()) continue;
+        if (kill(owner, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to judge
+        unlinkat(dirfd(d), e->d_name, 0);
+    }
+    closedir(d);
+}
+
+// Makes the rename inside the folder durable.
+bool SyncFolderOf(const std::string& target) {
+    const size_t cut = target.find_last_of('/');
+    const std::string folder = cut == std::string::npos ? "." : target.substr(0, cut == 0 ? 1 : cut);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0 || errno == EINVAL;  // a file system without folder sync
+    close(fd);
+    return synced;
+}
+
+}  // namespace
+
+FileError::FileError(const std::string& path, const std::string& reason, Kind kind)
+    : std::runtime_error("file \"" + path + "\": " + reason), path_(path), kind_(kind) {}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    struct stat st {};
+    const int fd = OpenRegularFile(path, st);
+    // Read to the end, which may lie past the size the file had when it was opened.
+    return ReadUpTo(path, fd, SIZE_MAX);
+}
+
+FileHead ReadFileHead(const std::string& path, std::size_t limit) {
+    struct stat st {};
+    const int fd = OpenRegularFile(path, st);
+    FileHead head;
+    head.size = uint64_t(st.st_size);
+    head.bytes = ReadUpTo(path, fd, limit + 1);
+    head.size = std::max<uint64_t>(head.size, head.bytes.size());
+    return head;
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+    const size_t tmp = name.rfind(".tmp");
+    return tmp != std::string_view::npos && tmp > 0 && TemporaryOwner(name, name.substr(0, tmp)) > 0;
 }
 
 std::string ReadTextFile(const std::string& path) {
@@ -86,6 +173,19 @@ std::vector<std::string> ListFolder(const std::string& folder, std::string_view 
     return names;
 }
 
+std::vector<ListedFile> ListFolderNewestFirst(const std::string& folder, std::string_view pattern) {
+    const std::string resolved = ResolvePath(folder);
+    std::vector<ListedFile> files;
+    for (std::string& name : ListFolder(folder, pattern)) {
+        struct stat st {};
+        if (stat((resolved + "/" + name).c_str(), &st) != 0) continue;
+        files.push_back({std::move(name), int64_t(st.st_mtime)});
+    }
+    std::stable_sort(files.begin(), files.end(),
+                     [](const ListedFile& a, const ListedFile& b) { return a.modified > b.modified; });
+    return files;
+}
+
 void CreateFolders(const std::string& path) {
     const std::string resolved = ResolvePath(path);
     for (size_t cut = 1; cut <= resolved.size(); ++cut) {
@@ -100,6 +200,7 @@ void CreateFolders(const std::string& path) {
 
 void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
     const std::string target = ResolvePath(path);
+    RemoveLeftovers(target);
     const std::string temporary = target + ".tmp" + std::to_string(getpid());
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) throw FileError(path, Reason());
@@ -128,6 +229,9 @@ void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
         throw FileError(path, why);
     }
     ForgetFolderListings();
+    if (!SyncFolderOf(target))
+        throw FileError(path, "written, but its folder could not be synced (" + Reason() + ")",
+                        FileError::Kind::Replaced);
 }
 
 void WriteFileAtomic(const std::string& path, std::string_view text) {

@@ -2,6 +2,7 @@
 // Every path is resolved like a data path; every failure names the file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -14,27 +15,53 @@ namespace platform {
 // A file that cannot be read or written; what() names the file and the reason.
 class FileError : public std::runtime_error {
 public:
-    FileError(const std::string& path, const std::string& reason);
+    enum class Kind : uint8_t {
+        Failed,    // nothing changed on disk
+        Missing,   // a read of a file that does not exist
+        Replaced,  // a write renamed the new file over the target, but the folder could not be synced
+    };
+    FileError(const std::string& path, const std::string& reason, Kind kind = Kind::Failed);
     const std::string& Path() const { return path_; }
+    Kind What() const { return kind_; }
 
 private:
     std::string path_;
+    Kind kind_;
 };
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 std::string ReadTextFile(const std::string& path);
 
+// The start of a regular file: at most `limit` + 1 bytes, so that a file longer than `limit` is told
+// apart without reading it, and the size the system gives for it. A folder, pipe or device where
+// the file should be is an error that says so; a file that does not exist is an error of kind Missing.
+struct FileHead {
+    std::vector<uint8_t> bytes;
+    uint64_t size = 0;
+};
+FileHead ReadFileHead(const std::string& path, std::size_t limit);
+
+// Whether a name is a temporary file of an atomic write (a target's name + ".tmp" + a process id).
+bool IsTemporaryFileName(std::string_view name);
+
 // The names of the regular files in a folder matching a pattern ("*", "*.sav", "SK*.OBJ"; letter case
 // ignored), sorted. A missing folder lists nothing.
 std::vector<std::string> ListFolder(const std::string& folder, std::string_view pattern = "*");
+struct ListedFile {
+    std::string name;
+    int64_t modified = 0;  // seconds since 1970, UTC
+};
+// The same files with their modification times, newest first (a tie in name order).
+std::vector<ListedFile> ListFolderNewestFirst(const std::string& folder, std::string_view pattern = "*");
 // Whether a file name matches a pattern of "*" and "?" without regard to ASCII letter case.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 // Creates the folder and every missing folder above it.
 void CreateFolders(const std::string& path);
 
-// Writes the bytes to a temporary file beside the target, then renames it over the target, so a failed
-// write leaves the old file as it was.
+// Writes the bytes to a temporary file beside the target, then renames it over the target and syncs
+// the folder, so a failed write leaves the old file as it was and a finished one survives a power
+// cut. Temporary files of the same target left by processes that are gone are removed first.
 void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);
 void WriteFileAtomic(const std::string& path, std::string_view text);
 

@@ -156,13 +156,7 @@ void TF_MENI::sbtNEWClick() {
 
 void TF_MENI::sbtLOADClick() {
     PlayUnitSound(ClickSound);
-    DLload.InitialDir = AppFolder() + "\\SAVE";
-    DLload.Filter = "*.sav";
-    if (!DLload.Execute()) return;
-    if (const ActionResult loaded = LoadGame(DLload.FileName); loaded.IsRefused()) {
-        ShowMessage(loaded.Text);
-        return;
-    }
+    if (!LoadGameFromMenu()) return;
     GameState.LoadedFromFile = 1;
     BuildCountryMarket();
     ShowWorldMap(true);

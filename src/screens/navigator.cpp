@@ -28,6 +28,7 @@
 #include "screens/mission_choice.h"
 #include "screens/quick_help.h"
 #include "screens/result.h"
+#include "screens/save_load.h"
 #include "screens/score_submission.h"
 #include "screens/score_tables.h"
 #include "screens/station.h"
@@ -101,6 +102,13 @@ void StartNewGame() {
 void ShowBossCharacter() { F_igrac->Show(); }
 
 void ShowMissionBriefing() { F_misija->ShowModal(); }
+
+bool LoadGameFromMenu() { return LoadGameThroughDialog(F_MENI->DLload); }
+
+void SaveGameFromMap() {
+    static platform::TSaveDialog DLsave;
+    SaveGameThroughDialog(DLsave);
+}
 
 void ShowWorldMap(bool modal) { ShowModalOrNot(*f_mapa, modal); }
 

@@ -21,6 +21,10 @@ void StartNewGame();
 void ShowBossCharacter();
 // The mission briefing, modally.
 void ShowMissionBriefing();
+// The menu's Load Game through its open dialog: true when a game was read (see save_load.h).
+bool LoadGameFromMenu();
+// The map's Save: the save dialog with the proposed name, then the game written under the name chosen.
+void SaveGameFromMap();
 // The world map: modelessly after a new game, modally after a loaded one.
 void ShowWorldMap(bool modal);
 

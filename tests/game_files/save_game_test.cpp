@@ -369,3 +369,43 @@ TEST(ProposedSaveName, MissionNameTAndTheClockDigits) {
 }
 
 }  // namespace
+
+TEST(CheckSaveName, PlainWindows1252NamesWithinTheLimit) {
+    const std::string longest(SaveNameLimit, 'a');
+    const std::string longestAccented(SaveNameLimit / 2, '\xE9');  // two bytes each on disk
+    const std::pair<std::string, bool> cases[] = {
+        {"Quick Profit T3145", true},
+        {"old.sav", true},
+        {"Caf\xE9 \x80 \xFF", true},
+        {longest, true},
+        {longestAccented, true},
+        {longest + "a", false},
+        {longestAccented + "\xE9", false},
+        {"", false},
+        {"..", false},
+        {".", false},
+        {"a..b", false},
+        {"../escape", false},
+        {"SAVE/game", false},
+        {"C:\\game", false},
+        {"/etc/passwd", false},
+        {"tab\there", false},
+        {std::string("nul\0here", 8), false},
+        {"undefined \x81", false},
+        {"del \x7F", false},
+    };
+    for (const auto& [name, accepted] : cases) {
+        const ActionResult result = CheckSaveName(name);
+        EXPECT_EQ(result.IsDone(), accepted) << name;
+        if (!accepted) {
+            EXPECT_FALSE(result.Text.empty()) << name;
+        }
+    }
+}
+
+TEST_F(SavedGame, TheLongestAcceptedNameCanBeWritten) {
+    const std::string longest(SaveNameLimit, 'n');
+    ASSERT_TRUE(CheckSaveName(longest).IsDone());
+    EXPECT_TRUE(SaveGame(folder.Path("SAVE/" + longest).string()).IsDone());
+    EXPECT_TRUE(LoadGame(folder.Path("SAVE/" + longest + ".sav").string()).IsDone());
+}

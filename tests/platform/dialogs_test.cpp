@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -74,6 +75,46 @@ TEST_F(FileDialogTest, OpenListsTheFilterMatchesAndCancelChoosesNothing) {
     // A file dialog waiting for its answer fails a script that goes on without one.
     h.script().Do([&] { open.Execute(); }).Click("F_MENI", "nothing");
     EXPECT_THROW(h.RunScript(), ScriptFailure);
+}
+
+TEST_F(FileDialogTest, NewestFirstWithDatesAndNoTemporaryFiles) {
+    MakeFile("SAVE/old.sav");
+    MakeFile("SAVE/new.sav");
+    MakeFile("SAVE/middle.sav");
+    MakeFile("SAVE/new.sav.tmp4194301");  // left by a write that was killed
+    MakeFile("SAVE/new.sav.tmpx");        // not a temporary file's name
+    const auto at = [&](const char* name, int64_t seconds) {
+        std::filesystem::last_write_time(Root() + "/SAVE/" + name,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
+    };
+    at("old.sav", 3 * 86400);
+    at("middle.sav", 86400);
+    at("new.sav", 60);
+    TOpenDialog open;
+    open.InitialDir = AppFolder() + "\\SAVE";
+    open.Filter = "*.sav";
+    open.NewestFirst = true;
+    std::vector<std::string> listed, all;
+    h.script()
+        .Do([&] { open.Execute(); })
+        .Do([&] { listed = dynamic_cast<TFileDialogForm&>(*App().ModalStack().back()).Files.Items; })
+        .SelectComboItem("FileDialog", "FilterBox", 1)
+        .Do([&] {
+            auto& dialog = dynamic_cast<TFileDialogForm&>(*App().ModalStack().back());
+            for (size_t i = 0; i < dialog.Files.Items.size(); ++i) all.push_back(dialog.FileOfLine(i));
+            dialog.Files.ItemIndex = 3;
+            dialog.Files.OnClick();
+            EXPECT_EQ(dialog.NameEdit.Text, "old.sav") << "a line puts its file's name, without the date";
+        })
+        .CancelFileDialog();
+    h.RunScript();
+    ASSERT_EQ(listed.size(), 3u);
+    const char* order[] = {"new.sav   (", "middle.sav   (", "old.sav   ("};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(listed[i].rfind(order[i], 0), 0u) << listed[i];
+        EXPECT_EQ(listed[i].size(), std::string(order[i]).size() + 17) << "a date and time: " << listed[i];
+    }
+    EXPECT_EQ(all, (std::vector<std::string>{"new.sav.tmpx", "new.sav", "middle.sav", "old.sav"}));
 }
 
 TEST(Display, ColourCountAndFullScreenSwitch) {

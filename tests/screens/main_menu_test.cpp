@@ -185,6 +185,7 @@ TEST_F(MainMenu, ACancelledOrBadLoadLeavesTheMenuAsItWas) {
         auto* box = App().ModalStack().back();
         box->ModalResult = mrOk;
     });
+    script().CancelFileDialog();  // the dialog opens again after the box, for another file
     RunGame();
     EXPECT_EQ(GameState.Cash, cash);
     EXPECT_EQ(GameState.LoadedFromFile, 0);

@@ -1,6 +1,5 @@
 #include "screens/navigator.h"
 
-#include "game_files/score_table.h"
 #include "mission_flow/journey.h"
 #include "model/game_state.h"
 #include "model/missions.h"
@@ -179,21 +178,10 @@ bool ShowMissionEnd() {
 
 void ShowScoreTables(int32_t tag) {
     F_SKOR->Tag = tag;
-    if (tag == 101) {
-        F_SKOR->ShowModal();
-        return;
-    }
-    // Until the score screen of a won mission is built, its work is done here: the mission's table is
-    // read and the score goes into it (not when the table could not be read), and its close's way back
-    // to the menu follows.
-    const int table = Missions[GameState.MissionNumber].ScoreTable;
-    if (const ActionResult loaded = LoadScoreTable(table); loaded.IsRefused()) {
-        platform::ShowMessage(loaded.Text);
-    } else if (const InsertScoreResult entered = InsertScore(table); entered.write.IsRefused()) {
-        platform::ShowMessage(entered.write.Text);
-    }
-    ReturnToMainMenu();
+    ShowModalOrNot(*F_SKOR, tag == 101);
 }
+
+void ShowScoreSubmission() { FSUBMIT->ShowModal(); }
 
 void ShowQuickHelp(int32_t tag) {
     F_QHELP->Tag = tag;

@@ -60,7 +60,10 @@ void ShowDailyReport(uint8_t days);
 void ShowStatistics();
 bool ShowMissionEnd();
 // The score tables: Tag 101 from the menu (modal), 1 after a won mission (modeless).
+// The score screen inserts the won game's score itself, once.
 void ShowScoreTables(int32_t tag);
+// The score submission, modally over the score screen.
+void ShowScoreSubmission();
 // The quick help picture of a screen: 1 map, 2 battle, 3 trade, 4 result.
 void ShowQuickHelp(int32_t tag);
 // The coded message dialog on GameState's MessageRecord, filled with the code and its arguments

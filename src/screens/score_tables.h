@@ -1,9 +1,46 @@
-// The score tables of the missions; until the screen is built, an empty form of its name and size.
+// The score screen: the ten best results of a mission. Tag 101 from the main menu (modal) browses
+// the tables from the first mission's; Tag 1 after a won mission (modeless) shows the mission's table
+// with the game's score inserted once. The list chooses another mission's table; closing the screen
+// ends the game and brings the menu back.
 #pragma once
 
-#include "screens/pending_form.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
-class TF_SKOR : public PendingForm {
+#include "platform/controls.h"
+#include "platform/form.h"
+
+inline constexpr int ScoreScreenFromMenu = 101;
+
+// The list of the score screen and the submission screen: "Select score table", then the name of
+// every defined mission in catalogue order.
+std::vector<std::string> ScoreTableListLines();
+// The time of an entry as the table shows it: 2 days and 14 hours give "2 Days  14 Hours".
+std::string ScoreTimeText(uint16_t days, uint8_t hours);
+
+class TF_SKOR : public platform::TForm {
 public:
-    TF_SKOR() : PendingForm("F_SKOR", 800, 600, FormPlace::Maximised) {}
+    TF_SKOR();
+
+    platform::TLabel Label1{"Label1"}, lbScoreTable{"lbScoreTable"};
+    platform::TLabel lbImeSCENA{"lbImeSCENA"};
+    platform::TComboBox CBLISTA{"CBLISTA"};
+    platform::TButton sbtSubmit{"sbtSubmit"}, btClose{"btClose"}, btMINIMIZE{"btMINIMIZE"};
+
+    // Draws ScoreTable over the sky picture.
+    void DrawScoreTable();
+
+private:
+    void FormActivate();
+    void FormPaint();
+    void FormClose();
+    void FillScoreTableList();
+    // Shows mission m's table: its name and its entries; a file that cannot be read is told in a box
+    // when tellFailure is set. False when the table could not be read.
+    bool ShowMissionTable(int mission, bool tellFailure);
+    void CBLISTAChange();
+    void sbtSubmitClick();
+    void btCloseClick();
+    void btMINIMIZEClick();
 };

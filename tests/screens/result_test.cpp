@@ -143,14 +143,24 @@ TEST_F(ResultTest, ClosingLeadsOnByModeAndResult) {
                 }
             })
             .Do([&] { score = GameState.Score; })
-            .Click("F_pobeda", "btClose")
-            .Do([&] {
-                EXPECT_FALSE(F_pobeda->Visible()) << c.what;
-                EXPECT_EQ(Form("F_MENI").Visible(), c.backToMenu) << c.what;
-                EXPECT_EQ(App().ActiveForm() == &Form("F_MENI"), c.backToMenu) << c.what;
-                EXPECT_EQ(GameState.MissionNumber == 0, c.backToMenu) << c.what << ": the game is reset on the way";
-                EXPECT_EQ(Form("f_mapa").Visible(), !c.backToMenu) << c.what;
-            });
+            .Click("F_pobeda", "btClose");
+        if (c.scoreEntered) {
+            // A won mission goes on to its score table; closing that brings the menu back.
+            script()
+                .Do([&] {
+                    EXPECT_TRUE(Form("F_SKOR").Visible()) << c.what;
+                    EXPECT_EQ(Form("F_SKOR").Tag, 1) << c.what;
+                    EXPECT_FALSE(Form("F_MENI").Visible()) << c.what;
+                })
+                .Click("F_SKOR", "btClose");
+        }
+        script().Do([&] {
+            EXPECT_FALSE(F_pobeda->Visible()) << c.what;
+            EXPECT_EQ(Form("F_MENI").Visible(), c.backToMenu) << c.what;
+            EXPECT_EQ(App().ActiveForm() == &Form("F_MENI"), c.backToMenu) << c.what;
+            EXPECT_EQ(GameState.MissionNumber == 0, c.backToMenu) << c.what << ": the game is reset on the way";
+            EXPECT_EQ(Form("f_mapa").Visible(), !c.backToMenu) << c.what;
+        });
         RunGame();
         ASSERT_GT(score, 0);
         EXPECT_EQ(BestScoreOnDisk(), c.scoreEntered ? score : 0) << c.what;
@@ -171,6 +181,7 @@ TEST_F(ResultTest, EveryEndOfAMissionReachesTheEndScreenOnce) {
     struct Path {
         const char* what;
         std::function<void(Script&)> end;
+        bool won = false;  // the way back to the menu passes the score table
     };
     const Path paths[] = {
         {"the new day's goal test, then the journey's own end",
@@ -189,14 +200,16 @@ TEST_F(ResultTest, EveryEndOfAMissionReachesTheEndScreenOnce) {
                  EXPECT_TRUE(ShowMissionEnd());
                  EXPECT_FALSE(ShowMissionEnd());
              });
-         }},
+         },
+         true},
         {"a sale that won in the trade screen of the map's button",
          [](Script& s) {
              s.Click("f_mapa", "sbtBUY")
                  .Do([] { GameState.MissionResult = MissionResultWon; })
                  .ClickAt("F_BUY", 10, 10)
                  .Do([] { EXPECT_FALSE(ShowMissionEnd()); });
-         }},
+         },
+         true},
         {"a running mission has no end",
          [](Script& s) {
              s.Do([] {
@@ -224,7 +237,9 @@ TEST_F(ResultTest, EveryEndOfAMissionReachesTheEndScreenOnce) {
                 EXPECT_EQ(App().ZOrder().back(), F_pobeda) << what;
                 EXPECT_FALSE(Form("f_mapa").Visible()) << what;
             });
-            script().Click("F_pobeda", "btClose").Do([&] {
+            script().Click("F_pobeda", "btClose");
+            if (p.won) script().Click("F_SKOR", "btClose");
+            script().Do([&] {
                 EXPECT_TRUE(Form("F_MENI").Visible()) << what;
                 EXPECT_EQ(GameState.MissionResult, 0) << what;
             });

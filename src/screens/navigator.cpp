@@ -104,10 +104,7 @@ void ShowMissionBriefing() { F_misija->ShowModal(); }
 
 bool LoadGameFromMenu() { return LoadGameThroughDialog(F_MENI->DLload); }
 
-void SaveGameFromMap() {
-    static platform::TSaveDialog DLsave;
-    SaveGameThroughDialog(DLsave);
-}
+void SaveGameFromMap() { SaveGameThroughDialog(f_mapa->DLsave); }
 
 void ShowWorldMap(bool modal) { ShowModalOrNot(*f_mapa, modal); }
 

@@ -22,7 +22,7 @@ constexpr SubmitText Texts[] = {
     {40, 16, 22, true, "SCORE SUBMISSION"},
     {40, 52, 12, true, "to the"},
     {40, 70, 16, true, "KVRN Official Web Pages"},
-    {40, 96, 9, false, "The address of the score pages is in the game's help."},
+    {40, 96, 9, false, "Score pages of this game"},
     {40, 130, 10, true, "Enter your nick-name"},
     {300, 152, 9, false, "This name will appear on KVRN web score page"},
     {40, 184, 10, true, "Enter your contact e-mail (optional)"},

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "combat/attack_setup.h"
-#include "game_files/save_game.h"
 #include "mission_flow/day_cycle.h"
 #include "model/countries.h"
 #include "model/game_clock.h"
@@ -379,9 +378,4 @@ void Tf_mapa::sbtMenuClick() {
     LeaveGameToMenu();
 }
 
-void Tf_mapa::sbtSaveClick() {
-    DLsave.InitialDir = AppFolder() + "\\SAVE";
-    DLsave.Filter = "*.sav";
-    if (!DLsave.Execute()) return;
-    if (const ActionResult saved = SaveGame(DLsave.FileName); saved.IsRefused()) ShowMessage(saved.Text);
-}
+void Tf_mapa::sbtSaveClick() { SaveGameFromMap(); }

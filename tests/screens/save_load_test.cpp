@@ -35,6 +35,9 @@ protected:
         PlaySomeDays();
         GameState.MissionResult = MissionResultRunning;
         GameState.CurrentCountry = 12;
+        // The world view in its first colouring, as every activation of the map shows it.
+        GameState.MapView = 10;
+        GameState.MapColouring = 1;
         AdvanceClock(1, 3, 25);
     }
     fs::path Saves() const { return game.Folder() / "SAVE"; }
@@ -44,17 +47,23 @@ TEST_F(SaveAndLoad, APlayedGameSavedFromTheMapComesBackThroughTheMenu) {
     fs::remove_all(Saves());  // the first save makes the folder
     PlayAGame();
     const std::vector<uint8_t> played = EncodeSavedGame();
+    const std::string proposal = ProposedSaveName();
     std::string proposed;
     script()
-        .Do([] { SaveGameFromMap(); })
+        .Do([] {
+            App().FindForm("F_MENI")->Hide();
+            ShowWorldMap(false);
+        })
+        .Click("f_mapa", "sbtSave")
         .Do([&] { proposed = Dialog().NameEdit.Text; })
-        .AnswerFileDialog("Played Game");
+        .AnswerFileDialog("Played Game")
+        .Do([&] { ASSERT_TRUE(fs::exists(Saves() / "played game.sav")); })
+        .Click("f_mapa", "sbtMenu")
+        .Do(Answer("Yes"));
     RunGame();
-    EXPECT_EQ(proposed, ProposedSaveName());
-    ASSERT_TRUE(fs::exists(Saves() / "played game.sav"));
-
-    ReturnToMainMenu();
-    ASSERT_NE(EncodeSavedGame(), played);
+    EXPECT_EQ(proposed, proposal);
+    ASSERT_TRUE(App().FindForm("F_MENI")->Visible());
+    ASSERT_NE(EncodeSavedGame(), played) << "the game was left for the menu";
     bool mapShown = false;
     std::vector<std::string> listed;
     script()

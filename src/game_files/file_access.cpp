@@ -16,7 +16,7 @@ FileBytes ReadGameFile(const std::string& path, std::size_t expected) {
         result.bytes = std::move(head.bytes);
     } catch (const platform::FileError& error) {
         result.missing = error.What() == platform::FileError::Kind::Missing;
-        result.why = error.what();
+        result.why = result.missing ? "there is no such file" : error.what();
     }
     return result;
 }

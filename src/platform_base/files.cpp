@@ -33,8 +33,7 @@ int OpenRegularFile(const std::string& path, struct stat& st) {
     const int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const bool missing = errno == ENOENT;
-        throw FileError(path, missing ? "there is no such file" : Reason(),
-                        missing ? FileError::Kind::Missing : FileError::Kind::Failed);
+        throw FileError(path, Reason(), missing ? FileError::Kind::Missing : FileError::Kind::Failed);
     }
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const std::string why = S_ISREG(st.st_mode) ? Reason() : NotAFile(st.st_mode);

@@ -1,6 +1,6 @@
 // screen_shots <data folder> <scene>: starts the game's screens in their real window, sets up a game
 // in progress and shows one screen over the map, for tools/shots/take-shots to photograph.
-// Scenes: report (the daily report of a busy day), victory, defeat, statistics.
+// Scenes: report (the daily report of a busy day), victory, defeat, statistics, map (the map alone).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -50,7 +50,7 @@ void SetUpGame(int stations) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <data folder> report|victory|defeat|statistics\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <data folder> report|victory|defeat|statistics|map\n", argv[0]);
         return 2;
     }
     const std::string_view scene = argv[2];
@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
         MoveGroups(0);
         ShowDailyReport(2);
         app.Terminate();
+    } else if (scene == "map") {
+        // The map waits for the player, as after a new game.
     } else if (scene == "statistics") {
         ShowStatistics();
         app.Terminate();

@@ -225,6 +225,8 @@ void TDataGrid::KeyDown(int key, TShiftState) {
     if (key == VK_DOWN) MoveTo(row_ + 1);
     if (key == VK_PRIOR) MoveTo(row_ - page);
     if (key == VK_NEXT) MoveTo(row_ + page);
+    if (key == VK_HOME) MoveTo(1);
+    if (key == VK_END) MoveTo(RowCount() - 1);
 }
 
 }  // namespace platform

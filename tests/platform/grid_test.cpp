@@ -174,4 +174,31 @@ TEST_F(GridTest, RowsBeyondTheViewScrollIntoView) {
     EXPECT_GT(grid.TopRow(), 1);
 }
 
+TEST_F(GridTest, KeysMoveTheSelectionThroughOnSelectCellAndTheWheelScrollsWithoutSelecting) {
+    grid.SetRowCount(30);
+    const int page = grid.VisibleDataRows();
+    ASSERT_LT(page + 2, 29);
+    std::vector<int> selected;
+    grid.OnSelectCell = [&](int, int row, bool&) { selected.push_back(row); };
+    const struct {
+        int key, row;
+    } keys[] = {{VK_DOWN, 2}, {VK_NEXT, 2 + page}, {VK_END, 29},  {VK_DOWN, 29}, {VK_PRIOR, 29 - page}, {VK_HOME, 1},
+                {VK_UP, 1},   {VK_END, 29},        {VK_NEXT, 29}, {VK_HOME, 1},  {VK_PRIOR, 1}};
+    std::vector<int> want;
+    int row = 1;
+    h.script().SelectGridRow("F_SCEN", "DG1", 1);
+    for (const auto& k : keys) {
+        h.script().Key(k.key).Do([&, k] { EXPECT_EQ(grid.Row(), k.row) << "key " << k.key; });
+        if (k.row != row) want.push_back(k.row);
+        row = k.row;
+    }
+    const TPoint middle = grid.ScreenOrigin();
+    h.script().Do(
+        [&] { h.headless->Post({.Kind = EventKind::Wheel, .X = middle.X + 60, .Y = middle.Y + 60, .Delta = -1}); });
+    h.RunScript();
+    EXPECT_EQ(selected, want) << "only a move to another row runs OnSelectCell";
+    EXPECT_EQ(grid.Row(), 1) << "the wheel does not select";
+    EXPECT_EQ(grid.TopRow(), 4) << "a notch towards the player scrolls three rows";
+}
+
 }  // namespace

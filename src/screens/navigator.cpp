@@ -129,7 +129,16 @@ void LeaveGameToMenu() {
     F_MENI->Show();
 }
 
-void ShowTradeScreen() { F_BUY->ShowModal(); }
+void ShowTradeScreen() {
+    F_BUY->SetupTradeGrids();
+    F_BUY->ShowModal();
+}
+
+bool AskUnitPurchase(uint16_t unitId) {
+    F_kupisebi->Tag = unitId;
+    F_kupisebi->ShowModal();
+    return F_kupisebi->Tag >= 1;
+}
 
 void ShowEscortScreen() { F_pratnja->ShowModal(); }
 
@@ -194,6 +203,12 @@ int32_t AskCodedMessage(int32_t code, int32_t arg1, int32_t arg2, int32_t arg3) 
 void ShowBanknotes(int32_t gain) {
     F_DOLAR->Tag = gain;
     F_DOLAR->Show();
+    // Shown again while up, the notes of the new gain are drawn.
+    F_DOLAR->Invalidate();
+}
+
+void CloseBanknotes() {
+    if (F_DOLAR->Visible()) F_DOLAR->Close();
 }
 
 namespace {

@@ -37,7 +37,10 @@ bool FlightOnScreen();
 void UpdateMapCountryActions();
 // Exit from the map: the game's tables reset, the map closed, the main menu shown again.
 void LeaveGameToMenu();
+// The trade screen prepared for the current country's market, modally.
 void ShowTradeScreen();
+// The trade screen's buy dialog for hiring a market unit: true when the player chose "Buy".
+bool AskUnitPurchase(uint16_t unitId);
 void ShowEscortScreen();
 void ShowStationScreen();
 // The station purchase with its Tag; returns the Tag it comes back with (1: a station was bought).
@@ -71,6 +74,8 @@ void ShowQuickHelp(int32_t tag);
 int32_t AskCodedMessage(int32_t code, int32_t arg1 = 0, int32_t arg2 = 0, int32_t arg3 = 0);
 // The banknotes of a sale's profit, modeless (shown again while up, they repaint).
 void ShowBanknotes(int32_t gain);
+// Takes the banknotes off the screen if they are up.
+void CloseBanknotes();
 
 // The developer screens, each modal; their buttons exist only while the release flag is off.
 // The world statistics (F_HQ with Tag 1) and the tender list (Tag 2).

@@ -206,7 +206,7 @@ TEST_F(ResultTest, EveryEndOfAMissionReachesTheEndScreenOnce) {
          [](Script& s) {
              s.Click("f_mapa", "sbtBUY")
                  .Do([] { GameState.MissionResult = MissionResultWon; })
-                 .ClickAt("F_BUY", 10, 10)
+                 .Click("F_BUY", "btCLOSE")
                  .Do([] { EXPECT_FALSE(ShowMissionEnd()); });
          },
          true},

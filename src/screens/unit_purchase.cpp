@@ -63,7 +63,9 @@ void TF_kupisebi::FormActivate() {
 
 void TF_kupisebi::FormPaint() {
     DrawDataPicture(Canvas, 0, 0, "\\QLR\\SCR\\FULL\\NEBO1.JPG");
-    RenderUnitCard(unitId_, 0, 0, 0, 0);
+    // The card without its name lines: they would run into the question below it, yellow on the sky,
+    // and the question and the panel beside the card name the unit already.
+    RenderUnitCard(unitId_, 0, 0, 0, 1);
     Canvas.Draw(50, 25, CardBitmap);
     DrawUnitStats(126, 25, unitId_, 0, Canvas);
     DrawFrameCorner(Canvas, uint16_t(Width()), uint16_t(Height()));

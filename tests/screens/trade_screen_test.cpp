@@ -198,6 +198,11 @@ TEST_F(TradeScreenTest, TheHireDialogAsksWithTheUnitsNameAndPrice) {
             EXPECT_EQ(F_kupisebi->lb01.Caption, "You want to buy " + UnitCatalogue[soldier].Name.str());
             EXPECT_EQ(F_kupisebi->LB02.Caption, "for Agency forces?");
             EXPECT_EQ(F_kupisebi->LB03.Caption, "Unit price: " + FormatMoney(price).str());
+            // The card comes without its yellow name lines, which would run into the question.
+            int yellow = 0;
+            for (int y = 96; y < 130; ++y)
+                for (int x = 50; x < 124; ++x) yellow += F_kupisebi->Pixels().Pixel(x, y) == platform::clYellow;
+            EXPECT_EQ(yellow, 0);
         })
         .ClickAt("F_kupisebi", 140, 60)  // a click on the dialog cancels
         .Do([&] { EXPECT_EQ(MarketView[1].Quantity, 4); })

@@ -30,9 +30,17 @@ void CloseTop() {
     ThenDo([] { Top()->Close(); });
 }
 
+// A modal screen is opened from a timer of its own: the step that asks for it returns at once, so the
+// steps go on while the screen waits.
+std::function<void()> Opening;
+TTimer Opener(10, false);
+
 // A screen opened through its navigator entry, photographed once it is on top.
 void Open(TForm* form, std::function<void()> open, const std::string& name) {
-    ThenDo([open] { open(); });
+    ThenDo([open] {
+        Opening = open;
+        Opener.SetEnabled(true);
+    });
     WaitFor(form);
     ThenDo([name] { Shot(name); });
 }
@@ -101,5 +109,9 @@ int main(int argc, char** argv) {
         // The menu's display check closes on its own first.
         Then([] { return Top() == nullptr && F_MENI->Visible(); });
         Play();
+        Opener.OnTimer = [] {
+            Opener.SetEnabled(false);
+            Opening();
+        };
     });
 }

@@ -51,7 +51,8 @@ TradeGridRow UnitCells(const TUnitRecord& row, bool showIds) {
     TradeGridRow cells;
     cells[1] = UnitTypeOf(row.Class, row.SubType).Name.str();
     cells[2] = row.Name.str();
-    if (showIds) cells[2] += " " + std::to_string(row.Id);
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added before a temporary string.
+    if (showIds) cells[2].append(" ").append(std::to_string(row.Id));
     cells[3] = LevelStars(row.Level);
     return cells;
 }

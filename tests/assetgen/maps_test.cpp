@@ -30,7 +30,7 @@ std::string Join(const std::vector<std::string>& faults) {
 TEST_P(MapPictures, EveryFillStaysInsideItsCountry) {
     const assetgen::MapPlan plan = assetgen::PlanMap(uint8_t(GetParam()));
     const auto bytes = platform::EncodeBmp(assetgen::PaintMap(plan, assetgen::BuildOwners(plan)));
-    // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added before a temporary string.
     platform::Surface picture =
         platform::DecodeBmp(bytes, std::string("K").append(std::to_string(GetParam())).append(".BMP"));
     ASSERT_EQ(picture.Width(), assetgen::MapWidth);

@@ -277,7 +277,7 @@ TEST(UnitPictures, UnitsOfOneSubTypeStillDiffer) {
 TEST(StationPictures, SixPicturesOfTheirSizeAndGlyphsWithABottomLeftKey) {
     std::vector<platform::Surface> stations;
     for (int type : {1, 2, 3, 4, 5, 20}) {
-        // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+        // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added before a temporary string.
         SCOPED_TRACE(std::string("B").append(std::to_string(type)));
         stations.push_back(platform::DecodeJpeg(platform::EncodeJpeg(assetgen::DrawStationPicture(type), 90), "B"));
         EXPECT_EQ(stations.back().Width(), assetgen::StationPictureWidth);

@@ -108,7 +108,7 @@ TEST(InsertScore, PlacesTheScoreBelowEqualScoresAndKeepsTheDisplacedKeptFields) 
     for (const Case& c : cases) {
         GameFolder folder;
         std::vector<std::vector<uint8_t>> entries;
-        // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+        // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added before a temporary string.
         for (std::size_t i = 0; i < c.before.size(); ++i)
             entries.push_back(RawEntry(std::string("P").append(std::to_string(i + 1)), "A", c.before[i], 1, 1,
                                        uint32_t(1000 + i), uint16_t(i + 1)));

@@ -166,7 +166,7 @@ TEST_F(GroupMoves, MigrationMovesOnlyFreeUniquePersons) {
     for (TUnitRecord& u : UnitCatalogue) u = TUnitRecord{};
     auto person = [](uint16_t id, uint8_t unique, uint8_t availability) {
         UnitCatalogue[id].Id = id;
-        // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+        // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added before a temporary string.
         UnitCatalogue[id].Name = std::string("P").append(std::to_string(id));
         UnitCatalogue[id].Class = 4;
         UnitCatalogue[id].SubType = 1;

@@ -58,7 +58,7 @@ public:
         }
         if (!OnPath("Xvfb")) return;
         for (int n = 90 + int(getpid() % 50); n < 200 && !ready_; n += 7) {
-            // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+            // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added before a temporary string.
             const std::string display = std::string(":").append(std::to_string(n));
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             if (std::filesystem::exists(socket)) continue;

@@ -58,6 +58,6 @@ inline DrawingWorld::DrawingWorld(std::initializer_list<int> typeCodesWithPictur
 }
 
 inline std::string ColourText(platform::TColor c) {
-    // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on a literal added before a temporary string.
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal added before a temporary string.
     return std::string("(").append(std::to_string(c.R)) + ", " + std::to_string(c.G) + ", " + std::to_string(c.B) + ")";
 }

@@ -4,6 +4,7 @@
 
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/map_layout.h"
 #include "model/politics.h"
 #include "ui/panel_drawing.h"
 #include "ui/panel_shapes.h"
@@ -53,29 +54,12 @@ private:
     TColor pen_;
 };
 
-// Where the legend stands on each map.
+// The legend stands where the map layout puts it, on the world map and the six region maps only.
 bool LegendPlace(uint8_t mapView, int& x, int& y) {
-    switch (mapView) {
-        case 1:
-            x = 10, y = 20;
-            return true;
-        case 2:
-        case 5:
-        case 6:
-            x = 20, y = 455;
-            return true;
-        case 3:
-            x = 480, y = 455;
-            return true;
-        case 4:
-            x = 450, y = 450;
-            return true;
-        case 10:
-            x = 510, y = 450;
-            return true;
-        default:
-            return false;
-    }
+    if (mapView != MapViewWorld && (mapView < 1 || mapView > 6)) return false;
+    const TLegendPlace place = ::LegendPlace(mapView);
+    x = place.X, y = place.Y;
+    return true;
 }
 
 }  // namespace

@@ -33,12 +33,16 @@ struct MissionTally {
     int Battles = 0;
     int Saves = 0;
     int Loads = 0;
-    int Moves = 0;    // times the player was asked
-    int Screens = 0;  // forms shown, counted each time one becomes visible
+    int Moves = 0;        // times the player was asked
+    int Screens = 0;      // forms shown, counted each time one becomes visible
     std::string Finding;  // why a mission was not won, when the player can tell
 };
 
+// The finding of a mission whose run failed (the failure itself is the test's).
+inline constexpr const char* RunFailed = "the run failed";
+
 class Player;
+class InvariantWatch;
 
 // Plays the forms of one part of the game. Act is called inside the waiting loop whenever `form` has
 // the input: it queues the steps of the player's next move with Player::Queue and answers true, or
@@ -79,13 +83,34 @@ public:
     // Queues a journey from the world map to `country` through the map's clicks and the travel dialog.
     void QueueTravelTo(uint8_t country);
 
+    // Where the player stands in the mission PlayMission plays, for the handlers of the flow.
+    struct Progress {
+        int Mission = 0;             // the mission to play
+        bool Started = false;        // New Game was pressed
+        bool Ended = false;          // the result screen showed the mission's end
+        bool Finished = false;       // the menu came back after the end: PlayMission returns
+        std::string LoadName;        // the saved game the menu loads next; empty when none waits
+        std::vector<uint8_t> Saved;  // the game as it was saved, to compare after the load
+    };
+    Progress& Flow() { return flow_; }
+    // Forgets the clock and the result watched so far: a loaded game sets them anew.
+    void RestartWatch();
+
 private:
+    // The Do step: the invariants, the form with the input, its handler's move, the next Do.
+    void NextMove();
+    void CountScreens();
+
     HeadlessGame& game_;
     std::mt19937 random_;
     MissionTally tally_;
     platform::Script move_;
     std::vector<std::unique_ptr<FormHandler>> handlers_;
     std::unique_ptr<MapStrategy> strategy_;
+    Progress flow_;
+    std::unique_ptr<InvariantWatch> watch_;
+    std::vector<platform::TForm*> shown_;  // the forms visible at the last move
+    std::string lastMove_ = "the start";   // the last move's first step, for failure messages
 };
 
 // The strategies and handlers of the parts of the game, each in its own file.

@@ -1,0 +1,141 @@
+#include "invariants.h"
+
+#include <map>
+#include <sstream>
+
+#include "model/agency.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/money.h"
+#include "model/station_price.h"
+#include "model/stations.h"
+#include "model/units.h"
+#include "trade/station_rules.h"
+
+namespace autoplay {
+
+namespace {
+
+bool FliesByItself(const TUnitRecord& unit) { return unit.Class == 3 && unit.SubType != 4; }
+
+std::string MoneyRule() {
+    std::ostringstream why;
+    if (GameState.Cash < 0) why << "cash " << GameState.Cash << " below 0: every debit is checked against it";
+    // The profit summed without the 32-bit bound: a clamped profit would be a wrong figure.
+    Money64 total = GameState.Cash;
+    for (int row = 1; row <= CargoLoad[0].Id && row <= UnitListCapacity; ++row)
+        total += MoneyTimes(CargoLoad[row].Price, CargoLoad[row].Quantity);
+    for (int s = 1; s <= AgencyUnitSlotCount; ++s)
+        if (AgencyUnits[s].UnitId != 0) total += AgencyUnits[s].Value;
+    for (int s = 1; s <= StationSlotCount; ++s)
+        if (Stations[s].Type != 0) total += StationPrice(Stations[s].Country, Stations[s].Type, 0);
+    const Money64 profit = total - GameState.InitialCapital;
+    if (why.str().empty() && (profit < MoneyMin || profit > MoneyMax))
+        why << "the agency's profit " << profit << " outside the 32-bit range";
+    if (why.str().empty() && AgencyProfit() < -Money64(GameState.InitialCapital))
+        why << "profit " << AgencyProfit() << " below the loss of the whole initial capital "
+            << GameState.InitialCapital;
+    return why.str();
+}
+
+std::string SlotRule() {
+    std::ostringstream why;
+    std::map<uint16_t, int> uniqueOwned;
+    std::map<uint8_t, int> keptAt;
+    for (int slot = 0; slot <= AgencyUnitTableSize && why.str().empty(); ++slot) {
+        const TAgencyUnit& u = AgencyUnits[size_t(slot)];
+        if (u.UnitId == 0) continue;
+        if (slot > AgencyUnitSlotCount) {
+            why << "slot " << slot << " past the hired slots holds unit " << u.UnitId;
+        } else if (u.UnitId > UnitCatalogueCapacity || UnitCatalogue[u.UnitId].Id != u.UnitId) {
+            why << "slot " << slot << " holds unit " << u.UnitId << ", not in the catalogue";
+        } else if (u.Class != UnitCatalogue[u.UnitId].Class || u.SubType != UnitCatalogue[u.UnitId].SubType) {
+            why << "slot " << slot << " of unit " << u.UnitId << " has type " << int(u.Class) << int(u.SubType)
+                << ", the catalogue " << int(UnitCatalogue[u.UnitId].Class) << int(UnitCatalogue[u.UnitId].SubType);
+        } else if (UnitCatalogue[u.UnitId].Unique && ++uniqueOwned[u.UnitId] > 1) {
+            why << "the unique unit " << u.UnitId << " is owned twice";
+        } else if (u.StationCountry != 0) {
+            const TCountry& c = Countries[u.StationCountry];
+            if (u.StationCountry > CountryCapacity || c.StationSlot == 0 || Stations[c.StationSlot].Type == 0)
+                why << "slot " << slot << " stays at a station in country " << int(u.StationCountry)
+                    << ", which has none";
+            else if (++keptAt[u.StationCountry] > StationCellCount)
+                why << "the station in country " << int(u.StationCountry) << " keeps more than " << StationCellCount
+                    << " units";
+        }
+    }
+    if (why.str().empty() && AgencyUnits[0].UnitId != 0 && AgencyUnits[0].StationCountry != 0)
+        why << "the boss stays at a station";
+    return why.str();
+}
+
+std::string StationRule() {
+    std::ostringstream why;
+    for (int s = 1; s <= StationSlotCount && why.str().empty(); ++s) {
+        const TStation& st = Stations[size_t(s)];
+        if (st.Type == 0) {
+            if (st.Country != 0) why << "free station slot " << s << " names country " << int(st.Country);
+            continue;
+        }
+        if (st.Type > 5)
+            why << "station " << s << " of type " << int(st.Type);
+        else if (st.Country == 0 || st.Country > CountryCapacity || Countries[st.Country].StationSlot != s ||
+                 Countries[st.Country].StationType != st.Type)
+            why << "station " << s << " in country " << int(st.Country) << " not linked back";
+    }
+    for (int c = 1; c <= CountryCapacity && why.str().empty(); ++c) {
+        const TCountry& country = Countries[size_t(c)];
+        if (country.StationSlot == 0) continue;
+        if (country.StationSlot > StationSlotCount || Stations[country.StationSlot].Country != c)
+            why << "country " << c << " links station slot " << int(country.StationSlot) << ", which is not its";
+    }
+    return why.str();
+}
+
+std::string CargoRule() {
+    std::ostringstream why;
+    if (CargoLoad[0].Id > UnitListCapacity) why << "the cargo list counts " << CargoLoad[0].Id << " lots";
+    const int64_t expected = int64_t(GameState.TotalCargo) - CarriedWeight();
+    if (why.str().empty() && GameState.FreeCargo != expected)
+        why << "free cargo " << GameState.FreeCargo << " kg, but the cargo room " << GameState.TotalCargo
+            << " kg less what is carried is " << expected << " kg";
+    return why.str();
+}
+
+}  // namespace
+
+int64_t CarriedWeight() {
+    int64_t kg = 0;
+    for (int row = 1; row <= CargoLoad[0].Id && row <= UnitListCapacity; ++row) {
+        const TUnitRecord& lot = CargoLoad[size_t(row)];
+        if (lot.Id <= UnitCatalogueCapacity) kg += int64_t(UnitCatalogue[lot.Id].Weight) * lot.Quantity;
+    }
+    for (int slot = 0; slot <= AgencyUnitSlotCount; ++slot) {
+        const TAgencyUnit& u = AgencyUnits[size_t(slot)];
+        if (u.UnitId == 0 || u.StationCountry != 0 || u.UnitId > UnitCatalogueCapacity) continue;
+        const TUnitRecord& unit = UnitCatalogue[u.UnitId];
+        if (IsCargoPlane(unit.Class, unit.SubType) || FliesByItself(unit)) continue;
+        kg += unit.Weight;
+    }
+    return kg;
+}
+
+std::string BrokenStateRule() {
+    for (std::string why : {MoneyRule(), SlotRule(), StationRule(), CargoRule()})
+        if (!why.empty()) return why;
+    return {};
+}
+
+std::string InvariantWatch::Check() {
+    if (std::string why = BrokenStateRule(); !why.empty()) return why;
+    std::ostringstream why;
+    const int64_t now = (int64_t(GameState.Day) * 24 + GameState.Hour) * 60 + GameState.Minute;
+    if (clock_ >= 0 && now < clock_) why << "the clock went back from minute " << clock_ << " to " << now;
+    if (why.str().empty() && result_ != MissionResultRunning && GameState.MissionResult != result_)
+        why << "the mission's result changed from " << int(result_) << " to " << int(GameState.MissionResult);
+    clock_ = now;
+    result_ = GameState.MissionResult;
+    return why.str();
+}
+
+}  // namespace autoplay

@@ -1,0 +1,60 @@
+// Whole missions played by the automated player from the main menu through the real screens to the
+// result and back to the menu, with a save and a load on the way. One mission of each goal type runs
+// here; KVRN_LONG=1 (./run-tests --long) plays all 31. A mission the player does not win is reported,
+// not failed: a crash, a hang, a form left waiting or a broken invariant fails.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "model/missions.h"
+#include "player.h"
+
+namespace {
+
+bool LongRun() {
+    const char* value = std::getenv("KVRN_LONG");
+    return value && std::string(value) == "1";
+}
+
+void PlayAndReport(int mission, uint32_t seed) {
+    SCOPED_TRACE("mission " + std::to_string(mission) + ", seed " + std::to_string(seed));
+    HeadlessGame game;
+    ASSERT_TRUE(game.Start());
+    autoplay::Player player(game, seed);
+    const autoplay::MissionTally t = player.PlayMission(mission);
+    const TMission& m = Missions[size_t(mission)];
+    std::printf("[mission] %2d %-30s %-20s %-4s days %3d cash %11lld battles %2d saves %d loads %d screens %4d%s%s\n",
+                mission, m.Name.str().c_str(), std::string(MissionTypeName(m.MissionType)).c_str(),
+                t.Result == 1    ? "won"
+                : t.Result == -1 ? "lost"
+                                 : "open",
+                t.Days, static_cast<long long>(t.Cash), t.Battles, t.Saves, t.Loads, t.Screens,
+                t.Finding.empty() ? "" : "; ", t.Finding.c_str());
+    if (t.Finding == autoplay::RunFailed) return;
+    EXPECT_NE(t.Result, 0) << "the mission ended without a result";
+    EXPECT_EQ(t.Saves, t.Loads) << "every save is loaded again";
+    if (t.Days > 1) {
+        EXPECT_EQ(t.Saves, 1) << "a mission that lasted past its first journey is saved once";
+    }
+}
+
+}  // namespace
+
+TEST(WholeGame, OneMissionOfEachGoalTypeIsPlayedFromTheMenuToItsResult) {
+    struct Case {
+        int mission;
+        uint32_t seed;
+    };
+    const std::vector<Case> cases = {{1, 1}, {2, 2}};
+    for (const Case& c : cases) PlayAndReport(c.mission, c.seed);
+}
+
+TEST(WholeGame, EveryMissionIsPlayedOnALongRun) {
+    if (!LongRun()) GTEST_SKIP() << "KVRN_LONG=1 (./run-tests --long) plays all 31 missions";
+    constexpr int BuiltInMissions = 31;
+    for (int mission = 1; mission <= BuiltInMissions; ++mission) PlayAndReport(mission, uint32_t(mission));
+}

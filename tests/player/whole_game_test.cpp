@@ -53,8 +53,12 @@ TEST(WholeGame, OneMissionOfEachGoalTypeIsPlayedFromTheMenuToItsResult) {
     for (const Case& c : cases) PlayAndReport(c.mission, c.seed);
 }
 
-TEST(WholeGame, EveryMissionIsPlayedOnALongRun) {
+// Each mission its own case, so that a long run plays them side by side.
+class EveryMission : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryMission, IsPlayedOnALongRun) {
     if (!LongRun()) GTEST_SKIP() << "KVRN_LONG=1 (./run-tests --long) plays all 31 missions";
-    constexpr int BuiltInMissions = 31;
-    for (int mission = 1; mission <= BuiltInMissions; ++mission) PlayAndReport(mission, uint32_t(mission));
+    PlayAndReport(GetParam(), uint32_t(GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, EveryMission, ::testing::Range(1, 32));

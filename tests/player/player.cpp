@@ -31,6 +31,8 @@ constexpr int MoveLimit = 40'000;
 // The strategy of a goal type.
 std::unique_ptr<MapStrategy> StrategyFor(uint8_t missionType) {
     switch (missionType) {
+        case MissionQuickProfit:
+            return MakeQuickProfitStrategy();
         default:
             return MakeProfitStrategy();
     }
@@ -92,6 +94,7 @@ Player::Player(HeadlessGame& game, uint32_t seed)
     handlers_.push_back(MakeMenuHandler());
     handlers_.push_back(MakeNewGameHandler());
     handlers_.push_back(std::make_unique<MapHandler>(strategy_));
+    handlers_.push_back(MakeTradeScreenHandler());
     handlers_.push_back(MakeDayHandler());
     handlers_.push_back(MakeMissionEndHandler());
 }

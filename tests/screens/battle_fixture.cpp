@@ -5,23 +5,12 @@
 #include "model/agency.h"
 #include "platform/message_box.h"
 #include "screens/battle.h"
-#include "screens/battle_geometry.h"
 #include "screens/coded_message.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
 
 using platform::ScriptStep;
 using platform::TPoint;
-
-TPoint TrayCentre(int k) {
-    const TPoint p = battle_layout::TraySlotPlace(k);
-    return {p.X + CardSize / 2, p.Y + CardSize / 2};
-}
-
-TPoint FieldCentre(FieldPos field) {
-    const TPoint p = battle_layout::FieldPlace(field);
-    return {p.X + CardSize / 2, p.Y + CardSize / 2};
-}
 
 namespace {
 // Kept for the whole run: the clock and the generator outlive each case's application.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_points.h"
 #include "combat/battle_view.h"
 #include "game_fixture.h"
 #include "platform/script.h"
@@ -36,10 +37,6 @@ public:
 private:
     platform::LcgRandom lcg_;
 };
-
-// A tray card's centre (visible slot 1..4) and a field's centre, in screen points.
-platform::TPoint TrayCentre(int k);
-platform::TPoint FieldCentre(FieldPos field);
 
 class BattleScreenTest : public GameTest {
 protected:

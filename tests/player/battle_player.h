@@ -1,0 +1,47 @@
+// What the automated player weighs before and during a battle: the force the agency brings to a
+// combat kind against the force it meets, both in rating points of the battle's arithmetic. The
+// battle handler decides the encounter dialog with it, the Find and Destroy strategy whether the
+// agency is ready to meet its target.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace autoplay {
+
+// The two sides of an encounter, in rating points: each unit counts its strength times its
+// rating per point (the agency's units fight at 10 a point, the computer's at 10 plus a tenth of
+// their experience), each headquarters 11 a point.
+struct BattleOdds {
+    int Ours = 0;
+    int Theirs = 0;
+    int OurUnits = 0;    // units that would deploy (at most nine)
+    int TheirUnits = 0;  // units the enemy fields (at most nine)
+    // The agency brings at least `percent` hundredths of what it meets.
+    bool AtLeast(int percent) const { return Ours * 100 >= Theirs * percent; }
+};
+
+// The odds of the encounter set up in CombatSetup, with the units that may deploy in it.
+BattleOdds OddsOfCurrentEncounter();
+
+// How much more than the enemy the agency must bring to fight the encounter set up in
+// CombatSetup, in hundredths: even odds for the target of a Find and Destroy mission and for a
+// station (a lost station battle costs the station only), twice the enemy where a lost battle
+// would end the mission and a decline costs no more than a tax or leaving the country.
+int FightThreshold();
+// Whether the agency fights the encounter set up in CombatSetup.
+bool WorthFighting();
+
+// The agency's rating points in a combat kind: the strongest nine of the units kept at `place`
+// (0 travelling with the agency) that fight in the kind, and the boss's headquarters strength.
+int AgencyForce(uint8_t combatKind, uint8_t place);
+
+// The rating points of mission group `group` (a MissionGroups index) in its own combat kind: its
+// three forces and its leader's headquarters strength, at the experience its units would have in
+// `country`.
+int GroupForce(uint8_t group, uint8_t country);
+
+// The combat kind of a mission group's battles (army or urban), 0 for an empty group.
+uint8_t GroupCombatKind(uint8_t group);
+
+}  // namespace autoplay

@@ -166,3 +166,12 @@ int32_t AgencyProfit() {
         if (Stations[s].Type != 0) total += StationPrice(Stations[s].Country, Stations[s].Type, 0);
     return ClampMoney(total - GameState.InitialCapital);
 }
+
+ActionResult AddCapital(int32_t amount) {
+    const int32_t before = GameState.Cash;
+    AddToCash(amount);
+    const Money64 taken = Money64(GameState.Cash) - before;
+    if (taken == 0) return ActionResult::Unchanged();
+    GameState.InitialCapital = ClampMoney(GameState.InitialCapital + taken);
+    return ActionResult::Done();
+}

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "model/action_result.h"
 #include "model/game_state.h"
 
 inline constexpr int AgencyUnitTableSize = 250;  // slots 0..250; 240..250 are never used
@@ -57,3 +58,7 @@ uint16_t SlowestCargoPlaneSpeed();
 bool LevelAllowedInCountry(uint16_t unitId, uint8_t country);
 // The agency's gain since the mission started, held to the 32-bit range.
 int32_t AgencyProfit();
+// Adds money to Cash and as much to the capital the mission started with, so the profit stays as it
+// was. Cash stops at the top of its range and the capital grows by what Cash took; Unchanged when
+// Cash takes nothing.
+ActionResult AddCapital(int32_t amount);

@@ -140,7 +140,10 @@ bool AskUnitPurchase(uint16_t unitId) {
     return F_kupisebi->Tag >= 1;
 }
 
-void ShowEscortScreen() { F_pratnja->ShowModal(); }
+void ShowEscortScreen() {
+    F_pratnja->PlaceEscortButtons();
+    F_pratnja->ShowModal();
+}
 
 void ShowStationScreen() {
     F_BAZA->PrepareStationScreen();

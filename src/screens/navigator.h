@@ -41,6 +41,7 @@ void LeaveGameToMenu();
 void ShowTradeScreen();
 // The trade screen's buy dialog for hiring a market unit: true when the player chose "Buy".
 bool AskUnitPurchase(uint16_t unitId);
+// The escort screen with its scroll buttons placed below the grid, modally.
 void ShowEscortScreen();
 void ShowStationScreen();
 // The station purchase with its Tag; returns the Tag it comes back with (1: a station was bought).

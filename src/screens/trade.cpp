@@ -130,6 +130,7 @@ TF_BUY::TF_BUY() : TForm("F_BUY") {
     btCLOSE.OnClick = [this] { btCLOSEClick(); };
     btMINIMIZE.Place(this, 774, 2, 25, 18, "_");
     btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
+    PlaceDeveloperControls();
 
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
@@ -164,6 +165,7 @@ void TF_BUY::FillCargoGrid() {
 
 void TF_BUY::FormActivate() {
     if (FirstActivationSinceShow()) NewPictureShowing();
+    ShowDeveloperControls();
     ShowStationPricesFor(DG2.Row());
 }
 
@@ -215,6 +217,7 @@ void TF_BUY::dg2SelectCell(int row) {
     const bool changed = row != SelectedMarketRow;
     SelectedMarketRow = uint16_t(row);
     const TradeButtons buttons = SetTradeButtons(row);
+    if (!buttons.Buy) LBspyBAZE.Items.clear();
     if (buttons.Buy && changed) ShowStationPricesFor(row);
     if (changed) ShowItemDetails(ListRow(MarketView, row).Id);
 }

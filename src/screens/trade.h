@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/controls.h"
@@ -24,6 +25,10 @@ public:
         btProdajSve{"btProdajSve"};
     platform::TSpeedButton sbtHelp{"sbtHelp"};
     platform::TButton btCLOSE{"btCLOSE"}, btMINIMIZE{"btMINIMIZE"};
+    // The developer's tools, shown only while the release flag is off.
+    platform::TButton btPRATNJA{"btPRATNJA"}, Button1{"Button1"}, BTservis{"BTservis"}, btSPY{"btSPY"},
+        BTPROBA{"BTPROBA"}, btTENDER{"btTENDER"};
+    platform::TListBox ListBox1{"ListBox1"}, LBspyBAZE{"LBspyBAZE"};
 
     // The category on show (TradeCategory) and the market row last selected.
     uint8_t TradeCategory = 4;
@@ -51,6 +56,10 @@ private:
     void btCLOSEClick();
     void btMINIMIZEClick();
     void FormClick();
+    void PlaceDeveloperControls();
+    void ShowDeveloperControls();
+    void Button1Click();
+    void BTPROBAClick();
 
     void FillMarketGrid();
     void FillCargoGrid();
@@ -62,3 +71,6 @@ private:
     void Sell(uint8_t count, std::string_view lead);
     void DrawProfitLine(std::string_view lead);
 };
+
+// The developer list's line of cargo lot 1..5: its number, name, unit id and quantity.
+std::string CargoLotLine(uint16_t lot);

@@ -61,10 +61,11 @@ bool CategoryIncludesClass(uint8_t category, uint8_t unitClass) {
     return unitClass == category || (category == CategoryHuman && unitClass == TroopClass);
 }
 
-bool IsOfferedInCountry(uint16_t unitId) {
+bool IsOfferedInCountry(uint16_t unitId) { return IsOfferedIn(unitId, GameState.CurrentCountry); }
+
+bool IsOfferedIn(uint16_t unitId, uint8_t country) {
     if (unitId == 0 || unitId > UnitCatalogueCapacity) return false;
     const TUnitRecord& unit = UnitCatalogue[unitId];
-    const uint8_t country = GameState.CurrentCountry;
     if (IsOwnedOrReserved(unit)) return false;
     if (unit.Class == TroopClass) {
         switch (unit.SubType) {

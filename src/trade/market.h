@@ -21,6 +21,8 @@ bool CategoryIncludesClass(uint8_t category, uint8_t unitClass);
 
 // Whether the market of the current country offers the catalogue unit.
 bool IsOfferedInCountry(uint16_t unitId);
+// Whether a market in Country would offer the unit while the agency stands there.
+bool IsOfferedIn(uint16_t unitId, uint8_t country);
 // Pieces of the unit a market in Country puts on offer (0..27), drawn afresh on every call.
 int32_t MarketQuantity(uint16_t unitId, uint8_t country);
 // Rebuilds CountryMarket for GameState's current country (offers and producer discounts are those of

@@ -262,6 +262,31 @@ TEST_F(AgencyTest, ProfitIsHeldToTheStoredRange) {
     EXPECT_EQ(AgencyProfit(), -2147483647 - 1);
 }
 
+TEST_F(AgencyTest, AddedCapitalLeavesTheProfitAndStopsAtTheTopOfCash) {
+    const struct {
+        int32_t cash, capital, amount;
+        int32_t wantCash, wantCapital;
+        ActionStatus status;
+    } cases[] = {
+        {-50000, 2000000, 1000000, 950000, 3000000, ActionStatus::Done},
+        {2147000000, 2000000, 1000000, 2147483647, 2483647, ActionStatus::Done},
+        {2147483647, 2000000, 1000000, 2147483647, 2000000, ActionStatus::Unchanged},
+        {0, 2147000000, 1000000, 1000000, 2147483647, ActionStatus::Done},
+    };
+    for (const auto& c : cases) {
+        GameState.Cash = c.cash;
+        GameState.InitialCapital = c.capital;
+        const int32_t profit = AgencyProfit();
+        EXPECT_EQ(AddCapital(c.amount).Status, c.status) << c.cash;
+        EXPECT_EQ(GameState.Cash, c.wantCash) << c.cash;
+        EXPECT_EQ(GameState.InitialCapital, c.wantCapital) << c.cash;
+        // Only a capital held at the top of its range moves the profit.
+        if (c.wantCapital != 2147483647) {
+            EXPECT_EQ(AgencyProfit(), profit) << c.cash;
+        }
+    }
+}
+
 TEST_F(AgencyTest, CargoDiagnosticSeesTheNewFreeCargoOnlyWhenSwitchedOn) {
     TextRecorder texts;
     GameState.FreeCargo = 500;

@@ -31,6 +31,8 @@ constexpr int MoveLimit = 40'000;
 // The strategy of a goal type.
 std::unique_ptr<MapStrategy> StrategyFor(uint8_t missionType) {
     switch (missionType) {
+        case MissionQuickProfit:
+            return MakeQuickProfitStrategy();
         case MissionFindAndDestroy:
             return MakeHuntStrategy();
         default:
@@ -95,6 +97,7 @@ Player::Player(HeadlessGame& game, uint32_t seed)
     handlers_.push_back(MakeMenuHandler());
     handlers_.push_back(MakeNewGameHandler());
     handlers_.push_back(std::make_unique<MapHandler>(strategy_));
+    handlers_.push_back(MakeTradeScreenHandler());
     handlers_.push_back(MakeDayHandler());
     handlers_.push_back(MakeMissionEndHandler());
 }
@@ -159,6 +162,15 @@ MissionTally Player::PlayMission(int number) {
     return tally_;
 }
 
+void Player::Look(const std::string& afterStep) {
+    platform::Application& app = game_.App();
+    // At the menu the game's tables are reset: a new mission's clock and result start afresh.
+    if (TForm* menu = app.FindForm("F_MENI"); menu && menu->Visible() && app.ModalStack().empty()) watch_->Restart();
+    if (const std::string why = watch_->Check(); !why.empty())
+        throw ScriptFailure("a broken invariant after " + afterStep + ": " + why);
+    CountScreens();
+}
+
 void Player::CountScreens() {
     std::vector<TForm*> now;
     for (TForm* form : game_.App().Forms())
@@ -174,11 +186,7 @@ void Player::CountScreens() {
 void Player::NextMove() {
     ++tally_.Moves;
     platform::Application& app = game_.App();
-    // At the menu the game's tables are reset: a new mission's clock and result start afresh.
-    if (TForm* menu = app.FindForm("F_MENI"); menu && menu->Visible() && app.ModalStack().empty()) watch_->Restart();
-    if (const std::string why = watch_->Check(); !why.empty())
-        throw ScriptFailure("a broken invariant after " + lastMove_ + ": " + why);
-    CountScreens();
+    Look(lastMove_);
     if (tally_.Moves > MoveLimit)
         throw ScriptFailure("the mission took more than " + std::to_string(MoveLimit) + " moves");
 
@@ -196,8 +204,14 @@ void Player::NextMove() {
     lastMove_ = form->Name + ": " + move_.Front().Describe();
     platform::Script& script = game_.Steps();
     script.PushFront({.kind = platform::ScriptStep::Kind::Do, .action = [this] { NextMove(); }});
+    // After each step the forms on the screen are looked at, so that a dialog opened and closed
+    // within one move counts as a screen shown.
     std::vector<platform::ScriptStep> steps;
-    while (!move_.Empty()) steps.push_back(move_.TakeFront());
+    while (!move_.Empty()) {
+        steps.push_back(move_.TakeFront());
+        std::string step = form->Name + ": " + steps.back().Describe();
+        steps.push_back({.kind = platform::ScriptStep::Kind::Do, .action = [this, step] { Look(step); }});
+    }
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) script.PushFront(std::move(*it));
 }
 

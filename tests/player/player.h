@@ -99,6 +99,8 @@ public:
 private:
     // The Do step: the invariants, the form with the input, its handler's move, the next Do.
     void NextMove();
+    // The invariants and the forms on show, after a step (described for a failure).
+    void Look(const std::string& afterStep);
     void CountScreens();
 
     HeadlessGame& game_;

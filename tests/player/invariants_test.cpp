@@ -1,0 +1,117 @@
+// The player's invariants hold for a mission as it is set up, and name each kind of corruption of
+// the model's state that they guard against.
+#include "invariants.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game_fixture.h"
+#include "mission_flow/mission_setup.h"
+#include "model/agency.h"
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/stations.h"
+#include "model/units.h"
+
+namespace {
+
+// A unique catalogue unit that the agency does not own yet.
+uint16_t FreeUniqueUnit() {
+    for (uint16_t id = uint16_t(CharacterCount + 1); id <= HighestUnitId; ++id)
+        if (UnitCatalogue[id].Unique && UnitCatalogue[id].Availability == AvailabilityFree &&
+            UnitCatalogue[id].Class != 3)
+            return id;
+    return 0;
+}
+
+// A country without an agency station.
+uint8_t CountryWithoutStation() {
+    for (uint8_t c = 1; c <= BuiltInCountryCount; ++c)
+        if (Countries[c].StationSlot == 0) return c;
+    return 0;
+}
+
+uint8_t StationedCountry() {
+    for (const TStation& s : Stations)
+        if (s.Type != 0) return s.Country;
+    const uint8_t c = CountryWithoutStation();
+    OccupyStation(c, 1, 1);
+    return c;
+}
+
+// The boss and a mission's start, as the new game's screens leave them.
+void StartMission() {
+    SetupMission(1);
+    AddAgencyUnit(3, BossSlotMode, 0);
+}
+
+TEST(PlayerInvariants, ASetUpMissionIsSoundAndEveryCorruptionIsNamed) {
+    struct Case {
+        const char* what;
+        std::function<void()> corrupt;
+        const char* named;  // a piece of the text that names the broken rule
+    };
+    const Case cases[] = {
+        {"cash below 0", [] { GameState.Cash = -1; }, "cash -1 below 0"},
+        {"a unique unit hired twice",
+         [] {
+             const uint16_t id = FreeUniqueUnit();
+             ASSERT_NE(id, 0);
+             const uint8_t first = AddAgencyUnit(id, 0, 0);
+             // A second slot holds the same unit, its room taken as a hire takes it.
+             AgencyUnits[size_t(first + 1)] = AgencyUnits[first];
+             GameState.FreeCargo = int32_t(GameState.TotalCargo - autoplay::CarriedWeight());
+         },
+         "is owned twice"},
+        {"a unit kept where the agency has no station",
+         [] {
+             const uint8_t slot = AddAgencyUnit(FreeUniqueUnit(), 0, CountryWithoutStation());
+             ASSERT_NE(slot, 0);
+         },
+         "which has none"},
+        {"thirteen units in one station",
+         [] {
+             const uint8_t country = StationedCountry();
+             for (int i = 0; i <= 12; ++i) AddAgencyUnit(UnitCatalogue[200].Id ? 200 : 201, 0, country);
+         },
+         "keeps more than 12 units"},
+        {"a station its country does not link", [] { Countries[StationedCountry()].StationSlot = 0; },
+         "not linked back"},
+        {"free cargo that a lot does not account for", [] { GameState.FreeCargo -= 1; }, "free cargo"},
+        {"a unit past the hired slots", [] { AgencyUnits[240].UnitId = 200; }, "past the hired slots"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessGame game;
+        ASSERT_TRUE(game.Start());
+        StartMission();
+        ASSERT_EQ(autoplay::BrokenStateRule(), "") << "the mission as it was set up";
+        c.corrupt();
+        EXPECT_NE(autoplay::BrokenStateRule().find(c.named), std::string::npos) << autoplay::BrokenStateRule();
+    }
+}
+
+TEST(PlayerInvariants, TheWatchSeesTheClockGoBackAndAResultChange) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.Start());
+    StartMission();
+    autoplay::InvariantWatch watch;
+    EXPECT_EQ(watch.Check(), "");
+    GameState.Day = 3;
+    EXPECT_EQ(watch.Check(), "");
+    GameState.Day = 2;
+    EXPECT_NE(watch.Check().find("the clock went back"), std::string::npos);
+    GameState.MissionResult = MissionResultLost;
+    EXPECT_EQ(watch.Check(), "");
+    GameState.MissionResult = MissionResultWon;
+    EXPECT_NE(watch.Check().find("result changed from -1 to 1"), std::string::npos);
+    // A loaded game sets the clock and the result anew.
+    watch.Restart();
+    GameState.Day = 1;
+    GameState.MissionResult = MissionResultRunning;
+    EXPECT_EQ(watch.Check(), "");
+}
+
+}  // namespace

@@ -18,23 +18,32 @@ namespace {
 
 bool FliesByItself(const TUnitRecord& unit) { return unit.Class == 3 && unit.SubType != 4; }
 
+// Cash may fall below 0: an encounter's tax or bribe is paid without a look at the cash. What the
+// agency holds has a value of 0 or more, and the profit is their sum less the initial capital, held
+// to the 32-bit range.
 std::string MoneyRule() {
     std::ostringstream why;
-    if (GameState.Cash < 0) why << "cash " << GameState.Cash << " below 0: every debit is checked against it";
-    // The profit summed without the 32-bit bound: a clamped profit would be a wrong figure.
+    if (GameState.AgencyStatus < -100 || GameState.AgencyStatus > 100)
+        why << "agency status " << int(GameState.AgencyStatus) << " outside -100..100";
     Money64 total = GameState.Cash;
-    for (int row = 1; row <= CargoLoad[0].Id && row <= UnitListCapacity; ++row)
-        total += MoneyTimes(CargoLoad[row].Price, CargoLoad[row].Quantity);
-    for (int s = 1; s <= AgencyUnitSlotCount; ++s)
-        if (AgencyUnits[s].UnitId != 0) total += AgencyUnits[s].Value;
+    for (int row = 1; row <= CargoLoad[0].Id && row <= UnitListCapacity && why.str().empty(); ++row) {
+        const TUnitRecord& lot = CargoLoad[size_t(row)];
+        if (lot.Price < 0 || lot.Quantity == 0)
+            why << "cargo lot " << row << " of unit " << lot.Id << " holds " << int(lot.Quantity) << " at "
+                << lot.Price;
+        total += MoneyTimes(lot.Price, lot.Quantity);
+    }
+    for (int s = 1; s <= AgencyUnitSlotCount && why.str().empty(); ++s) {
+        const TAgencyUnit& u = AgencyUnits[size_t(s)];
+        if (u.UnitId == 0) continue;
+        if (u.Value < 0) why << "slot " << s << " of unit " << u.UnitId << " is worth " << u.Value;
+        total += u.Value;
+    }
     for (int s = 1; s <= StationSlotCount; ++s)
         if (Stations[s].Type != 0) total += StationPrice(Stations[s].Country, Stations[s].Type, 0);
-    const Money64 profit = total - GameState.InitialCapital;
-    if (why.str().empty() && (profit < MoneyMin || profit > MoneyMax))
-        why << "the agency's profit " << profit << " outside the 32-bit range";
-    if (why.str().empty() && AgencyProfit() < -Money64(GameState.InitialCapital))
-        why << "profit " << AgencyProfit() << " below the loss of the whole initial capital "
-            << GameState.InitialCapital;
+    if (why.str().empty() && AgencyProfit() != ClampMoney(total - GameState.InitialCapital))
+        why << "profit " << AgencyProfit() << ", but the cash and holdings less the initial capital make "
+            << total - GameState.InitialCapital;
     return why.str();
 }
 

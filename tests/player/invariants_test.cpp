@@ -54,7 +54,13 @@ TEST(PlayerInvariants, ASetUpMissionIsSoundAndEveryCorruptionIsNamed) {
         const char* named;  // a piece of the text that names the broken rule
     };
     const Case cases[] = {
-        {"cash below 0", [] { GameState.Cash = -1; }, "cash -1 below 0"},
+        {"an agency status past its range", [] { GameState.AgencyStatus = 101; }, "agency status 101"},
+        {"a unit worth less than nothing",
+         [] {
+             AgencyUnits[1].Value = -5;
+             ASSERT_NE(AgencyUnits[1].UnitId, 0);
+         },
+         "is worth -5"},
         {"a unique unit hired twice",
          [] {
              const uint16_t id = FreeUniqueUnit();

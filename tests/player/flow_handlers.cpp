@@ -26,8 +26,8 @@ const platform::MessageBoxRecord* OpenBoxRecord(const std::string& text) {
     return nullptr;
 }
 
-// A box of the game is read and closed; an error box is a fault of the game, and a question is
-// answered by the move that caused it, so one reaching here was not expected.
+// A box of the game is read and closed; an error box is a fault of the game. A question is left to
+// the handler of the part that asks it, or to the move that caused it.
 class MessageBoxHandler : public FormHandler {
 public:
     bool Act(Player& player, TForm& form) override {
@@ -36,8 +36,8 @@ public:
         const platform::MessageBoxRecord* record = OpenBoxRecord(box->Text());
         if (record && record->Icon == platform::TBoxIcon::Error)
             throw ScriptFailure("the game reported an error: \"" + box->Text() + "\"");
-        if (box->Buttons() != platform::TBoxButtons::OK)
-            throw ScriptFailure("the game asked \"" + box->Text() + "\", which no move of the player asked for");
+        // A question belongs to the part of the game that asked it (a battle's warning, say).
+        if (box->Buttons() != platform::TBoxButtons::OK) return false;
         std::printf("[player] mission %d, day %d: the box \"%s\" answered OK\n", player.Flow().Mission,
                     int(GameState.Day), box->Text().c_str());
         player.Move().AnswerMessageBox(box->Text(), "OK");

@@ -63,14 +63,13 @@ std::string SlotRule() {
                 << ", the catalogue " << int(UnitCatalogue[u.UnitId].Class) << int(UnitCatalogue[u.UnitId].SubType);
         } else if (UnitCatalogue[u.UnitId].Unique && ++uniqueOwned[u.UnitId] > 1) {
             why << "the unique unit " << u.UnitId << " is owned twice";
-        } else if (u.StationCountry != 0) {
-            const TCountry& c = Countries[u.StationCountry];
-            if (u.StationCountry > CountryCapacity || c.StationSlot == 0 || Stations[c.StationSlot].Type == 0)
-                why << "slot " << slot << " stays at a station in country " << int(u.StationCountry)
-                    << ", which has none";
-            else if (++keptAt[u.StationCountry] > StationCellCount)
-                why << "the station in country " << int(u.StationCountry) << " keeps more than " << StationCellCount
-                    << " units";
+        } else if (u.StationCountry > CountryCapacity) {
+            why << "slot " << slot << " stays in country " << int(u.StationCountry) << ", past the country table";
+        } else if (u.StationCountry != 0 && Countries[u.StationCountry].StationSlot != 0 &&
+                   ++keptAt[u.StationCountry] > StationCellCount) {
+            // The units of a station lost in battle stay where it stood, out of every cell.
+            why << "the station in country " << int(u.StationCountry) << " keeps more than " << StationCellCount
+                << " units";
         }
     }
     if (why.str().empty() && AgencyUnits[0].UnitId != 0 && AgencyUnits[0].StationCountry != 0)

@@ -71,12 +71,8 @@ TEST(PlayerInvariants, ASetUpMissionIsSoundAndEveryCorruptionIsNamed) {
              GameState.FreeCargo = int32_t(GameState.TotalCargo - autoplay::CarriedWeight());
          },
          "is owned twice"},
-        {"a unit kept where the agency has no station",
-         [] {
-             const uint8_t slot = AddAgencyUnit(FreeUniqueUnit(), 0, CountryWithoutStation());
-             ASSERT_NE(slot, 0);
-         },
-         "which has none"},
+        {"a unit kept past the country table", [] { AgencyUnits[1].StationCountry = CountryCapacity + 1; },
+         "past the country table"},
         {"thirteen units in one station",
          [] {
              const uint8_t country = StationedCountry();

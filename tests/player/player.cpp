@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "flow_handlers.h"
@@ -13,6 +14,7 @@
 #include "model/countries.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "platform/message_box.h"
 #include "screens/forms.h"
 #include "screens/map_pick.h"
 #include "screens/travel.h"
@@ -90,6 +92,9 @@ private:
 
 Player::Player(HeadlessGame& game, uint32_t seed)
     : game_(game), random_(seed), watch_(std::make_unique<InvariantWatch>()) {
+    // KVRN_PLAYER_TRACE=1 prints every move, for a look at how a mission went.
+    const char* trace = std::getenv("KVRN_PLAYER_TRACE");
+    trace_ = trace && std::string(trace) == "1";
     // The first handler that takes the form makes the move; the trade screen's and the battle's
     // handlers come before the day's, which leaves the coded dialogs of a battle to the battle's.
     handlers_.push_back(MakeBattleHandler());
@@ -133,8 +138,11 @@ void Player::QueueTravelTo(uint8_t country) {
     const std::string name(c.Name.view());
     move_.Do([country, name] {
         if (!F_PUT->Visible() || F_PUT->Tag != country)
-            throw ScriptFailure("the map's click for " + name +
-                                " opened no travel dialog for it; on the screen: " + platform::App().DescribeScreen());
+            throw ScriptFailure("the map's click for " + name + " opened no travel dialog for it (map view " +
+                                std::to_string(GameState.MapView) + ", clicks " +
+                                std::to_string(f_mapa->MapClicksEnabled) + ", pictures " +
+                                (f_mapa->Pictures() ? "loaded" : "none") +
+                                "); on the screen: " + platform::App().DescribeScreen());
     });
     move_.Click("F_PUT", "sbtPUTUJ");
 }
@@ -192,16 +200,25 @@ void Player::NextMove() {
 
     const auto& modal = app.ModalStack();
     TForm* form = modal.empty() ? app.ActiveForm() : modal.back();
+    // A form shown after the modal one stays enabled above it and takes the clicks there first:
+    // the banknotes of a sale stay up over the map after the trade screen closed.
+    const auto& z = app.ZOrder();
+    if (!z.empty() && z.back() != form && z.back()->Enabled()) form = z.back();
     if (!form) throw ScriptFailure("no form has the input; on the screen: " + app.DescribeScreen());
     move_.Clear();
     bool acted = false;
     for (const auto& handler : handlers_)
         if ((acted = handler->Act(*this, *form))) break;
     if (flow_.Finished) return;  // the script runs dry at the menu and the game's loop returns
-    if (!acted || move_.Empty())
-        throw ScriptFailure("the form " + form->Name +
+    if (!acted || move_.Empty()) {
+        const auto* box = dynamic_cast<const platform::TMessageBoxForm*>(form);
+        throw ScriptFailure("the form " + (box ? "of the box \"" + box->Text() + "\"" : form->Name) +
                             " was left waiting: no handler made a move; on the screen: " + app.DescribeScreen());
+    }
     lastMove_ = form->Name + ": " + move_.Front().Describe();
+    if (trace_)
+        std::fprintf(stderr, "[move %d] day %d %02d:%02d %s\n", tally_.Moves, int(GameState.Day), int(GameState.Hour),
+                     int(GameState.Minute), lastMove_.c_str());
     platform::Script& script = game_.Steps();
     script.PushFront({.kind = platform::ScriptStep::Kind::Do, .action = [this] { NextMove(); }});
     // After each step the forms on the screen are looked at, so that a dialog opened and closed

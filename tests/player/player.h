@@ -113,6 +113,7 @@ private:
     std::unique_ptr<InvariantWatch> watch_;
     std::vector<platform::TForm*> shown_;  // the forms visible at the last move
     std::string lastMove_ = "the start";   // the last move's first step, for failure messages
+    bool trace_ = false;                   // every move printed
 };
 
 // The strategies and handlers of the parts of the game, each in its own file.

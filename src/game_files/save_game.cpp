@@ -11,6 +11,7 @@
 #include "model/stations.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
+#include "platform_base/files.h"
 
 namespace {
 
@@ -336,6 +337,12 @@ ActionResult CheckSaveName(std::string_view name) {
 }
 
 std::string SaveFolder() { return GameFilePath("\\SAVE"); }
+
+void RemoveInterruptedWrites() {
+    // The saved games, and the score tables beside the names file.
+    for (const std::string& folder : {SaveFolder(), GameFilePath("/BIN/BAZ")})
+        platform::RemoveTemporaryLeftovers(folder);
+}
 
 std::vector<uint8_t> EncodeSavedGame() {
     RecordWriter out(SavedGameRecordCount());

@@ -46,6 +46,9 @@ ActionResult CheckSaveName(std::string_view name);
 
 // The folder the save and load dialogs open in.
 std::string SaveFolder();
+// At start-up: removes the temporary files that saves, score-table and names-file writes killed
+// before their rename left in their folders; those of a game still running are kept.
+void RemoveInterruptedWrites();
 
 // The running game as the bytes of a saved game.
 std::vector<uint8_t> EncodeSavedGame();

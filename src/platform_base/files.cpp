@@ -75,20 +75,39 @@ pid_t TemporaryOwner(std::string_view name, std::string_view target) {
     return pid;
 }
 
+// The process id of a temporary file of any target, or 0 when the name is not one.
+pid_t AnyTemporaryOwner(std::string_view name) {
+    const size_t tmp = name.rfind(".tmp");
+    return tmp != std::string_view::npos && tmp > 0 ? TemporaryOwner(name, name.substr(0, tmp)) : 0;
+}
+
+// Whether the process that wrote a temporary file has ended; a running one, ours included, may
+// still be writing it, and one we may not ask about is not ours to judge.
+bool WriterEnded(pid_t owner) {
+    if (owner <= 0 || owner == getpid()) return false;
+    return kill(owner, 0) != 0 && errno == ESRCH;
+}
+
+// Removes the regular files of a folder whose writer, as `owner` reads it from the name, has ended.
+template <typename OwnerOf>
+void RemoveEndedWritersFiles(const std::string& folder, OwnerOf owner) {
+    DIR* d = opendir(folder.c_str());
+    if (!d) return;
+    while (dirent* e = readdir(d)) {
+        if (!WriterEnded(owner(e->d_name))) continue;
+        struct stat st {};
+        if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        unlinkat(dirfd(d), e->d_name, 0);
+    }
+    closedir(d);
+}
+
 // Removes the temporary files beside `target` that processes which have ended left behind.
 void RemoveLeftovers(const std::string& target) {
     const size_t cut = target.find_last_of('/');
     const std::string folder = cut == std::string::npos ? "." : target.substr(0, cut == 0 ? 1 : cut);
     const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
-    DIR* d = opendir(folder.c_str());
-    if (!d) return;
-    while (dirent* e = readdir(d)) {
-        const pid_t owner = TemporaryOwner(e->d_name, name);
-        if (owner <= 0 || owner == getpid()) continue;
-        if (kill(owner, 0) == 0 || errno != ESRCH) continue;  // still running, or not ours to judge
-        unlinkat(dirfd(d), e->d_name, 0);
-    }
-    closedir(d);
+    RemoveEndedWritersFiles(folder, [&name](std::string_view entry) { return TemporaryOwner(entry, name); });
 }
 
 // Makes the rename inside the folder durable.
@@ -124,9 +143,11 @@ FileHead ReadFileHead(const std::string& path, std::size_t limit) {
     return head;
 }
 
-bool IsTemporaryFileName(std::string_view name) {
-    const size_t tmp = name.rfind(".tmp");
-    return tmp != std::string_view::npos && tmp > 0 && TemporaryOwner(name, name.substr(0, tmp)) > 0;
+bool IsTemporaryFileName(std::string_view name) { return AnyTemporaryOwner(name) > 0; }
+
+void RemoveTemporaryLeftovers(const std::string& folder) {
+    RemoveEndedWritersFiles(ResolvePath(folder), AnyTemporaryOwner);
+    ForgetFolderListings();
 }
 
 std::string ReadTextFile(const std::string& path) {

@@ -43,6 +43,9 @@ FileHead ReadFileHead(const std::string& path, std::size_t limit);
 
 // Whether a name is a temporary file of an atomic write (a target's name + ".tmp" + a process id).
 bool IsTemporaryFileName(std::string_view name);
+// Removes the temporary files of atomic writes in a folder whose writing process has ended, as a
+// write killed before its rename leaves them; a running process's files are kept.
+void RemoveTemporaryLeftovers(const std::string& folder);
 
 // The names of the regular files in a folder matching a pattern ("*", "*.sav", "SK*.OBJ"; letter case
 // ignored), sorted. A missing folder lists nothing.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game_files/save_game.h"
 #include "model/game_state.h"
 #include "model/map_layout.h"
 #include "model/world.h"
@@ -24,6 +25,7 @@ std::string ProgramFolder() {
 }
 
 void BuildGameWorld() {
+    RemoveInterruptedWrites();
     InitRegionLinks();
     BuildWorld();
 }

@@ -5,7 +5,8 @@
 
 // The data folder beside the running program (the folder the build writes the data into).
 std::string ProgramFolder();
-// Before any window: the map's region links, then every model builder in its order.
+// Before any window: the temporary files that killed saves left in the game's folders removed, the
+// map's region links, then every model builder in its order.
 void BuildGameWorld();
 // The developer switch (--developer), after BuildGameWorld: the release flag off, so the developer buttons
 // and screens are there.

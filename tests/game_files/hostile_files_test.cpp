@@ -116,6 +116,25 @@ TEST_F(HostileFiles, AWriteRemovesTheTemporaryFilesThatEndedProcessesLeft) {
     EXPECT_EQ(entries, (std::vector<std::string>{"SK101.OBJ", living, other}));
 }
 
+TEST_F(HostileFiles, AtStartUpTheTemporaryFilesOfEndedWritersAreRemovedFromBothFolders) {
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    // A target that is never written again keeps its leftover until the start-up takes it.
+    const std::vector<std::string> removed = {"SAVE/old game.sav.tmp" + ended, "BIN/BAZ/SK7.OBJ.tmp" + ended,
+                                              "BIN/BAZ/NAME.OBJ.tmp" + ended};
+    const std::vector<std::string> kept = {"SAVE/old game.sav",     "SAVE/saving now.sav.tmp" + running,
+                                           "SAVE/notes.tmp",        "SAVE/.tmp" + ended,
+                                           "SAVE/plan.sav.tmp12ab", "BIN/BAZ/SK7.OBJ"};
+    for (const std::string& name : removed) folder.Write(name, {1, 2, 3});
+    for (const std::string& name : kept) folder.Write(name, {1, 2, 3});
+    fs::create_directory(folder.Path("SAVE/a folder.sav.tmp" + ended));
+
+    RemoveInterruptedWrites();
+    for (const std::string& name : removed) EXPECT_FALSE(fs::exists(folder.Path(name))) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Path(name))) << name;
+    EXPECT_TRUE(fs::is_directory(folder.Path("SAVE/a folder.sav.tmp" + ended))) << "only files are removed";
+}
+
 TEST_F(HostileFiles, TheOldFileIsSaidToBeKeptOnlyWhereThereWasOne) {
     {
         FullDisk full;

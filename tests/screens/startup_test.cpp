@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,21 @@ TEST_F(StartUp, BuildsTheWorldAndLoadsThePicturesBeforeTheScreens) {
     const int before = game.Headless().Presents();
     DelayMs(100);
     EXPECT_GT(game.Headless().Presents(), before);
+}
+
+// A save killed before its rename leaves its temporary file; the next start of the game removes it,
+// but keeps one whose writer still runs.
+TEST(StartUpFiles, TheTemporaryFileOfAKilledSaveIsRemoved) {
+    HeadlessGame game;
+    const std::filesystem::path saves = game.Folder() / "SAVE";
+    std::filesystem::create_directories(saves);
+    // No process can have this id: it lies above the kernel's largest.
+    const std::filesystem::path killed = saves / "game.sav.tmp999999999";
+    const std::filesystem::path running = saves / ("game.sav.tmp" + std::to_string(::getppid()));
+    for (const auto& path : {killed, running}) std::ofstream(path) << "half a game";
+    ASSERT_TRUE(game.Start());
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(running));
 }
 
 // A start-up picture missing, cut short or not a picture at all stops the game with the file's name on

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "battle_points.h"
 #include "combat/battle_fields.h"
@@ -30,14 +31,36 @@ constexpr uint32_t TimerWaitMs = 100;
 // A drag that leaves its card in the tray is tried this often before the unit is left out.
 constexpr int DragAttempts = 2;
 
-// The blue fields in the order they are filled: the front row first, then the middle, the rear.
-constexpr FieldPos DeployOrder[] = {{1, 0, 2}, {1, 0, 1}, {1, 0, 3}, {1, 1, 2}, {1, 1, 1},
-                                    {1, 1, 3}, {1, 2, 2}, {1, 2, 1}, {1, 2, 3}};
+// Rearrangements between two turns.
+constexpr int MovesPerTurn = 6;
 
 // Below the dialog's five lines and above its buttons.
 constexpr TPoint CloseClick{178, 170};
 
 bool BattleShowing() { return F_COMBAT->Visible() || F_poruka->Visible(); }
+
+// The grid lane by lane from the player's headquarters to the enemy's: "b5" a blue unit of
+// strength 5, "r3" a red one, "." an empty field; a capital letter marks a field held by the other
+// side than its block.
+std::string GridText() {
+    std::string text;
+    for (uint8_t lane = 1; lane <= LaneCount; ++lane) {
+        text += " |";
+        for (const FieldPos p : {FieldPos{1, 2, lane}, FieldPos{1, 1, lane}, FieldPos{1, 0, lane}, FieldPos{2, 0, lane},
+                                 FieldPos{2, 1, lane}, FieldPos{2, 2, lane}}) {
+            const TBattleField& f = FieldAt(p);
+            const bool foreign = f.Holder != p.block;
+            text += ' ';
+            if (f.UnitId == 0) {
+                text += foreign ? ":" : ".";
+            } else {
+                text += f.Owner == PlayerSide ? (foreign ? 'B' : 'b') : (foreign ? 'R' : 'r');
+                text += std::to_string(f.Strength);
+            }
+        }
+    }
+    return text;
+}
 
 class BattleHandler final : public FormHandler {
 public:
@@ -72,6 +95,8 @@ private:
         if (dialog.BT3.Visible) {
             // An attack that cannot be refused: it is met.
             NewBattle();
+            Trace("day %d %02d:%02d encounter %d (only OK)", GameState.Day, GameState.Hour, GameState.Minute,
+                  CombatSetup.AttackCode);
             player.Move().Click("F_poruka", "BT3");
             return true;
         }
@@ -96,44 +121,65 @@ private:
                 return true;
         }
         if (screen.sbtAttack.Visible) {
-            player.Move().Click("F_COMBAT", "sbtAttack");
+            Fight(player);
         } else {
             player.Move().Wait(TimerWaitMs);
         }
         return true;
     }
 
-    // One unit of the tray onto the next empty blue field, scrolling the tray to it first; "Finish
-    // Deploy" once the block is full or the tray has nothing left to place.
+    // One unit of the tray onto its field, scrolling the tray to it first; "Finish Deploy" once the
+    // blue block is full or the tray has nothing left to place.
     void DeployNext(Player& player, TF_COMBAT& screen) {
-        const std::vector<TDeployEntry>& tray = screen.DeployTray();
-        const FieldPos* field = std::find_if(std::begin(DeployOrder), std::end(DeployOrder),
-                                             [](FieldPos f) { return FieldAt(f).UnitId == 0; });
-        int best = -1;
-        for (int i = 0; i < int(tray.size()); ++i) {
-            const TDeployEntry& e = tray[size_t(i)];
-            if (e.UnitId == 0 || tries_[e.Slot] >= DragAttempts) continue;
-            if (best < 0 || DeployStrength(e.Slot) > DeployStrength(tray[size_t(best)].Slot)) best = i;
-        }
-        if (field == std::end(DeployOrder) || best < 0) {
+        std::vector<uint16_t> slots;
+        for (const TDeployEntry& e : screen.DeployTray())
+            slots.push_back(e.UnitId != 0 && tries_[e.Slot] < DragAttempts ? e.Slot : 0);
+        const std::optional<DeployStep> next = NextDeployment(slots);
+        if (!next) {
             player.Move().Click("F_COMBAT", "sbtKrajDeploy");
             return;
         }
-        const int k = best - screen.TrayScroll() + 1;
+        const int k = next->TrayIndex - screen.TrayScroll() + 1;
         if (k < 1) {
             player.Move().Click("F_COMBAT", "sbtSCRlevo");
         } else if (k > battle_layout::TrayVisibleSlots) {
             player.Move().Click("F_COMBAT", "sbtSCRdesno");
         } else {
-            ++tries_[tray[size_t(best)].Slot];
-            const TPoint from = TrayCentre(k), to = FieldCentre(*field);
-            player.Move().Drag("F_COMBAT", from.X, from.Y, to.X, to.Y);
+            ++tries_[slots[size_t(next->TrayIndex)]];
+            Drag(player, TrayCentre(k), FieldCentre(next->Field));
         }
     }
 
-    void NewBattle() { tries_.clear(); }
+    // Between turns: the units rearranged, a few moves a turn at most, then FIGHT.
+    void Fight(Player& player) {
+        if (CombatSetup.Turn != turn_) {
+            turn_ = CombatSetup.Turn;
+            movesThisTurn_ = 0;
+        }
+        if (movesThisTurn_ < MovesPerTurn) {
+            if (const std::optional<UnitMove> move = NextRearrangement()) {
+                ++movesThisTurn_;
+                Drag(player, FieldCentre(move->From), FieldCentre(move->To));
+                return;
+            }
+        }
+        Trace("  turn %d: headquarters %d against %d;%s", CombatSetup.Turn, CombatSetup.Sides[1].HQStrength,
+              CombatSetup.Sides[2].HQStrength, GridText().c_str());
+        player.Move().Click("F_COMBAT", "sbtAttack");
+    }
+
+    static void Drag(Player& player, TPoint from, TPoint to) {
+        player.Move().Drag("F_COMBAT", from.X, from.Y, to.X, to.Y);
+    }
+
+    void NewBattle() {
+        tries_.clear();
+        turn_ = 0;
+    }
 
     std::map<uint16_t, int> tries_;  // drags tried per agency slot in this battle
+    uint8_t turn_ = 0;               // the turn the moves below were made before
+    int movesThisTurn_ = 0;
 };
 
 }  // namespace

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "combat/battle_view.h"
 
 namespace autoplay {
 
@@ -43,5 +46,23 @@ int GroupForce(uint8_t group, uint8_t country);
 
 // The combat kind of a mission group's battles (army or urban), 0 for an empty group.
 uint8_t GroupCombatKind(uint8_t group);
+
+// The next unit to deploy: its index in the tray (the tray's agency slots, 0 where a unit has left
+// it or is not to be placed) and its field; none once the blue block is full or nothing is left.
+struct DeployStep {
+    int TrayIndex = 0;
+    FieldPos Field;
+};
+std::optional<DeployStep> NextDeployment(const std::vector<uint16_t>& tray);
+
+// A move of a player's unit between turns: onto an empty blue field of a lane left without a unit,
+// or a change of places that puts a stronger unit at the head of a lane; none when all is in place.
+struct UnitMove {
+    FieldPos From, To;
+};
+std::optional<UnitMove> NextRearrangement();
+
+// A line of the player's own account of its battles and its hunt, printed when KVRN_PLAYER_TRACE=1.
+void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace autoplay

@@ -1,6 +1,10 @@
 // The force each side brings to a battle, in the rating points of its damage rolls.
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "battle_player.h"
@@ -116,12 +120,35 @@ BattleOdds OddsOfCurrentEncounter() {
 
 int FightThreshold() {
     const TCombatSetup& cs = CombatSetup;
-    const bool target = GameState.MissionType == MissionFindAndDestroy && cs.GroupIndex != 0 &&
-                        cs.GroupIndex == GameState.GoalAmount;
+    const bool target =
+        GameState.MissionType == MissionFindAndDestroy && cs.GroupIndex != 0 && cs.GroupIndex == GameState.GoalAmount;
     if (target || cs.StationBattle) return EvenOdds;
     return SafeOdds;
 }
 
-bool WorthFighting() { return OddsOfCurrentEncounter().AtLeast(FightThreshold()); }
+bool WorthFighting() {
+    const BattleOdds odds = OddsOfCurrentEncounter();
+    const bool fight = odds.AtLeast(FightThreshold());
+    const TCombatSetup& cs = CombatSetup;
+    Trace("day %d %02d:%02d encounter %d kind %d in %d: %d (%d units, hq %d) against %d (%d units, hq %d): %s",
+          GameState.Day, GameState.Hour, GameState.Minute, cs.AttackCode, cs.CombatKind, cs.BattleCountry, odds.Ours,
+          odds.OurUnits, cs.Sides[1].HQStrength, odds.Theirs, odds.TheirUnits, cs.Sides[2].HQStrength,
+          fight ? "fight" : "decline");
+    return fight;
+}
+
+void Trace(const char* format, ...) {
+    static const bool on = [] {
+        const char* v = std::getenv("KVRN_PLAYER_TRACE");
+        return v && std::string(v) == "1";
+    }();
+    if (!on) return;
+    va_list args;
+    va_start(args, format);
+    std::fputs("[player] ", stderr);
+    std::vfprintf(stderr, format, args);
+    std::fputc('\n', stderr);
+    va_end(args);
+}
 
 }  // namespace autoplay

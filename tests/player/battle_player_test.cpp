@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -205,6 +206,52 @@ TEST_F(BattleHandlerTest, AStationAttackIsMetWithTheStationsUnits) {
         ++fromStation;
     });
     EXPECT_EQ(fromStation + Lost(), 2);
+}
+
+// The placement rules on a grid set by hand: every lane kept manned, the strongest unit at a lane's
+// head, and the strongest unit deployed where the enemy is weakest.
+TEST(BattleTactics, LanesAreMannedAndLedByTheStrongestUnits) {
+    struct Unit {
+        FieldPos at;
+        uint8_t owner, strength;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Unit> units;
+        std::optional<UnitMove> expected;
+    };
+    const Row rows[] = {
+        {"an empty lane gets the strongest reserve",
+         {{{1, 0, 1}, 1, 3}, {{1, 1, 1}, 1, 5}, {{1, 0, 2}, 1, 4}, {{2, 0, 3}, 2, 4}},
+         UnitMove{{1, 1, 1}, {1, 0, 3}}},
+        {"a weak head changes places with a stronger reserve",
+         {{{1, 0, 1}, 1, 2}, {{1, 2, 2}, 1, 6}, {{1, 0, 2}, 1, 4}, {{1, 0, 3}, 1, 5}},
+         UnitMove{{1, 2, 2}, {1, 0, 1}}},
+        {"a head that advanced into the red block is relieved too",
+         {{{2, 0, 2}, 1, 1}, {{1, 1, 2}, 1, 3}, {{1, 0, 1}, 1, 4}, {{1, 0, 3}, 1, 4}},
+         UnitMove{{1, 1, 2}, {2, 0, 2}}},
+        {"nothing to do when the heads are the strongest",
+         {{{1, 0, 1}, 1, 6}, {{1, 1, 1}, 1, 2}, {{1, 0, 2}, 1, 4}, {{1, 0, 3}, 1, 5}},
+         std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ClearFieldGrid();
+        for (const Unit& u : row.units) {
+            TBattleField& f = FieldAt(u.at);
+            f.UnitId = 100;
+            f.Owner = u.owner;
+            f.Strength = u.strength;
+            f.Holder = u.owner;
+            f.AgencySlot = u.owner == PlayerSide ? 1 : 241;
+        }
+        const std::optional<UnitMove> move = NextRearrangement();
+        ASSERT_EQ(move.has_value(), row.expected.has_value());
+        if (move) {
+            EXPECT_EQ(move->From, row.expected->From);
+            EXPECT_EQ(move->To, row.expected->To);
+        }
+    }
 }
 
 }  // namespace

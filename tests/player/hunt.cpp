@@ -106,6 +106,9 @@ public:
             player.QueueTravelTo(NearestCountry(here));
             return;
         }
+        Trace("day %d %02d:%02d in %d: target in %d, %d against %d, cash %d", GameState.Day, GameState.Hour,
+              GameState.Minute, here, target.Location, AgencyForce(GroupCombatKind(group), 0),
+              GroupForce(group, target.Location), GameState.Cash);
         if (!Ready(group, target.Location) && TryHire(player, GroupCombatKind(group))) return;
         player.QueueTravelTo(target.Location == here ? NearestCountry(here) : target.Location);
     }

@@ -41,6 +41,8 @@ std::vector<std::string> UnitTypeValueLines() {
 
 void TStripedList::Paint(platform::TCanvas& canvas) {
     const int h = std::max(ItemHeightPx(), FlagImages.Height());
+    // Every line's text starts right of the flags' room, so the columns of the lines stand one under another.
+    const int textLeft = 2 + FlagImages.Width() + 4;
     canvas.Font = Font;
     for (int row = 0; TopIndex() + row < int(Items.size()) && row * h < Height; ++row) {
         const int i = TopIndex() + row;
@@ -49,13 +51,9 @@ void TStripedList::Paint(platform::TCanvas& canvas) {
         canvas.Brush.Style = platform::bsSolid;
         canvas.FillRect({0, row * h, Width, (row + 1) * h});
         canvas.Font.Color = even ? platform::clBlue : platform::clBlack;
-        int left = 2;
-        if (even && i < FlagImages.Count()) {
-            FlagImages.Draw(canvas, 2, row * h, i);
-            left += FlagImages.Width() + 4;
-        }
+        if (even && i < FlagImages.Count()) FlagImages.Draw(canvas, 2, row * h, i);
         canvas.Brush.Style = platform::bsClear;
-        canvas.TextOut(left, row * h, Items[size_t(i)]);
+        canvas.TextOut(textLeft, row * h, Items[size_t(i)]);
     }
     canvas.Brush.Style = platform::bsSolid;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "screens/tagged_message.h"
 #include "screens/world_statistics.h"
 #include "ui/first_unit_of_type.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -170,6 +172,35 @@ TEST_F(DeveloperScreensTest, TheCatalogueAndMarketListsAndTheGroupMoves) {
     });
     script().Key(VK_ESCAPE);
     RunGame();
+}
+
+// The unit types' lines keep their columns one under another: a flag in front of an even line does
+// not push its text right of the odd lines' text.
+TEST_F(DeveloperScreensTest, TheUnitTypeLinesStandInColumnsWhetherOrNotAFlagLeadsThem) {
+    TurnOffReleaseFlag();
+    std::vector<int> textLeft;
+    script().Do([] { ShowUnitTypeValues(); }).Key(VK_ESCAPE);  // the catalogue lists close first
+    script().Do([&] {
+        ASSERT_EQ(game.App().ModalStack().back()->Name, "F_SPY");
+        const Surface& screen = game.App().ComposeScreen();
+        const TRect list = F_SPY->LB1.ScreenRect();
+        const int lineHeight = std::max(F_SPY->LB1.ItemHeightPx(), FlagImages.Height());
+        for (int line = 0; line < 6; ++line) {
+            const bool even = line % 2 == 0;
+            // An even line's flag may hold blue: its text is looked for right of the flag.
+            const int from = list.Left + (even ? 2 + FlagImages.Width() : 0);
+            int first = list.Right;
+            for (int y = list.Top + line * lineHeight; y < list.Top + (line + 1) * lineHeight; ++y)
+                for (int x = from; x < first; ++x)
+                    if (screen.Pixel(x, y) == (even ? clBlue : clBlack)) first = x;
+            textLeft.push_back(first);
+        }
+    });
+    script().Key(VK_ESCAPE);
+    RunGame();
+    ASSERT_EQ(textLeft.size(), 6u);
+    const auto [lowest, highest] = std::minmax_element(textLeft.begin(), textLeft.end());
+    EXPECT_LE(*highest - *lowest, 2) << "the lines' text starts at x " << *lowest << " and " << *highest;
 }
 
 TEST_F(DeveloperScreensTest, TheIntroAndTaggedMessageFormsShowAndCloseOnAClick) {

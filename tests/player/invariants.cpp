@@ -1,11 +1,13 @@
 #include "invariants.h"
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/missions.h"
 #include "model/money.h"
 #include "model/station_price.h"
 #include "model/stations.h"
@@ -47,6 +49,16 @@ std::string MoneyRule() {
     return why.str();
 }
 
+// A unique unit is owned once, but for the copies the mission's own start forces give: two missions
+// name a unique unit in several of their entries (one of them a boss character, which the player may
+// also choose).
+int UniqueCopiesAllowed(uint16_t unitId) {
+    int copies = AgencyUnits[0].UnitId == unitId ? 1 : 0;
+    if (GameState.MissionNumber >= 1 && GameState.MissionNumber <= MissionCapacity)
+        for (const TMissionForce& force : Missions[GameState.MissionNumber].Forces) copies += force.UnitId == unitId;
+    return std::max(copies, 1);
+}
+
 std::string SlotRule() {
     std::ostringstream why;
     std::map<uint16_t, int> uniqueOwned;
@@ -61,8 +73,8 @@ std::string SlotRule() {
         } else if (u.Class != UnitCatalogue[u.UnitId].Class || u.SubType != UnitCatalogue[u.UnitId].SubType) {
             why << "slot " << slot << " of unit " << u.UnitId << " has type " << int(u.Class) << int(u.SubType)
                 << ", the catalogue " << int(UnitCatalogue[u.UnitId].Class) << int(UnitCatalogue[u.UnitId].SubType);
-        } else if (UnitCatalogue[u.UnitId].Unique && ++uniqueOwned[u.UnitId] > 1) {
-            why << "the unique unit " << u.UnitId << " is owned twice";
+        } else if (UnitCatalogue[u.UnitId].Unique && ++uniqueOwned[u.UnitId] > UniqueCopiesAllowed(u.UnitId)) {
+            why << "the unique unit " << u.UnitId << " is owned " << uniqueOwned[u.UnitId] << " times";
         } else if (u.StationCountry > CountryCapacity) {
             why << "slot " << slot << " stays in country " << int(u.StationCountry) << ", past the country table";
         } else if (u.StationCountry != 0 && Countries[u.StationCountry].StationSlot != 0 &&

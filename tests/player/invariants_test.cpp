@@ -70,7 +70,7 @@ TEST(PlayerInvariants, ASetUpMissionIsSoundAndEveryCorruptionIsNamed) {
              AgencyUnits[size_t(first + 1)] = AgencyUnits[first];
              GameState.FreeCargo = int32_t(GameState.TotalCargo - autoplay::CarriedWeight());
          },
-         "is owned twice"},
+         "is owned 2 times"},
         {"a unit kept past the country table", [] { AgencyUnits[1].StationCountry = CountryCapacity + 1; },
          "past the country table"},
         {"thirteen units in one station",
@@ -114,6 +114,22 @@ TEST(PlayerInvariants, TheWatchSeesTheClockGoBackAndAResultChange) {
     GameState.Day = 1;
     GameState.MissionResult = MissionResultRunning;
     EXPECT_EQ(watch.Check(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Mission 22 starts with three copies of "Lieutenant", who is also boss character 1.
+TEST(PlayerInvariants, AUniqueUnitMayBeOwnedAsOftenAsTheStartForcesAndTheBossGiveIt) {
+    HeadlessGame game;
+    ASSERT_TRUE(game.Start());
+    SetupMission(22);
+    AddAgencyUnit(1, BossSlotMode, 0);
+    EXPECT_EQ(autoplay::BrokenStateRule(), "");
+    AddAgencyUnit(1, 0, 0);
+    EXPECT_NE(autoplay::BrokenStateRule().find("the unique unit 1 is owned 5 times"), std::string::npos)
+        << autoplay::BrokenStateRule();
 }
 
 }  // namespace

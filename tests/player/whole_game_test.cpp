@@ -44,14 +44,13 @@ void PlayAndReport(int mission, uint32_t seed) {
 
 }  // namespace
 
-TEST(WholeGame, OneMissionOfEachGoalTypeIsPlayedFromTheMenuToItsResult) {
-    struct Case {
-        int mission;
-        uint32_t seed;
-    };
-    const std::vector<Case> cases = {{1, 1}, {2, 2}};
-    for (const Case& c : cases) PlayAndReport(c.mission, c.seed);
-}
+// One mission of each goal type, each its own case: 1 Make Profit (4 days), 2 Find and Destroy
+// (3 days) and 3, the Quick Profit mission that the player ends soonest.
+class OneMissionOfEachGoalType : public ::testing::TestWithParam<int> {};
+
+TEST_P(OneMissionOfEachGoalType, IsPlayedFromTheMenuToItsResult) { PlayAndReport(GetParam(), uint32_t(GetParam())); }
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, OneMissionOfEachGoalType, ::testing::Values(1, 2, 3));
 
 // Each mission its own case, so that a long run plays them side by side.
 class EveryMission : public ::testing::TestWithParam<int> {};

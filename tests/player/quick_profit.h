@@ -25,12 +25,13 @@ struct TradePlan {
     uint8_t Destination = 0;          // where the cargo goes next; 0 when no country pays more
     int32_t Minutes = 0;              // the journey's weight: the flight, its overhead, its encounters
     std::vector<uint16_t> SellHere;   // cargo lots (CargoLoad rows) to sell in this country
+    uint16_t CargoPlane = 0;          // a cargo plane of this market to hire after the sales, before the buys
     std::vector<TradePurchase> Buys;  // market units to buy here, best first
     int64_t GainHere = 0;             // profit the sales here make
     int64_t GainThere = 0;            // profit expected at the destination
     bool WinsHere = false;            // the sales here reach a Quick Profit goal
 
-    bool SomethingToDoHere() const { return !SellHere.empty() || !Buys.empty(); }
+    bool SomethingToDoHere() const { return !SellHere.empty() || CargoPlane != 0 || !Buys.empty(); }
 };
 
 // What one piece of a cargo lot would fetch in Country: the trade screen's offer while the agency

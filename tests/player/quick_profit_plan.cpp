@@ -13,6 +13,8 @@
 #include "model/game_clock.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "model/station_price.h"
+#include "model/stations.h"
 #include "quick_profit.h"
 #include "trade/cargo_trading.h"
 #include "trade/market.h"
@@ -32,6 +34,14 @@ constexpr int32_t EncounterMinutes = 600;
 constexpr uint8_t DocumentClass = 7;
 // Goods of mass destruction in the cargo draw the anti-drug checks on arrival: never carried.
 constexpr uint8_t MassDestructionClass = 6;
+// Customs on arrival ask a tenth of the cargo's price as tax, and a station attacked at the end of
+// a day up to four days of its profit and 700 $ an hour: the cash kept back pays both, and a little
+// more for the smaller demands.
+constexpr double CustomsShare = 0.1;
+constexpr int64_t SpareCash = 20'000;
+constexpr int64_t StationTaxDays = 4, StationTaxPerHour = 700, LastHour = 23;
+// A cargo plane is hired when the plan with its room brings this much more profit per hour.
+constexpr double PlaneWorthFactor = 1.25;
 
 // One kind of goods the market here offers, weighed for one destination.
 struct Candidate {
@@ -46,10 +56,9 @@ int32_t ArrivalBasePrice(const TUnitRecord& unit, uint8_t country) {
     return int32_t(Nearest(double(unit.Price) * (unit.Class == DocumentClass ? 0.8 : 0.9)));
 }
 
-int32_t FlightMinutes(uint8_t from, uint8_t to) {
+int32_t FlightMinutes(uint8_t from, uint8_t to, uint16_t speed) {
     const int32_t miles = CountryDistance(from, to);
-    const uint16_t speed = GameState.TravelSpeed != 0 ? GameState.TravelSpeed : NoCargoPlaneSpeed;
-    const TTravelTime t = SplitTravelTime(uint16_t(std::clamp(miles, 0, 65'535)), speed);
+    const TTravelTime t = SplitTravelTime(uint16_t(std::clamp(miles, 0, 65'535)), std::max<uint16_t>(speed, 1));
     return t.Days * 1440 + t.Hours * 60 + t.Minutes;
 }
 
@@ -70,17 +79,37 @@ int EncounterChance(uint8_t country) {
 // each country's chance of an encounter worked out once.
 class Journeys {
 public:
-    Journeys() {
+    explicit Journeys(uint16_t speed) : speed_(speed) {
         for (uint8_t c = 1; c <= std::min<int>(GameState.CountryCount, CountryCapacity); ++c)
             chance_[c] = EncounterChance(c);
     }
     int32_t Minutes(uint8_t from, uint8_t to) const {
-        return FlightMinutes(from, to) + JourneyOverheadMinutes + EncounterMinutes * chance_[to] / 100;
+        return FlightMinutes(from, to, speed_) + JourneyOverheadMinutes + EncounterMinutes * chance_[to] / 100;
     }
 
 private:
+    uint16_t speed_;
     std::array<int, CountryCapacity + 1> chance_{};
 };
+
+// The most a station attack's tax can ask of the agency's stations.
+int64_t StationTaxReserve() {
+    int64_t most = 0;
+    for (int slot = 1; slot <= StationSlotCount; ++slot) {
+        const TStation& station = Stations[size_t(slot)];
+        if (station.Type == 0) continue;
+        most = std::max(most, int64_t(StationPrice(station.Country, station.Type, 1)) * StationTaxDays +
+                                  StationTaxPerHour * LastHour);
+    }
+    return most;
+}
+
+// The cash the purchases may take: what stays pays the customs' tax of the whole cargo and a
+// station's tax. Kept is the price of the cargo that stays aboard.
+int64_t SpendableCash(int64_t cash, int64_t kept) {
+    const double free = double(cash - SpareCash - StationTaxReserve()) - CustomsShare * double(kept);
+    return std::max<int64_t>(0, int64_t(free / (1 + CustomsShare)));
+}
 
 // How much profit the plan may still count: a Quick Profit mission needs no more than its goal.
 int64_t ProfitStillWanted() {
@@ -158,12 +187,17 @@ std::vector<Candidate> CandidatesFor(const std::vector<TUnitRecord>& market, uin
     return candidates;
 }
 
-// How a plan is made: where, whether the agency trades here, and whether it sells every gain here.
+// How a plan is made: where, whether the agency trades here, whether it sells every gain here, and
+// the money, room and speed it has (a cargo plane hired first changes all three).
 struct PlanMode {
     bool InScreen = false;
     bool TradeHere = false;
     bool SellEveryGain = false;
     int64_t Wanted = 0;  // the profit still counted
+    int64_t Cash = GameState.Cash;
+    int64_t Room = GameState.FreeCargo;
+    uint16_t Speed = GameState.TravelSpeed != 0 ? GameState.TravelSpeed : NoCargoPlaneSpeed;
+    const TUnitRecord* Plane = nullptr;  // the market's cargo plane hired after the sales here
 };
 
 TradePlan PlanFor(const Journeys& journeys, uint8_t destination, const PlanMode& mode) {
@@ -172,9 +206,10 @@ TradePlan PlanFor(const Journeys& journeys, uint8_t destination, const PlanMode&
     plan.Minutes = journeys.Minutes(GameState.CurrentCountry, destination);
     const uint8_t here = GameState.CurrentCountry;
 
-    int64_t cash = GameState.Cash;
-    int64_t room = GameState.FreeCargo;
+    int64_t cash = mode.Cash;
+    int64_t room = mode.Room;
     int lots = ListCount(CargoLoad);
+    int64_t keptValue = 0;
     for (uint16_t row = 1; row <= ListCount(CargoLoad); ++row) {
         const TUnitRecord& lot = CargoLoad[row];
         if (lot.Id == 0 || lot.Id > UnitCatalogueCapacity || lot.Quantity == 0) continue;
@@ -186,18 +221,25 @@ TradePlan PlanFor(const Journeys& journeys, uint8_t destination, const PlanMode&
             cash += offerHere * lot.Quantity;
             room += int64_t(lot.Weight) * lot.Quantity;
             --lots;
-        } else if (offerThere > lot.Price) {
-            plan.GainThere += (offerThere - lot.Price) * lot.Quantity;
+        } else {
+            keptValue += int64_t(lot.Price) * lot.Quantity;
+            if (offerThere > lot.Price) plan.GainThere += (offerThere - lot.Price) * lot.Quantity;
         }
     }
     plan.WinsHere = GameState.MissionType == MissionQuickProfit && plan.GainHere >= mode.Wanted && mode.Wanted > 0;
     if (!mode.TradeHere || plan.WinsHere) return plan;
+    if (mode.Plane != nullptr) {
+        cash -= mode.Plane->Price;
+        if (SpendableCash(cash, keptValue) == 0) return {};
+        room += int64_t(mode.Plane->CargoCapacity) * 1000;
+        plan.CargoPlane = mode.Plane->Id;
+    }
 
     std::vector<TUnitRecord> market;
     for (uint16_t row = 1; row <= ListCount(CountryMarket); ++row) market.push_back(CountryMarket[row]);
     const int lotsFree = int(CargoLotCapacity) - lots;
-    plan.GainThere +=
-        BestPacking(CandidatesFor(market, destination), cash, std::max<int64_t>(room, 0), lotsFree, plan.Buys);
+    plan.GainThere += BestPacking(CandidatesFor(market, destination), SpendableCash(cash, keptValue),
+                                  std::max<int64_t>(room, 0), lotsFree, plan.Buys);
     return plan;
 }
 
@@ -225,14 +267,38 @@ std::vector<TUnitRecord> ExpectedMarket(uint8_t country) {
     return market;
 }
 
+// The plan for Destination, or for the country with the best rate when Destination is 0.
+TradePlan BestPlan(const PlanMode& mode, uint8_t destination, double& bestRate) {
+    const Journeys journeys(mode.Speed);
+    if (destination != 0) {
+        TradePlan plan = PlanFor(journeys, destination, mode);
+        bestRate = Rate(plan, mode.Wanted);
+        return plan;
+    }
+    TradePlan best;
+    bestRate = -1;
+    for (uint8_t country = 1; country <= GameState.CountryCount; ++country) {
+        if (country == GameState.CurrentCountry) continue;
+        TradePlan plan = PlanFor(journeys, country, mode);
+        const double rate = Rate(plan, mode.Wanted);
+        if (rate > bestRate) bestRate = rate, best = std::move(plan);
+        if (best.WinsHere) break;
+    }
+    // No country pays more for anything: the sales here still stand, the journey has no aim.
+    if (bestRate <= 0 && !best.WinsHere) best.Destination = 0;
+    bestRate = std::max(bestRate, 0.0);
+    return best;
+}
+
 }  // namespace
 
 uint8_t ScoutDestination() {
     const uint8_t here = GameState.CurrentCountry;
     const int64_t wanted = ProfitStillWanted();
-    const int64_t cash = GameState.Cash, room = std::max<int32_t>(GameState.FreeCargo, 0);
+    const int64_t cash = SpendableCash(GameState.Cash, 0);
+    const int64_t room = std::max<int32_t>(GameState.FreeCargo, 0);
     const int lotsFree = int(CargoLotCapacity) - ListCount(CargoLoad);
-    const Journeys journeys;
+    const Journeys journeys(GameState.TravelSpeed != 0 ? GameState.TravelSpeed : NoCargoPlaneSpeed);
     uint8_t best = 0;
     double bestRate = 0;
     std::vector<TradePurchase> buys;
@@ -263,21 +329,28 @@ TradePlan PlanTrade(PlanPlace place, uint8_t destination, bool sellEveryGain) {
     mode.InScreen = place == PlanPlace::TradeScreen;
     mode.SellEveryGain = sellEveryGain;
     mode.Wanted = ProfitStillWanted();
-    if (destination != 0 && destination != GameState.CurrentCountry && destination <= GameState.CountryCount)
-        return PlanFor(Journeys(), destination, mode);
+    if (destination == GameState.CurrentCountry || destination > GameState.CountryCount) destination = 0;
+    double rate = 0;
+    TradePlan best = BestPlan(mode, destination, rate);
+    if (!mode.TradeHere || best.WinsHere || !CanBuyCargoPlane()) return best;
 
-    const Journeys journeys;
-    TradePlan best;
-    double bestRate = -1;
-    for (uint8_t country = 1; country <= GameState.CountryCount; ++country) {
-        if (country == GameState.CurrentCountry) continue;
-        TradePlan plan = PlanFor(journeys, country, mode);
-        const double rate = Rate(plan, mode.Wanted);
-        if (rate > bestRate) bestRate = rate, best = std::move(plan);
-        if (best.WinsHere) break;
+    // A cargo plane of this market is hired first when the room it brings makes the journeys pay
+    // enough more than the goods its price would have bought.
+    for (uint16_t row = 1; row <= ListCount(CountryMarket); ++row) {
+        const TUnitRecord& plane = CountryMarket[row];
+        // The slowest plane sets the speed of every journey after: none slower is hired.
+        if (!IsCargoPlane(plane.Class, plane.SubType) || plane.Quantity == 0 || plane.Price <= 0 ||
+            plane.Speed < mode.Speed)
+            continue;
+        PlanMode hired = mode;
+        hired.Plane = &plane;
+        double hiredRate = 0;
+        TradePlan withPlane = BestPlan(hired, destination, hiredRate);
+        if (withPlane.CargoPlane != 0 && hiredRate > rate * PlaneWorthFactor) {
+            rate = hiredRate;
+            best = std::move(withPlane);
+        }
     }
-    // No country pays more for anything: the sales here still stand, the journey has no aim.
-    if (bestRate <= 0 && !best.WinsHere) best.Destination = 0;
     return best;
 }
 

@@ -1,8 +1,9 @@
 // The trade screen played by the trade plan: sells the cargo lots that fetch more here than at the
-// destination, buys the goods that sell dearer there, then closes the screen back to the map. Every
-// move is the screen's own: a cargo row selected and "SELL ALL"; the "All Items" category, a market
-// row selected and "BUY 5" and "BUY" pressed; "CLOSE". The plan checks cash and room before a press,
-// so no refusal box comes up.
+// destination, hires a cargo plane when its room pays, buys the goods that sell dearer there, then
+// closes the screen back to the map. Every move is the screen's own: a cargo row selected and
+// "SELL ALL"; the "All Items" category, a market row selected and "BUY 5" and "BUY" pressed, or
+// "Buy for Agency Forces" and the dialog's "Buy"; "CLOSE". The plan checks cash and room before a
+// press, so no refusal box comes up.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -59,6 +60,7 @@ public:
             move.SelectGridRow(TradeForm, "dg1", plan.SellHere.front()).Click(TradeForm, "btProdajSve");
             return true;
         }
+        if (plan.CargoPlane != 0 && QueueHire(move, plan.CargoPlane)) return true;
         for (const TradePurchase& buy : plan.Buys) {
             if (QueuePurchase(move, buy)) return true;
         }
@@ -67,15 +69,30 @@ public:
     }
 
 private:
-    // Selects the unit's row under "All Items" and presses "BUY 5" and "BUY" for the pieces.
-    static bool QueuePurchase(platform::Script& move, const TradePurchase& buy) {
-        const int row = AllItemsRow(buy.UnitId);
-        const int pieces = std::min<int>(buy.Count, MarketPieces(buy.UnitId));
-        if (row == 0 || pieces <= 0) return false;
+    // Selects the unit's row under "All Items"; false when the market lists none of it.
+    static bool QueueMarketRow(platform::Script& move, uint16_t unitId) {
+        const int row = AllItemsRow(unitId);
+        if (row == 0 || MarketPieces(unitId) == 0) return false;
         // A click on the cargo grid takes away the banknotes of a sale, which cover the market grid.
         move.SelectGridRow(TradeForm, "dg1", 1);
         if (F_BUY->TradeCategory != CategoryAll) move.Click(TradeForm, "BtALL0");
         move.SelectGridRow(TradeForm, "DG2", row);
+        return true;
+    }
+
+    // "Buy for Agency Forces" on the cargo plane's row, and "Buy" in the dialog that asks.
+    static bool QueueHire(platform::Script& move, uint16_t unitId) {
+        const uint16_t entry = FindListRow(CountryMarket, unitId);
+        if (entry == 0 || CountryMarket[entry].Price > GameState.Cash || !CanBuyCargoPlane()) return false;
+        if (!QueueMarketRow(move, unitId)) return false;
+        move.Click(TradeForm, "btKUPIsebi").Click("F_kupisebi", "btKUPI");
+        return true;
+    }
+
+    // Presses "BUY 5" and "BUY" on the unit's row for the pieces.
+    static bool QueuePurchase(platform::Script& move, const TradePurchase& buy) {
+        const int pieces = std::min<int>(buy.Count, MarketPieces(buy.UnitId));
+        if (pieces <= 0 || !QueueMarketRow(move, buy.UnitId)) return false;
         for (int k = 0; k < pieces / 5; ++k) move.Click(TradeForm, "btBuy10");
         for (int k = 0; k < pieces % 5; ++k) move.Click(TradeForm, "btkupi");
         return true;

@@ -1,6 +1,7 @@
 // The trade screen played by the automated player: a visit from the map buys goods that sell dearer
 // at the plan's destination, and a visit there sells them at a profit, both through the screen's own
-// controls; the model's cash, cargo and market are checked after each visit.
+// controls; a cargo plane is hired when its room pays. The model's cash, cargo and market are
+// checked after each visit.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -170,6 +171,49 @@ TEST_F(TradeVisit, BuysWhatSellsDearerAtTheDestinationAndSellsItThereAtAProfit) 
         }
         EXPECT_EQ(AgencyProfit(), profitBefore + expectedGain) << "the sales made the offers less the prices paid";
         EXPECT_GT(expectedGain, 0);
+        EXPECT_EQ(autoplay::BrokenStateRule(), "");
+    });
+    RunGame();
+    EXPECT_TRUE(platform::App().BoxLog.empty()) << "no refusal box came up";
+}
+
+TEST_F(TradeVisit, HiresACargoPlaneWhoseRoomPaysAndFillsItWithGoods) {
+    // A rich agency with a small hold, and a fast cargo plane with a large one on offer here.
+    uint16_t plane = 0;
+    for (uint16_t id = 1; id <= HighestUnitId && plane == 0; ++id) {
+        const TUnitRecord& unit = UnitCatalogue[id];
+        if (IsCargoPlane(unit.Class, unit.SubType) && unit.CargoCapacity >= 30 && unit.Speed >= GameState.TravelSpeed)
+            plane = id;
+    }
+    ASSERT_NE(plane, 0);
+    int64_t cashBefore = 0, totalBefore = 0, freeBefore = 0;
+    int32_t price = 0;
+    script().Do([&] {
+        GameState.Cash = 40'000'000;
+        ComputeInitialCapital();
+        TUnitRecord offer = UnitCatalogue[plane];
+        offer.Quantity = 1;
+        ASSERT_NE(AppendListRow(CountryMarket, offer), 0);
+        price = offer.Price;
+        cashBefore = GameState.Cash;
+        totalBefore = GameState.TotalCargo;
+        freeBefore = GameState.FreeCargo;
+    });
+    QueueTradeVisit();
+    script().Do([&] {
+        int slot = 0;
+        for (int s = 1; s <= AgencyUnitSlotCount && slot == 0; ++s)
+            if (AgencyUnits[size_t(s)].UnitId == plane) slot = s;
+        ASSERT_NE(slot, 0) << "the plane joined the agency";
+        EXPECT_EQ(AgencyUnits[size_t(slot)].Value, price) << "it counts at the price paid";
+        EXPECT_EQ(AgencyUnits[size_t(slot)].StationCountry, 0) << "it travels with the agency";
+        EXPECT_EQ(GameState.TotalCargo, totalBefore + int64_t(UnitCatalogue[plane].CargoCapacity) * 1000);
+        int64_t weight = 0;
+        for (uint16_t row = 1; row <= ListCount(CargoLoad); ++row)
+            weight += int64_t(CargoLoad[row].Weight) * CargoLoad[row].Quantity;
+        EXPECT_GT(weight, freeBefore) << "the goods bought fill more than the old hold";
+        EXPECT_EQ(GameState.Cash, cashBefore - price - CarriedValue());
+        EXPECT_EQ(AgencyProfit(), 0) << "neither the plane nor the goods change the profit";
         EXPECT_EQ(autoplay::BrokenStateRule(), "");
     });
     RunGame();

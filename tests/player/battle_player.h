@@ -12,20 +12,28 @@
 
 namespace autoplay {
 
-// The two sides of an encounter, in rating points: each unit counts its strength times its
-// rating per point (the agency's units fight at 10 a point, the computer's at 10 plus a tenth of
-// their experience), each headquarters 11 a point.
+// The two sides of an encounter as a war of attrition: each side's strength (its units, at most
+// nine, and its headquarters) times the damage its attacks do on average in a turn against the
+// other's average unit, the agency's units rated at 10 a point, the computer's at 10 plus a tenth
+// of the experience their country gives them.
 struct BattleOdds {
     int Ours = 0;
     int Theirs = 0;
-    int OurUnits = 0;    // units that would deploy (at most nine)
+    int OurUnits = 0;    // units that would deploy and fight (at most nine)
     int TheirUnits = 0;  // units the enemy fields (at most nine)
     // The agency brings at least `percent` hundredths of what it meets.
-    bool AtLeast(int percent) const { return Ours * 100 >= Theirs * percent; }
+    bool AtLeast(int percent) const { return int64_t(Ours) * 100 >= int64_t(Theirs) * percent; }
 };
 
 // The odds of the encounter set up in CombatSetup, with the units that may deploy in it.
 BattleOdds OddsOfCurrentEncounter();
+
+// The odds of the travelling party against mission group `group` (a MissionGroups index) met in
+// `country`, in the group's combat kind.
+BattleOdds OddsAgainstGroup(uint8_t group, uint8_t country);
+
+// The combat kind of a mission group's battles (army or urban), 0 for an empty group.
+uint8_t GroupCombatKind(uint8_t group);
 
 // How much more than the enemy the agency must bring to fight the encounter set up in
 // CombatSetup, in hundredths: even odds for the target of a Find and Destroy mission and for a
@@ -34,18 +42,10 @@ BattleOdds OddsOfCurrentEncounter();
 int FightThreshold();
 // Whether the agency fights the encounter set up in CombatSetup.
 bool WorthFighting();
-
-// The agency's rating points in a combat kind: the strongest nine of the units kept at `place`
-// (0 travelling with the agency) that fight in the kind, and the boss's headquarters strength.
-int AgencyForce(uint8_t combatKind, uint8_t place);
-
-// The rating points of mission group `group` (a MissionGroups index) in its own combat kind: its
-// three forces and its leader's headquarters strength, at the experience its units would have in
-// `country`.
-int GroupForce(uint8_t group, uint8_t country);
-
-// The combat kind of a mission group's battles (army or urban), 0 for an empty group.
-uint8_t GroupCombatKind(uint8_t group);
+// The odds at which the agency fights the target of a Find and Destroy mission, in hundredths (even
+// odds unless set): the hunt takes more risk once the agency cannot grow stronger or the time runs
+// out, as a mission lost by time is lost all the same.
+void SetTargetOdds(int percent);
 
 // The next unit to deploy: its index in the tray (the tray's agency slots, 0 where a unit has left
 // it or is not to be placed) and its field; none once the blue block is full or nothing is left.

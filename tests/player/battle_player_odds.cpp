@@ -1,4 +1,4 @@
-// The force each side brings to a battle, in the rating points of its damage rolls.
+// The odds of a battle: how long each side would hold out against the damage the other does.
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -21,19 +21,24 @@ namespace {
 
 constexpr int FieldsPerBlock = 9;
 constexpr int OwnRatingPerPoint = 10;
-constexpr int HeadquartersRatingPerPoint = 11;
 constexpr int ExperiencePerLevelOfCountry = 12;
 constexpr int EvenOdds = 100;
 constexpr int SafeOdds = 200;
 
-// The sum of the largest nine values.
-int StrongestNine(std::vector<int> values, int* counted) {
-    std::sort(values.begin(), values.end(), std::greater<>());
-    if (values.size() > FieldsPerBlock) values.resize(FieldsPerBlock);
-    if (counted) *counted = int(values.size());
-    int sum = 0;
-    for (const int v : values) sum += v;
-    return sum;
+int targetOdds = EvenOdds;
+
+// One side as the odds see it: the strengths of the (at most nine) units it fields, the rating
+// each of their points has in the damage rolls, and its headquarters strength.
+struct Force {
+    std::vector<int> Strengths;
+    int RatingPerPoint = OwnRatingPerPoint;
+    int Headquarters = 0;
+};
+
+// Keeps the nine strongest, strongest first.
+void KeepStrongestNine(std::vector<int>& strengths) {
+    std::sort(strengths.begin(), strengths.end(), std::greater<>());
+    if (strengths.size() > FieldsPerBlock) strengths.resize(FieldsPerBlock);
 }
 
 // A computer unit's rating per strength point at the experience its country gives it on average.
@@ -41,6 +46,52 @@ int EnemyRatingPerPoint(int baseLevel) {
     const int experience =
         std::clamp(baseLevel * ExperiencePerLevelOfCountry + GameState.Difficulty * 10 + GameState.Day / 2, 1, 121);
     return OwnRatingPerPoint + experience / 10;
+}
+
+// The damage one attack does on average, by the bands of the damage roll: a weaker attacker hits
+// for one point now and then, a stronger one for one to five points and sometimes one more, one
+// less when it is one and a half to three times as strong.
+double ExpectedDamage(int attackerRating, int defenderRating) {
+    const int d = attackerRating - defenderRating;
+    if (d <= 0) return d >= -9 ? 0.51 : d >= -19 ? 0.41 : d >= -29 ? 0.31 : d >= -39 ? 0.16 : 0.06;
+    const int base = std::min(5, (d + 14) / 15);
+    const int q = d / 10;
+    const double extra = q == 0 ? 0.0 : (q % 2 == 0 && q <= 8) ? 0.34 : 0.21;
+    const int less =
+        defenderRating > 0 && attackerRating * 2 >= defenderRating * 3 && attackerRating <= defenderRating * 3;
+    return (1.0 - extra) * std::max(0, base - less) + extra * std::max(0, base + 1 - less);
+}
+
+int Sum(const std::vector<int>& values) {
+    int sum = 0;
+    for (const int v : values) sum += v;
+    return sum;
+}
+
+// The strength-weighted rating of a side's units; a side without units is rated by its
+// headquarters.
+int MeanRating(const Force& f) {
+    const int points = Sum(f.Strengths);
+    if (points == 0) return 11 * f.Headquarters;
+    int weighted = 0;
+    for (const int s : f.Strengths) weighted += s * s;
+    return f.RatingPerPoint * weighted / points;
+}
+
+// Who outlasts whom: each side's strength (its units and its headquarters) times the damage its
+// attacks do per turn, one attack for each lane it fills.
+BattleOdds Weigh(const Force& ours, const Force& theirs) {
+    BattleOdds odds;
+    odds.OurUnits = int(ours.Strengths.size());
+    odds.TheirUnits = int(theirs.Strengths.size());
+    const int ourRating = MeanRating(ours), theirRating = MeanRating(theirs);
+    const auto score = [](const Force& f, double damage) {
+        const int lanes = std::clamp(int(f.Strengths.size()), 1, 3);
+        return int(100.0 * (Sum(f.Strengths) + f.Headquarters) * damage * lanes);
+    };
+    odds.Ours = score(ours, ExpectedDamage(ourRating, theirRating));
+    odds.Theirs = score(theirs, ExpectedDamage(theirRating, ourRating));
+    return odds;
 }
 
 // Whether a unit of the catalogue fights in a combat kind, as the deployment tray offers it.
@@ -65,64 +116,71 @@ uint8_t StrengthFor(const TAgencyUnit& u, uint8_t kind) {
     return StrengthInKind(u.Strengths, kind);
 }
 
-int BossHeadquarters(uint8_t kind) { return StrengthInKind(AgencyUnits[0].Strengths, kind); }
-
-}  // namespace
-
-int AgencyForce(uint8_t combatKind, uint8_t place) {
-    std::vector<int> ratings;
+// The travelling party in a combat kind, led by the boss.
+Force Party(uint8_t kind) {
+    Force f;
     for (uint16_t s = 1; s <= AgencyUnitSlotCount; ++s) {
         const TAgencyUnit& u = AgencyUnits[s];
-        if (u.UnitId == 0 || u.StationCountry != place || !FightsInKind(CatalogueUnit(u.UnitId), combatKind)) continue;
-        ratings.push_back(OwnRatingPerPoint * StrengthFor(u, combatKind));
+        if (u.UnitId == 0 || u.StationCountry != 0 || !FightsInKind(CatalogueUnit(u.UnitId), kind)) continue;
+        if (const uint8_t strength = StrengthFor(u, kind)) f.Strengths.push_back(strength);
     }
-    return StrongestNine(ratings, nullptr) + HeadquartersRatingPerPoint * BossHeadquarters(combatKind);
+    KeepStrongestNine(f.Strengths);
+    f.Headquarters = StrengthInKind(AgencyUnits[0].Strengths, kind);
+    return f;
 }
+
+}  // namespace
 
 uint8_t GroupCombatKind(uint8_t group) {
     if (group < 1 || group > MissionGroupCount) return 0;
     return uint8_t(MissionGroups[group].Kind / 10);
 }
 
-int GroupForce(uint8_t group, uint8_t country) {
+BattleOdds OddsAgainstGroup(uint8_t group, uint8_t country) {
     const uint8_t kind = GroupCombatKind(group);
-    if (kind == 0) return 0;
+    if (kind == 0) return {};
     const TMissionGroup& g = MissionGroups[group];
+    Force theirs;
     // A group met on the way takes its experience from the country's levels as a group at a station.
-    const int perPoint = EnemyRatingPerPoint(EnemyBaseLevel(uint16_t(AttackGroupAtStation + kind - 1), country));
-    std::vector<int> ratings;
+    theirs.RatingPerPoint = EnemyRatingPerPoint(EnemyBaseLevel(uint16_t(AttackGroupAtStation + kind - 1), country));
     for (uint8_t k = 1; k <= GroupForceSlots; ++k)
         for (int n = 0; n < g.Forces[k].Count; ++n)
-            ratings.push_back(perPoint * StrengthInKind(CatalogueUnit(g.Forces[k].UnitId).Strengths, kind));
-    return StrongestNine(ratings, nullptr) +
-           HeadquartersRatingPerPoint * StrengthInKind(CatalogueUnit(g.Leader).Strengths, kind);
+            theirs.Strengths.push_back(StrengthInKind(CatalogueUnit(g.Forces[k].UnitId).Strengths, kind));
+    KeepStrongestNine(theirs.Strengths);
+    theirs.Headquarters = StrengthInKind(CatalogueUnit(g.Leader).Strengths, kind);
+    return Weigh(Party(kind), theirs);
 }
 
 BattleOdds OddsOfCurrentEncounter() {
     const TCombatSetup& cs = CombatSetup;
-    BattleOdds odds;
-    std::vector<int> ours;
+    Force ours;
     for (uint16_t s = 1; s <= AgencyUnitSlotCount; ++s)
-        if (CanDeploy(s)) ours.push_back(OwnRatingPerPoint * DeployStrength(s));
-    odds.Ours = StrongestNine(ours, &odds.OurUnits) + HeadquartersRatingPerPoint * cs.Sides[1].HQStrength;
+        if (CanDeploy(s) && CatalogueTypeCode(AgencyUnits[s].UnitId) != SecretaryTypeCode)
+            ours.Strengths.push_back(DeployStrength(s));
+    KeepStrongestNine(ours.Strengths);
+    ours.Headquarters = cs.Sides[1].HQStrength;
 
-    const int perPoint = EnemyRatingPerPoint(EnemyBaseLevel(cs.AttackCode, cs.BattleCountry));
-    std::vector<int> theirs;
+    Force theirs;
+    theirs.RatingPerPoint = EnemyRatingPerPoint(EnemyBaseLevel(cs.AttackCode, cs.BattleCountry));
     for (int k = 1; k <= 3; ++k) {
         const TEnemyEntry& e = cs.EnemyForce[size_t(k)];
         if (e.UnitId == 0) continue;
-        const int rating = perPoint * StrengthInKind(CatalogueUnit(e.UnitId).Strengths, cs.CombatKind);
-        for (int n = 0; n < e.Count; ++n) theirs.push_back(rating);
+        const uint8_t strength = StrengthInKind(CatalogueUnit(e.UnitId).Strengths, cs.CombatKind);
+        for (int n = 0; n < e.Count && strength > 0; ++n) theirs.Strengths.push_back(strength);
     }
-    odds.Theirs = StrongestNine(theirs, &odds.TheirUnits) + HeadquartersRatingPerPoint * cs.Sides[2].HQStrength;
-    return odds;
+    KeepStrongestNine(theirs.Strengths);
+    theirs.Headquarters = cs.Sides[2].HQStrength;
+    return Weigh(ours, theirs);
 }
+
+void SetTargetOdds(int percent) { targetOdds = percent; }
 
 int FightThreshold() {
     const TCombatSetup& cs = CombatSetup;
     const bool target =
         GameState.MissionType == MissionFindAndDestroy && cs.GroupIndex != 0 && cs.GroupIndex == GameState.GoalAmount;
-    if (target || cs.StationBattle) return EvenOdds;
+    if (target) return targetOdds;
+    if (cs.StationBattle) return EvenOdds;
     return SafeOdds;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_player_fixture.h"
 #include "combat/attack_setup.h"
 #include "combat/battle_fields.h"
 #include "combat/combat_log.h"
@@ -35,7 +36,6 @@
 namespace autoplay {
 namespace {
 
-constexpr uint8_t France = 5;
 constexpr int MovesPerBattleLimit = 400;
 
 // A unit the agency had before the battle.
@@ -43,19 +43,13 @@ struct Escorted {
     uint16_t slot, unitId;
 };
 
-class BattleHandlerTest : public GameTest {
+class BattleHandlerTest : public AgencyInFrance {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        AgencyInFrance::SetUp();
         player = std::make_unique<Player>(game, 7);
         handler = MakeBattleHandler();
-        AddAgencyUnit(1, BossSlotMode, 0);
-        GameState.CurrentCountry = France;
-        GameState.FreeCargo = 1'000'000;
         GameState.Cash = 50'000;
-        // A Make Profit mission in its first days: only a lost battle away from a station ends it.
-        GameState.MissionType = 6;
-        GameState.TimeLimit = 30;
     }
 
     // Army units of the given (class, sub-type) pairs picked for France, kept at `place`.

@@ -1,0 +1,148 @@
+// How the hunt strengthens the agency before it meets its target, each a move from the world map
+// through the game's own screens: the damaged units of the target's combat kind repaired on the
+// escort screen, and units of that kind hired at the current country's market on the trade
+// screen. What the screen lists is read once the screen is up; the clicks follow from it.
+#include "hunt_outfit.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "battle_player.h"
+#include "combat/combat_common.h"
+#include "game_fixture.h"
+#include "model/agency.h"
+#include "model/game_state.h"
+#include "platform/script.h"
+#include "player.h"
+#include "screens/escort.h"
+#include "screens/forms.h"
+#include "screens/station_layout.h"
+#include "trade/cargo_trading.h"
+#include "trade/escort_rules.h"
+#include "trade/unit_lists.h"
+
+namespace autoplay {
+namespace {
+
+constexpr int FieldsPerBlock = 9;
+constexpr int VisibleEscortCells = 10;
+
+// Queues the steps of a script in front of what the game's script holds, in their order.
+void RunNext(HeadlessGame& game, platform::Script& steps) {
+    std::vector<platform::ScriptStep> list;
+    while (!steps.Empty()) list.push_back(steps.TakeFront());
+    for (auto it = list.rbegin(); it != list.rend(); ++it) game.Steps().PushFront(*it);
+}
+
+// The button of the trade screen's category that lists a unit class.
+const char* CategoryButtonFor(uint8_t unitClass) {
+    switch (unitClass) {
+        case 2:
+            return "BTarmy2";
+        case 3:
+            return "btAIRFORCE3";
+        default:
+            return "btLJUDI";
+    }
+}
+
+// The strengths in a kind of the travelling units, strongest first.
+std::vector<int> StrengthsInKind(uint8_t kind) {
+    std::vector<int> strengths;
+    for (uint16_t s = 1; s <= AgencyUnitSlotCount; ++s) {
+        const TAgencyUnit& u = AgencyUnits[s];
+        if (u.UnitId != 0 && u.StationCountry == 0 && StrengthInKind(u.Strengths, kind) > 0)
+            strengths.push_back(StrengthInKind(u.Strengths, kind));
+    }
+    std::sort(strengths.begin(), strengths.end(), std::greater<>());
+    return strengths;
+}
+
+// Whether a travelling unit fights in the kind below its catalogue strength there.
+bool DamagedInKind(uint16_t slot, uint8_t kind) {
+    const TAgencyUnit& u = AgencyUnits[slot];
+    if (u.UnitId == 0 || u.StationCountry != 0) return false;
+    const uint8_t full = StrengthInKind(CatalogueUnit(u.UnitId).Strengths, kind);
+    return full > 0 && StrengthInKind(u.Strengths, kind) < full;
+}
+
+}  // namespace
+
+int64_t HuntBudget() {
+    constexpr int64_t Reserve = 50'000;
+    const int64_t cash = GameState.Cash;
+    return std::max<int64_t>(0, cash - std::max(Reserve, cash / 5));
+}
+
+bool WorthRepairing(uint8_t kind) {
+    const std::vector<uint16_t> escort = CollectEscortUnits();
+    return std::any_of(escort.begin(), escort.end(),
+                       [&](uint16_t s) { return DamagedInKind(s, kind) && RepairCost(s) <= HuntBudget(); });
+}
+
+void QueueRepairs(Player& player, uint8_t kind) {
+    HeadlessGame* game = &player.Game();
+    player.Move().Click("f_mapa", "sbtPRATNJA").Do([game, kind] {
+        // The screen lists the travelling units from entry 1, two to a row, five rows in view.
+        platform::Script steps;
+        int64_t budget = HuntBudget();
+        int scroll = F_pratnja->ScrollRow();
+        for (int entry = 1; entry <= F_pratnja->EscortCount(); ++entry) {
+            const uint16_t slot = F_pratnja->EntrySlot(entry);
+            if (!DamagedInKind(slot, kind) || RepairCost(slot) > budget) continue;
+            budget -= RepairCost(slot);
+            while (entry > 2 * scroll + VisibleEscortCells && EscortCanScrollDown(scroll, F_pratnja->EscortCount())) {
+                steps.Click("F_pratnja", "btDOLE");
+                ++scroll;
+            }
+            const platform::TPoint cell = EscortGridPlace(entry - 2 * scroll);
+            steps.ClickAt("F_pratnja", cell.X + CardSize / 2, cell.Y + CardSize / 2)
+                .Click("F_pratnja", "sbtREPAIR")
+                .Click("F_PORraz", "BT1");
+        }
+        steps.Click("F_pratnja", "Button1");
+        RunNext(*game, steps);
+    });
+}
+
+std::optional<uint16_t> PickHire(uint8_t kind) {
+    const std::vector<int> own = StrengthsInKind(kind);
+    // A full blue block takes a new unit only in place of a weaker one.
+    const int weakest = own.size() >= FieldsPerBlock ? own[FieldsPerBlock - 1] : 0;
+    const int64_t budget = HuntBudget();
+    std::optional<uint16_t> best;
+    int bestStrength = weakest;
+    for (uint16_t row = 1; row <= ListCount(CountryMarket); ++row) {
+        const TUnitRecord& r = CountryMarket[row];
+        if (r.Id == 0 || r.Quantity == 0 || !ButtonsForMarketRow(r).Hire) continue;
+        if (r.Class != 2 && r.Class != 3 && r.Class != 5) continue;
+        if (IsCargoPlane(r.Class, r.SubType) || r.Price > budget || !FitsInCargo(r.Id, r.Weight)) continue;
+        const int strength = StrengthInKind(CatalogueUnit(r.Id).Strengths, kind);
+        if (strength > bestStrength) {
+            best = r.Id;
+            bestStrength = strength;
+        }
+    }
+    return best;
+}
+
+void QueueHire(Player& player, uint16_t unitId, std::function<void()> notFound) {
+    HeadlessGame* game = &player.Game();
+    player.Move()
+        .Click("f_mapa", "sbtBUY")
+        .Click("F_BUY", CategoryButtonFor(CatalogueUnit(unitId).Class))
+        .Do([game, unitId, notFound] {
+            // The category's rows are the market's units of its classes, as the screen now lists them.
+            platform::Script steps;
+            if (const uint16_t row = FindListRow(MarketView, unitId)) {
+                steps.SelectGridRow("F_BUY", "DG2", row).Click("F_BUY", "btKUPIsebi").Click("F_kupisebi", "btKUPI");
+            } else {
+                notFound();
+            }
+            steps.Click("F_BUY", "btCLOSE");
+            RunNext(*game, steps);
+        });
+}
+
+}  // namespace autoplay

@@ -1,0 +1,103 @@
+// The hunt's strengthening moves from the world map through the escort and trade screens: the
+// damaged units of a kind repaired (one of them behind the escort grid's scroll), and a unit of
+// the market hired for the agency, each paid for as the rules price it.
+#include "hunt_outfit.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle_player_fixture.h"
+#include "combat/combat_common.h"
+#include "combat/unit_picks.h"
+#include "model/agency.h"
+#include "model/combat_setup.h"
+#include "model/game_state.h"
+#include "player.h"
+#include "screens/forms.h"
+#include "screens/navigator.h"
+#include "trade/escort_rules.h"
+#include "trade/market.h"
+
+namespace autoplay {
+namespace {
+
+class HuntOutfit : public AgencyInFrance {
+protected:
+    void SetUp() override {
+        AgencyInFrance::SetUp();
+        GameState.Cash = 5'000'000;
+        BuildCountryMarket();
+    }
+
+    // Plays the move the player queued from the world map.
+    void PlayMove(Player& player) {
+        script().Do([] {
+            platform::App().FindForm("F_MENI")->Hide();
+            ShowWorldMap(false);
+        });
+        script().Do([this, &player] {
+            platform::Script& move = player.Move();
+            std::vector<platform::ScriptStep> steps;
+            while (!move.Empty()) steps.push_back(move.TakeFront());
+            for (auto it = steps.rbegin(); it != steps.rend(); ++it) script().PushFront(*it);
+        });
+        RunGame();
+    }
+};
+
+TEST_F(HuntOutfit, DamagedUnitsOfTheKindAreRepairedOnTheEscortScreen) {
+    std::vector<uint16_t> slots;
+    for (int i = 0; i < 12; ++i) slots.push_back(AddAgencyUnit(PickUnitForCountry(2, i % 2 ? 5 : 4, France), 0, 0));
+    // Entries 2 and 12 (the second behind two turns of the scroll) lost army strength; entry 5 lost
+    // only a strength of another kind it has.
+    const auto weaken = [](uint16_t slot, uint8_t kind) {
+        uint8_t& s = AgencyUnits[slot].Strengths[kind];
+        ASSERT_GT(s, 1);
+        s = uint8_t(s - 1);
+    };
+    weaken(slots[1], CombatKindArmy);
+    weaken(slots[11], CombatKindArmy);
+    const uint8_t other = StrengthInKind(AgencyUnits[slots[4]].Strengths, CombatKindUrban) > 1 ? CombatKindUrban : 0;
+    if (other) weaken(slots[4], other);
+    const int32_t cost = RepairCost(slots[1]) + RepairCost(slots[11]);
+    ASSERT_GT(cost, 0);
+    ASSERT_TRUE(WorthRepairing(CombatKindArmy));
+
+    Player player(game, 3);
+    QueueRepairs(player, CombatKindArmy);
+    PlayMove(player);
+
+    EXPECT_FALSE(platform::App().FindForm("F_pratnja")->Visible());
+    EXPECT_EQ(GameState.Cash, 5'000'000 - cost);
+    for (const uint16_t s : {slots[1], slots[11]})
+        EXPECT_EQ(AgencyUnits[s].Strengths, CatalogueUnit(AgencyUnits[s].UnitId).Strengths);
+    if (other) {
+        EXPECT_TRUE(NeedsRepair(slots[4])) << "a unit sound in the kind is left as it is";
+    }
+    EXPECT_FALSE(WorthRepairing(CombatKindArmy));
+}
+
+TEST_F(HuntOutfit, TheStrongestUnitOfTheKindIsHiredAtTheMarket) {
+    const std::optional<uint16_t> unit = PickHire(CombatKindArmy);
+    ASSERT_TRUE(unit.has_value()) << "the French market hires out army units";
+    const int32_t cash = GameState.Cash;
+
+    Player player(game, 3);
+    bool notFound = false;
+    QueueHire(player, *unit, [&] { notFound = true; });
+    PlayMove(player);
+
+    EXPECT_FALSE(notFound);
+    EXPECT_FALSE(platform::App().FindForm("F_BUY")->Visible());
+    uint16_t hired = 0;
+    for (uint16_t s = 1; s <= AgencyUnitSlotCount; ++s)
+        if (AgencyUnits[s].UnitId == *unit) hired = s;
+    ASSERT_NE(hired, 0) << "the unit joined the agency";
+    EXPECT_EQ(AgencyUnits[hired].StationCountry, 0) << "it travels with the agency";
+    EXPECT_EQ(GameState.Cash, cash - AgencyUnits[hired].Value);
+    EXPECT_GT(StrengthInKind(AgencyUnits[hired].Strengths, CombatKindArmy), 0);
+}
+
+}  // namespace
+}  // namespace autoplay

@@ -4,21 +4,36 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "game_files/played_game.h"
 #include "game_files/save_game.h"
 #include "game_fixture.h"
+#include "model/agency.h"
+#include "model/combat_setup.h"
+#include "model/countries.h"
 #include "model/game_clock.h"
+#include "model/missions.h"
+#include "model/stations.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform_base/paths.h"
+#include "screens/daily_report.h"
+#include "screens/encounter.h"
+#include "screens/flight.h"
+#include "screens/forms.h"
 #include "screens/navigator.h"
+#include "screens/travel.h"
 
 using namespace platform;
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where the played game, standing in Portugal, travels to: Yugoslavia.
+constexpr uint8_t Destination = 15;
 
 TFileDialogForm& Dialog() { return dynamic_cast<TFileDialogForm&>(*App().ModalStack().back()); }
 
@@ -41,14 +56,55 @@ protected:
         AdvanceClock(1, 3, 25);
     }
     fs::path Saves() const { return game.Folder() / "SAVE"; }
+
+    // The journey played after the load: to a friendly country at peace, nobody about (no group
+    // leader, no station to attack, the easiest level), leaving at 23:00 so the flight ends the day.
+    static void QuietJourneyAhead() {
+        GameState.Difficulty = 0;
+        GameState.Hour = 23;
+        GameState.Minute = 0;
+        for (TMissionGroup& group : MissionGroups) group.Leader = 0;
+        for (uint8_t slot = 1; slot <= StationSlotCount; ++slot)
+            if (Stations[slot].Type != 0) FreeStation(slot);
+        Countries[Destination].PoliticalState = StateNormal;
+        Countries[Destination].Attitude = 60;
+    }
 };
+
+// What playing on must change or keep.
+struct PlayState {
+    int64_t Clock = 0;  // minutes
+    uint16_t Day = 0;
+    uint8_t Country = 0;
+    int8_t Result = 0;
+    int32_t Cash = 0;
+    std::vector<uint16_t> Units;
+    std::vector<std::pair<uint16_t, uint8_t>> Cargo;  // unit and quantity of each lot
+};
+
+PlayState Snapshot() {
+    PlayState s{(int64_t(GameState.Day) * 24 + GameState.Hour) * 60 + GameState.Minute,
+                GameState.Day,
+                GameState.CurrentCountry,
+                GameState.MissionResult,
+                GameState.Cash,
+                {},
+                {}};
+    for (const TAgencyUnit& unit : AgencyUnits) s.Units.push_back(unit.UnitId);
+    for (int row = 1; row <= CargoLoad[0].Id; ++row) s.Cargo.emplace_back(CargoLoad[row].Id, CargoLoad[row].Quantity);
+    return s;
+}
 
 TEST_F(SaveAndLoad, APlayedGameSavedFromTheMapComesBackThroughTheMenu) {
     fs::remove_all(Saves());  // the first save makes the folder
     PlayAGame();
+    QuietJourneyAhead();
     const std::vector<uint8_t> played = EncodeSavedGame();
     const std::string proposal = ProposedSaveName();
     std::string proposed;
+    bool reportShown = false;
+    int declined = 0;
+    PlayState loaded, after;
     script()
         .Do([] {
             App().FindForm("F_MENI")->Hide();
@@ -78,14 +134,57 @@ TEST_F(SaveAndLoad, APlayedGameSavedFromTheMapComesBackThroughTheMenu) {
             EXPECT_EQ(GameState.LoadedFromFile, 1);
             EXPECT_GT(CountryMarket[0].Id, 0) << "the market of country 12 is built";
             mapShown = true;
-            // Played on: a journey, then its new day.
-            AdvanceClock(0, 23, 0);
-            EXPECT_EQ(GameState.DaysAdvanced, 1);
-            App().ModalStack().back()->Close();
+            loaded = Snapshot();
         });
+    // Played on: a journey through the map's click and the travel dialog, past midnight into the day's report.
+    const TMapPoint there = Countries[Destination].WorldPoint;
+    script()
+        .ClickAt("f_mapa", there.X, there.Y)
+        .Do([] {
+            ASSERT_TRUE(F_PUT->Visible()) << App().DescribeScreen();
+            ASSERT_EQ(F_PUT->Tag, Destination);
+        })
+        .Click("F_PUT", "sbtPUTUJ")
+        .Do([] { EXPECT_TRUE(F_LET->Visible()) << "the flight: " << App().DescribeScreen(); });
+    // The rolls of the way repeat under the virtual clock and meet nobody; should they change, an
+    // encounter is declined and the journey goes on.
+    std::function<void()> onTheWay = [&] {
+        if (F_poruka->Visible()) {
+            ++declined;
+            script().PushFront({.kind = ScriptStep::Kind::Do, .action = onTheWay});
+            script().PushFront({.kind = ScriptStep::Kind::Wait, .ms = 10000});
+            script().PushFront({.kind = ScriptStep::Kind::Click, .form = "F_poruka", .control = "LB1"});
+            script().PushFront({.kind = ScriptStep::Kind::Click, .form = "F_poruka", .control = "bt2"});
+            return;
+        }
+        ASSERT_TRUE(F_noviDan->Visible()) << "the journey ran into the next day: " << App().DescribeScreen();
+        reportShown = true;
+    };
+    script().Wait(10000).Do([&] { onTheWay(); }).ClickAt("F_noviDan", 5, 5).Do([&] {
+        EXPECT_FALSE(F_noviDan->Visible());
+        ASSERT_EQ(App().ModalStack().back()->Name, "f_mapa") << App().DescribeScreen();
+        after = Snapshot();
+        App().ModalStack().back()->Close();
+    });
     RunGame();
     EXPECT_TRUE(mapShown);
     EXPECT_EQ(listed, std::vector<std::string>{"played game.sav"});
+    ASSERT_TRUE(reportShown);
+    const TTravelTime& flight = GameState.TravelTime;
+    EXPECT_GT(flight.Days * 1440 + flight.Hours * 60 + flight.Minutes, 0);
+    EXPECT_EQ(after.Clock - loaded.Clock, flight.Days * 1440 + flight.Hours * 60 + flight.Minutes)
+        << "the clock moved on by the flight";
+    EXPECT_GT(after.Day, loaded.Day);
+    EXPECT_EQ(after.Country, Destination);
+    EXPECT_EQ(after.Result, MissionResultRunning);
+    EXPECT_EQ(after.Units, loaded.Units) << "the agency's units travelled unchanged";
+    EXPECT_EQ(after.Cargo, loaded.Cargo) << "the cargo travelled unchanged";
+    EXPECT_EQ(GameState.LoadedFromFile, 1);
+    // A declined encounter costs money or sends the agency away; a quiet way leaves both alone.
+    if (declined == 0) {
+        EXPECT_EQ(after.Cash, loaded.Cash) << "no station earns, nothing was bought or paid";
+        EXPECT_EQ(GameState.ActionsAllowed, 1) << "the agency may act in the country it reached";
+    }
 }
 
 TEST_F(SaveAndLoad, BadNamesAreRefusedAndAReplacementIsAskedFirst) {

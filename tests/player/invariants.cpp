@@ -115,10 +115,29 @@ std::string StationRule() {
 std::string CargoRule() {
     std::ostringstream why;
     if (CargoLoad[0].Id > UnitListCapacity) why << "the cargo list counts " << CargoLoad[0].Id << " lots";
+    for (int row = 1; row <= CargoLoad[0].Id && row <= UnitListCapacity && why.str().empty(); ++row) {
+        const TUnitRecord& lot = CargoLoad[size_t(row)];
+        if (lot.Id == 0 || lot.Id > HighestUnitId || UnitCatalogue[lot.Id].Class != lot.Class ||
+            UnitCatalogue[lot.Id].SubType != lot.SubType)
+            why << "cargo lot " << row << " names unit " << lot.Id << " of type " << int(lot.Class) << "."
+                << int(lot.SubType) << ", which the catalogue does not hold";
+    }
     const int64_t expected = int64_t(GameState.TotalCargo) - CarriedWeight();
     if (why.str().empty() && GameState.FreeCargo != expected)
         why << "free cargo " << GameState.FreeCargo << " kg, but the cargo room " << GameState.TotalCargo
             << " kg less what is carried is " << expected << " kg";
+    return why.str();
+}
+
+// Every group with a leader stands in a country once the mission has placed it.
+std::string GroupRule() {
+    std::ostringstream why;
+    for (int g = 1; g <= MissionGroupCount && why.str().empty(); ++g) {
+        const TMissionGroup& group = MissionGroups[size_t(g)];
+        if (group.Leader != 0 && (group.Location == 0 || group.Location > GameState.CountryCount))
+            why << "group " << g << " of leader " << group.Leader << " stands at " << int(group.Location)
+                << ", not a country";
+    }
     return why.str();
 }
 
@@ -141,7 +160,7 @@ int64_t CarriedWeight() {
 }
 
 std::string BrokenStateRule() {
-    for (std::string why : {MoneyRule(), SlotRule(), StationRule(), CargoRule()})
+    for (std::string why : {MoneyRule(), SlotRule(), StationRule(), CargoRule(), GroupRule()})
         if (!why.empty()) return why;
     return {};
 }

@@ -12,6 +12,7 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/missions.h"
 #include "model/stations.h"
 #include "model/units.h"
 
@@ -82,6 +83,21 @@ TEST(PlayerInvariants, ASetUpMissionIsSoundAndEveryCorruptionIsNamed) {
         {"a station its country does not link", [] { Countries[StationedCountry()].StationSlot = 0; },
          "not linked back"},
         {"free cargo that a lot does not account for", [] { GameState.FreeCargo -= 1; }, "free cargo"},
+        {"a cargo lot of another type than its unit's",
+         [] {
+             CargoLoad[0].Id = 1;
+             CargoLoad[1] = UnitCatalogue[200];
+             CargoLoad[1].Quantity = 1;
+             ++CargoLoad[1].SubType;
+             GameState.FreeCargo = int32_t(GameState.TotalCargo - autoplay::CarriedWeight());
+         },
+         "which the catalogue does not hold"},
+        {"a group placed nowhere",
+         [] {
+             MissionGroups[1].Leader = 27;
+             MissionGroups[1].Location = 0;
+         },
+         "not a country"},
         {"a unit past the hired slots", [] { AgencyUnits[240].UnitId = 200; }, "past the hired slots"},
     };
     for (const Case& c : cases) {

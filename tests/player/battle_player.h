@@ -36,9 +36,10 @@ BattleOdds OddsAgainstGroup(uint8_t group, uint8_t country);
 uint8_t GroupCombatKind(uint8_t group);
 
 // How much more than the enemy the agency must bring to fight the encounter set up in
-// CombatSetup, in hundredths: even odds for the target of a Find and Destroy mission and for a
-// station (a lost station battle costs the station only), twice the enemy where a lost battle
-// would end the mission and a decline costs no more than a tax or leaving the country.
+// CombatSetup, in hundredths: the target odds (below) for the target of a Find and Destroy
+// mission, none for the target at a station, even odds for a station (a lost station battle costs
+// the station only), twice the enemy where a lost battle would end the mission and a decline costs
+// no more than a tax or leaving the country.
 int FightThreshold();
 // Whether the agency fights the encounter set up in CombatSetup.
 bool WorthFighting();

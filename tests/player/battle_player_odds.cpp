@@ -179,7 +179,8 @@ int FightThreshold() {
     const TCombatSetup& cs = CombatSetup;
     const bool target =
         GameState.MissionType == MissionFindAndDestroy && cs.GroupIndex != 0 && cs.GroupIndex == GameState.GoalAmount;
-    if (target) return targetOdds;
+    // At a station the target costs no more than the station to meet: it is always met there.
+    if (target) return cs.StationBattle ? 0 : targetOdds;
     if (cs.StationBattle) return EvenOdds;
     return SafeOdds;
 }

@@ -25,6 +25,9 @@ constexpr int ReadyPercent = 130;
 constexpr int EvenOdds = 100;
 // The odds the agency meets its target at when it cannot grow stronger.
 constexpr int RiskOdds = 60;
+// Trips to a market elsewhere, and the days they may take before the time limit.
+constexpr int MaxShoppingTrips = 2;
+constexpr int ShoppingDays = 3;
 
 // The country nearest to `from`, other than itself.
 uint8_t NearestCountry(uint8_t from) {
@@ -63,6 +66,7 @@ public:
         Trace("day %d %02d:%02d in %d: target in %d, %d against %d, cash %d", GameState.Day, GameState.Hour,
               GameState.Minute, here, target.Location, odds.Ours, odds.Theirs, GameState.Cash);
         if (!odds.AtLeast(ReadyPercent) && Strengthen(player, GroupCombatKind(group))) return;
+        if (!odds.AtLeast(ReadyPercent) && GoShopping(player, GroupCombatKind(group))) return;
         // Stronger the agency will not grow here: it meets the target at worse odds, and at any odds
         // on the mission's last day.
         SetTargetOdds(GameState.Day >= GameState.TimeLimit ? 0 : odds.AtLeast(ReadyPercent) ? EvenOdds : RiskOdds);
@@ -90,6 +94,19 @@ private:
         return true;
     }
 
+    // While the time allows, the agency flies to the nearest market that hires out units it lacks,
+    // at most twice.
+    bool GoShopping(Player& player, uint8_t kind) {
+        if (shoppingTrips_ >= MaxShoppingTrips || GameState.Day + ShoppingDays > GameState.TimeLimit) return false;
+        const uint8_t market = NearestMarketFor(kind);
+        if (market == 0) return false;
+        ++shoppingTrips_;
+        Trace("shopping for units in %d", market);
+        player.QueueTravelTo(market);
+        return true;
+    }
+
+    int shoppingTrips_ = 0;
     uint8_t exhausted_ = 0;    // the country whose market has nothing more to hire
     uint8_t repairedAt_ = 0;   // the country where the repairs were made on this stay
     uint8_t lastCountry_ = 0;  // where the agency stood at the last move

@@ -11,6 +11,7 @@
 #include "battle_player.h"
 #include "combat/combat_common.h"
 #include "game_fixture.h"
+#include "mission_flow/journey.h"
 #include "model/agency.h"
 #include "model/game_state.h"
 #include "platform/script.h"
@@ -20,6 +21,7 @@
 #include "screens/station_layout.h"
 #include "trade/cargo_trading.h"
 #include "trade/escort_rules.h"
+#include "trade/market.h"
 #include "trade/unit_lists.h"
 
 namespace autoplay {
@@ -67,6 +69,18 @@ bool DamagedInKind(uint16_t slot, uint8_t kind) {
     return full > 0 && StrengthInKind(u.Strengths, kind) < full;
 }
 
+// The strength in the kind a hire must beat: that of the ninth strongest unit, 0 with fewer.
+int StrengthToBeat(uint8_t kind) {
+    const std::vector<int> own = StrengthsInKind(kind);
+    return own.size() >= FieldsPerBlock ? own[FieldsPerBlock - 1] : 0;
+}
+
+// Whether the agency may hire the unit for the kind at a market, carry it and pay the price.
+bool Hireable(const TUnitRecord& r, int64_t price, int64_t budget) {
+    if (r.Id == 0 || (r.Class != 2 && r.Class != 3 && r.Class != 5)) return false;
+    return !IsCargoPlane(r.Class, r.SubType) && price <= budget && FitsInCargo(r.Id, r.Weight);
+}
+
 }  // namespace
 
 int64_t HuntBudget() {
@@ -107,21 +121,39 @@ void QueueRepairs(Player& player, uint8_t kind) {
 }
 
 std::optional<uint16_t> PickHire(uint8_t kind) {
-    const std::vector<int> own = StrengthsInKind(kind);
-    // A full blue block takes a new unit only in place of a weaker one.
-    const int weakest = own.size() >= FieldsPerBlock ? own[FieldsPerBlock - 1] : 0;
     const int64_t budget = HuntBudget();
     std::optional<uint16_t> best;
-    int bestStrength = weakest;
+    int bestStrength = StrengthToBeat(kind);
     for (uint16_t row = 1; row <= ListCount(CountryMarket); ++row) {
         const TUnitRecord& r = CountryMarket[row];
-        if (r.Id == 0 || r.Quantity == 0 || !ButtonsForMarketRow(r).Hire) continue;
-        if (r.Class != 2 && r.Class != 3 && r.Class != 5) continue;
-        if (IsCargoPlane(r.Class, r.SubType) || r.Price > budget || !FitsInCargo(r.Id, r.Weight)) continue;
+        if (r.Quantity == 0 || !ButtonsForMarketRow(r).Hire || !Hireable(r, r.Price, budget)) continue;
         const int strength = StrengthInKind(CatalogueUnit(r.Id).Strengths, kind);
         if (strength > bestStrength) {
             best = r.Id;
             bestStrength = strength;
+        }
+    }
+    return best;
+}
+
+uint8_t NearestMarketFor(uint8_t kind) {
+    const int toBeat = StrengthToBeat(kind);
+    const int64_t budget = HuntBudget();
+    std::vector<uint16_t> wanted;
+    for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id) {
+        const TUnitRecord& r = UnitCatalogue[id];
+        if (StrengthInKind(r.Strengths, kind) > toBeat && Hireable(r, r.Price, budget)) wanted.push_back(id);
+    }
+    const uint8_t here = GameState.CurrentCountry;
+    uint8_t best = 0;
+    int32_t bestDistance = 0;
+    for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
+        if (c == here || !std::any_of(wanted.begin(), wanted.end(), [c](uint16_t id) { return IsOfferedIn(id, c); }))
+            continue;
+        const int32_t d = CountryDistance(here, c);
+        if (best == 0 || d < bestDistance) {
+            best = c;
+            bestDistance = d;
         }
     }
     return best;

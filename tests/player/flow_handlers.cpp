@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game_files/save_game.h"
+#include "game_files/score_table.h"
 #include "model/game_state.h"
 #include "platform/message_box.h"
 #include "screens/boss_strip_layout.h"
@@ -160,10 +161,29 @@ public:
             return true;
         }
         if (form.Name == "F_SKOR") {
+            if (form.Tag == 1) CheckScoreInserted();
             player.Move().Click("F_SKOR", "btClose");
             return true;
         }
         return false;
+    }
+
+private:
+    // The score table shown after a win holds the won game's score under the player's names, unless
+    // ten better results fill it.
+    static void CheckScoreInserted() {
+        if (GameState.Score <= 0) return;
+        int found = 0, better = 0;
+        for (size_t i = 1; i <= ScoreEntryCount; ++i) {
+            const TScoreEntry& e = ScoreTable[i];
+            if (e.Score == GameState.Score && e.PlayerName.str() == GameState.PlayerName.str() &&
+                e.AgencyName.str() == GameState.AgencyName.str())
+                ++found;
+            else if (e.Score >= GameState.Score)
+                ++better;
+        }
+        if (found == 0 && better < int(ScoreEntryCount))
+            throw ScriptFailure("the score table after the win lacks its score " + std::to_string(GameState.Score));
     }
 };
 

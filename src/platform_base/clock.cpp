@@ -61,7 +61,10 @@ uint32_t VirtualClock::TimeOfDayMs() {
 
 uint64_t VirtualClock::MonotonicMs() { return now_; }
 
-void VirtualClock::Sleep(uint32_t ms) { now_ += ms; }
+void VirtualClock::Sleep(uint32_t ms) {
+    now_ += ms;
+    slept_ += ms;
+}
 
 int32_t LcgRandom::Next(int32_t n) {
     state_ = state_ * 134775813u + 1u;

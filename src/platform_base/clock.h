@@ -35,7 +35,8 @@ private:
 
 // A clock for tests: one millisecond counter feeds all three readings. Each reading of the tick
 // count advances it (by ReadStep, 1 ms unless set), so loops that redraw until the tick moves end;
-// Sleep advances it at once.
+// Sleep advances it at once, and SleptMs counts what every Sleep let pass (the program's pauses,
+// its waits for timers and a script's waits).
 class VirtualClock final : public Clock {
 public:
     explicit VirtualClock(uint64_t startMs = 0, uint32_t timeOfDayAtStartMs = 0);
@@ -46,10 +47,12 @@ public:
 
     void Advance(uint64_t ms) { now_ += ms; }
     uint64_t Now() const { return now_; }
+    uint64_t SleptMs() const { return slept_; }
     uint32_t ReadStep = 1;
 
 private:
     uint64_t now_;
+    uint64_t slept_ = 0;
     uint32_t timeOfDayAtStart_;
 };
 

@@ -5,8 +5,8 @@
 
 using namespace platform;
 
-// An animation of short pauses presents at most once a frame and each pause lasts what it asks; the
-// last picture is shown by the loop afterwards.
+// An animation of short pauses presents at most once a frame and each pause lasts what it asks (the
+// virtual clock counts it as waited); the last picture is shown by the loop afterwards.
 TEST(PauseFrames, ShortPausesPresentAtMostOnceAFrame) {
     HeadlessApp h;
     TForm main("Main");
@@ -15,12 +15,14 @@ TEST(PauseFrames, ShortPausesPresentAtMostOnceAFrame) {
     h.app->ProcessPendingMessages();
     const int before = h.headless->Presents();
     const uint64_t start = h.headless->Clock().Now();
+    const uint64_t slept = h.headless->Clock().SleptMs();
     for (int step = 0; step < 20; ++step) {
         main.Canvas.Brush.Color = TColor{uint8_t(step * 10), 0, 0};
         main.Canvas.FillRect(main.ClientRect());
         h.app->PresentAndWait(5);
     }
     EXPECT_EQ(h.headless->Clock().Now() - start, 100u);
+    EXPECT_EQ(h.headless->Clock().SleptMs() - slept, 100u) << "the pauses' waits are counted";
     const int presents = h.headless->Presents() - before;
     EXPECT_GE(presents, 6);
     EXPECT_LE(presents, 8);

@@ -13,9 +13,9 @@
 namespace autoplay {
 
 // The two sides of an encounter as a war of attrition: each side's strength (its units, at most
-// nine, and its headquarters) times the damage its attacks do on average in a turn against the
-// other's average unit, the agency's units rated at 10 a point, the computer's at 10 plus a tenth
-// of the experience their country gives them.
+// nine, and its headquarters) times the damage its three lane heads (its strongest units) do on
+// average in a turn to the other's, the agency's units rated at 10 a point, the computer's at 10
+// plus a tenth of the experience their country gives them.
 struct BattleOdds {
     int Ours = 0;
     int Theirs = 0;

@@ -68,14 +68,15 @@ int Sum(const std::vector<int>& values) {
     return sum;
 }
 
-// The strength-weighted rating of a side's units; a side without units is rated by its
+// The mean rating of the units that lead a side's three lanes: its strongest, which both sides
+// keep at the front (the computer in its reposition turn); a side without units is rated by its
 // headquarters.
 int MeanRating(const Force& f) {
-    const int points = Sum(f.Strengths);
-    if (points == 0) return 11 * f.Headquarters;
-    int weighted = 0;
-    for (const int s : f.Strengths) weighted += s * s;
-    return f.RatingPerPoint * weighted / points;
+    if (f.Strengths.empty()) return 11 * f.Headquarters;
+    const size_t heads = std::min<size_t>(f.Strengths.size(), 3);
+    int points = 0;
+    for (size_t i = 0; i < heads; ++i) points += f.Strengths[i];
+    return f.RatingPerPoint * points / int(heads);
 }
 
 // Who outlasts whom: each side's strength (its units and its headquarters) times the damage its

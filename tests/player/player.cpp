@@ -48,6 +48,13 @@ const char* RegionLabel(uint8_t region) {
     return region >= 1 && region <= 6 ? labels[region] : "";
 }
 
+// The form on top of the modal stack must be this one.
+void ExpectShown(const std::string& name) {
+    const auto& modal = platform::App().ModalStack();
+    if (modal.empty() || modal.back()->Name != name)
+        throw ScriptFailure(name + " is not on top; on the screen: " + platform::App().DescribeScreen());
+}
+
 int64_t ClockMinutes() { return (int64_t(GameState.Day) * 24 + GameState.Hour) * 60 + GameState.Minute; }
 
 // The world map: once the first journey has moved the clock, the game is saved through the map's
@@ -59,6 +66,14 @@ public:
         if (form.Name != "f_mapa") return false;
         if (player.Tally().Saves == 0 && ClockMinutes() > 24 * 60) {
             QueueSaveAndExit(player);
+        } else if (player.Tally().Loads > 0 && !player.Flow().LookedAround) {
+            // Once in the loaded game, the statistics and the briefing, each closed back to the map.
+            player.Flow().LookedAround = true;
+            player.Move().Click("f_mapa", "sbtStats").Do([] { ExpectShown("F_pobeda"); });
+            player.Move().Click("F_pobeda", "btClose").Click("f_mapa", "sbtMission").Do([] {
+                ExpectShown("F_misija");
+            });
+            player.Move().ClickAt("F_misija", 400, 300).Do([] { ExpectShown("f_mapa"); });
         } else {
             strategy_->OnMap(player);
         }

@@ -91,6 +91,7 @@ public:
         bool Finished = false;       // the menu came back after the end: PlayMission returns
         std::string LoadName;        // the saved game the menu loads next; empty when none waits
         std::vector<uint8_t> Saved;  // the game as it was saved, to compare after the load
+        bool LookedAround = false;   // the map's statistics and briefing were opened and closed
     };
     Progress& Flow() { return flow_; }
     // Forgets the clock and the result watched so far: a loaded game sets them anew.

@@ -20,7 +20,14 @@ bool LongRun() {
     return value && std::string(value) == "1";
 }
 
+// KVRN_PLAYER_SEED=n plays every mission with its seed moved by n, for a look at other games.
+uint32_t SeedOffset() {
+    const char* value = std::getenv("KVRN_PLAYER_SEED");
+    return value ? uint32_t(std::strtoul(value, nullptr, 10)) : 0;
+}
+
 void PlayAndReport(int mission, uint32_t seed) {
+    seed += SeedOffset();
     SCOPED_TRACE("mission " + std::to_string(mission) + ", seed " + std::to_string(seed));
     HeadlessGame game;
     ASSERT_TRUE(game.Start());

@@ -1,16 +1,15 @@
-// Find and Destroy: the target is the leader of mission group GoalAmount. The agency repairs and
-// hires units that fight in the group's combat kind while it is weaker than the group and can pay,
-// then flies to
-// the country where the group stands: a group in the arrival country meets the agency there, and
-// the battle handler fights it. When the group stands where the agency already is, the agency
-// hops to the nearest country and comes back, since only an arrival (or the group's own move into
-// the country) brings the two together.
+// Find and Destroy: the target is the leader of mission group GoalAmount. While the agency is weaker
+// than the group it repairs and hires units that fight in the group's combat kind, and flies to a
+// market that has better ones while the time allows; then it flies to the country where the group
+// stands: a group in the arrival country meets the agency there, and the battle handler fights it.
+// When the group stands where the agency already is, the agency hops to the nearest country and
+// comes back, since only an arrival (or the group's own move into the country) brings the two
+// together.
 #include <memory>
 #include <optional>
 
 #include "battle_player.h"
 #include "hunt_outfit.h"
-#include "mission_flow/journey.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "player.h"
@@ -29,21 +28,6 @@ constexpr int RiskOdds = 60;
 constexpr int MaxShoppingTrips = 2;
 constexpr int ShoppingDays = 3;
 
-// The country nearest to `from`, other than itself.
-uint8_t NearestCountry(uint8_t from) {
-    uint8_t best = 0;
-    int32_t bestDistance = 0;
-    for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
-        if (c == from) continue;
-        const int32_t d = CountryDistance(from, c);
-        if (best == 0 || d < bestDistance) {
-            best = c;
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
 bool IsCountry(uint8_t location) { return location >= 1 && location <= GameState.CountryCount; }
 
 class HuntStrategy final : public MapStrategy {
@@ -59,7 +43,7 @@ public:
         lastCountry_ = here;
         if (target.Leader == 0 || !IsCountry(target.Location)) {
             // Nothing to chase: the days pass on the way to the nearest country.
-            player.QueueTravelTo(NearestCountry(here));
+            player.QueueTravelTo(NearestCountry(here, [](uint8_t) { return true; }));
             return;
         }
         const BattleOdds odds = OddsAgainstGroup(group, target.Location);
@@ -70,7 +54,8 @@ public:
         // Stronger the agency will not grow here: it meets the target at worse odds, and at any odds
         // on the mission's last day.
         SetTargetOdds(GameState.Day >= GameState.TimeLimit ? 0 : odds.AtLeast(ReadyPercent) ? EvenOdds : RiskOdds);
-        player.QueueTravelTo(target.Location == here ? NearestCountry(here) : target.Location);
+        player.QueueTravelTo(target.Location == here ? NearestCountry(here, [](uint8_t) { return true; })
+                                                     : target.Location);
     }
 
 private:

@@ -76,9 +76,9 @@ int StrengthToBeat(uint8_t kind) {
 }
 
 // Whether the agency may hire the unit for the kind at a market, carry it and pay the price.
-bool Hireable(const TUnitRecord& r, int64_t price, int64_t budget) {
+bool Hireable(const TUnitRecord& r, int64_t budget) {
     if (r.Id == 0 || (r.Class != 2 && r.Class != 3 && r.Class != 5)) return false;
-    return !IsCargoPlane(r.Class, r.SubType) && price <= budget && FitsInCargo(r.Id, r.Weight);
+    return !IsCargoPlane(r.Class, r.SubType) && r.Price <= budget && FitsInCargo(r.Id, r.Weight);
 }
 
 }  // namespace
@@ -126,11 +126,25 @@ std::optional<uint16_t> PickHire(uint8_t kind) {
     int bestStrength = StrengthToBeat(kind);
     for (uint16_t row = 1; row <= ListCount(CountryMarket); ++row) {
         const TUnitRecord& r = CountryMarket[row];
-        if (r.Quantity == 0 || !ButtonsForMarketRow(r).Hire || !Hireable(r, r.Price, budget)) continue;
+        if (r.Quantity == 0 || !ButtonsForMarketRow(r).Hire || !Hireable(r, budget)) continue;
         const int strength = StrengthInKind(CatalogueUnit(r.Id).Strengths, kind);
         if (strength > bestStrength) {
             best = r.Id;
             bestStrength = strength;
+        }
+    }
+    return best;
+}
+
+uint8_t NearestCountry(uint8_t from, const std::function<bool(uint8_t)>& accept) {
+    uint8_t best = 0;
+    int32_t bestDistance = 0;
+    for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
+        if (c == from || !accept(c)) continue;
+        const int32_t d = CountryDistance(from, c);
+        if (best == 0 || d < bestDistance) {
+            best = c;
+            bestDistance = d;
         }
     }
     return best;
@@ -142,21 +156,11 @@ uint8_t NearestMarketFor(uint8_t kind) {
     std::vector<uint16_t> wanted;
     for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id) {
         const TUnitRecord& r = UnitCatalogue[id];
-        if (StrengthInKind(r.Strengths, kind) > toBeat && Hireable(r, r.Price, budget)) wanted.push_back(id);
+        if (StrengthInKind(r.Strengths, kind) > toBeat && Hireable(r, budget)) wanted.push_back(id);
     }
-    const uint8_t here = GameState.CurrentCountry;
-    uint8_t best = 0;
-    int32_t bestDistance = 0;
-    for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
-        if (c == here || !std::any_of(wanted.begin(), wanted.end(), [c](uint16_t id) { return IsOfferedIn(id, c); }))
-            continue;
-        const int32_t d = CountryDistance(here, c);
-        if (best == 0 || d < bestDistance) {
-            best = c;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return NearestCountry(GameState.CurrentCountry, [&](uint8_t c) {
+        return std::any_of(wanted.begin(), wanted.end(), [c](uint16_t id) { return IsOfferedIn(id, c); });
+    });
 }
 
 void QueueHire(Player& player, uint16_t unitId, std::function<void()> notFound) {

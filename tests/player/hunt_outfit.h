@@ -26,6 +26,9 @@ std::optional<uint16_t> PickHire(uint8_t kind);
 // "Buy" and the screen closed; `notFound` is called when the category does not list the unit.
 void QueueHire(Player& player, uint16_t unitId, std::function<void()> notFound);
 
+// The country nearest to `from`, other than itself, that `accept` takes; 0 when it takes none.
+uint8_t NearestCountry(uint8_t from, const std::function<bool(uint8_t)>& accept);
+
 // The country nearest to the agency, other than where it stands, whose market would offer a unit
 // PickHire would take there (at its catalogue price); 0 when no country would.
 uint8_t NearestMarketFor(uint8_t kind);

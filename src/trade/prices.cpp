@@ -68,7 +68,11 @@ int32_t MarkupPercent(int8_t code) {
     return MarkupPercents[code + 3];
 }
 
-int32_t CorrectedPrice(uint16_t unitId, int32_t basePrice, uint8_t country, uint8_t unitClass, uint8_t subType) {
+namespace {
+
+// The price in Country; StandingThere: the agency is in Country, so its own goods get the producer's discount.
+int32_t PriceIn(uint16_t unitId, int32_t basePrice, uint8_t country, uint8_t unitClass, uint8_t subType,
+                bool standingThere) {
     if (unitId > UnitCatalogueCapacity || country > CountryCapacity) return 0;
     const TUnitRecord& unit = UnitCatalogue[unitId];
     if (unit.Unique == 0 && !LevelAllowedInCountry(unitId, country)) return 0;
@@ -79,10 +83,22 @@ int32_t CorrectedPrice(uint16_t unitId, int32_t basePrice, uint8_t country, uint
         (state < PriceMarkupTable.size() && goods != 0) ? MarkupPercent(PriceMarkupTable[state][goods]) : 0;
 
     int64_t b = basePrice;
-    if (unit.Home == GameState.CurrentCountry && unit.Home == country) {
+    if (standingThere && unit.Home == country) {
         b = Nearest(double(b) * (unitClass == DocumentClass ? DocumentProducerFactor : ProducerFactor));
     }
     const int64_t m = Nearest(double(b) * 0.01 * percent);
     const int64_t marked = b + m;
     return ClampMoney(marked + Nearest(double(marked) * Countries[country].Trend * 0.01));
+}
+
+}  // namespace
+
+int32_t CorrectedPrice(uint16_t unitId, int32_t basePrice, uint8_t country, uint8_t unitClass, uint8_t subType) {
+    return PriceIn(unitId, basePrice, country, unitClass, subType, country == GameState.CurrentCountry);
+}
+
+int32_t PriceOnArrival(uint16_t unitId, uint8_t country) {
+    if (unitId > UnitCatalogueCapacity) return 0;
+    const TUnitRecord& unit = UnitCatalogue[unitId];
+    return PriceIn(unitId, unit.Price, country, unit.Class, unit.SubType, true);
 }

@@ -22,3 +22,6 @@ int32_t MarkupPercent(int8_t code);
 // level; otherwise the catalogue price with the producer discount (only in the current country),
 // the state markup and the daily trend. Callers pass the unit's catalogue price, class and sub-type.
 int32_t CorrectedPrice(uint16_t unitId, int32_t basePrice, uint8_t country, uint8_t unitClass, uint8_t subType);
+// The catalogue unit's price in Country's market once the agency has arrived there: the price
+// CorrectedPrice gives while the agency stands in Country, its producer's discount included.
+int32_t PriceOnArrival(uint16_t unitId, uint8_t country);

@@ -31,7 +31,6 @@ constexpr double MinimumMarginShare = 0.04;
 constexpr int32_t JourneyOverheadMinutes = 90;
 // An encounter on the way or on arrival is weighed as this much lost time: its battle, its risk.
 constexpr int32_t EncounterMinutes = 600;
-constexpr uint8_t DocumentClass = 7;
 // Goods of mass destruction in the cargo draw the anti-drug checks on arrival: never carried.
 constexpr uint8_t MassDestructionClass = 6;
 // Customs on arrival ask a tenth of the cargo's price as tax, and a station attacked at the end of
@@ -49,12 +48,6 @@ struct Candidate {
     int32_t Price = 0, Weight = 0, Margin = 0;
     int Pieces = 0;
 };
-
-// The producer's discount a country's own goods get in its market once the agency stands there.
-int32_t ArrivalBasePrice(const TUnitRecord& unit, uint8_t country) {
-    if (unit.Home != country || country == GameState.CurrentCountry) return unit.Price;
-    return int32_t(Nearest(double(unit.Price) * (unit.Class == DocumentClass ? 0.8 : 0.9)));
-}
 
 int32_t FlightMinutes(uint8_t from, uint8_t to, uint16_t speed) {
     const int32_t miles = CountryDistance(from, to);
@@ -319,8 +312,7 @@ uint8_t ScoutDestination() {
 int32_t ExpectedOffer(const TUnitRecord& lot, uint8_t country, bool inScreen) {
     if (lot.Id == 0 || lot.Id > UnitCatalogueCapacity || country == 0 || country > GameState.CountryCount) return 0;
     if (inScreen && country == GameState.CurrentCountry) return lot.OfferedPrice;
-    const TUnitRecord& unit = UnitCatalogue[lot.Id];
-    return CorrectedPrice(unit.Id, ArrivalBasePrice(unit, country), country, unit.Class, unit.SubType);
+    return PriceOnArrival(lot.Id, country);
 }
 
 TradePlan PlanTrade(PlanPlace place, uint8_t destination, bool sellEveryGain) {

@@ -93,6 +93,9 @@ TEST_F(MarketTest, OffersByAvailabilityTypeLevelHomeAndMarketCountries) {
         unit.Home = c.home;
         unit.MarketCountries = {0, 7, c.marketCountry ? here : uint8_t(8), 0, 0, 0};
         EXPECT_EQ(IsOfferedInCountry(ScratchUnitId), c.want) << c.what;
+        GameState.CurrentCountry = elsewhere;
+        EXPECT_EQ(IsOfferedIn(ScratchUnitId, here), c.want) << c.what << ", asked while the agency is elsewhere";
+        GameState.CurrentCountry = here;
     }
 }
 

@@ -76,15 +76,16 @@ TEST_F(CorrectedPriceTest, AppliesTheStateMarkupAndTheTrend) {
 }
 
 TEST_F(CorrectedPriceTest, GivesTheProducerDiscountOnlyInTheMarketTheAgencyStandsIn) {
+    // Arrival: the price the market of the priced country asks once the agency has arrived there.
     const struct {
         uint8_t unitClass, home, current, priced;
-        int32_t want;
+        int32_t want, arrival;
     } cases[] = {
-        {1, Norway, Norway, Norway, 900},   // goods: a tenth off at home
-        {7, Norway, Norway, Norway, 800},   // documents: a fifth
-        {1, Norway, Sweden, Norway, 1000},  // the price list of another country's station
-        {7, Norway, Norway, Sweden, 1000},  // priced abroad while standing at home
-        {1, Sweden, Norway, Norway, 1000},
+        {1, Norway, Norway, Norway, 900, 900},    // goods: a tenth off at home
+        {7, Norway, Norway, Norway, 800, 800},    // documents: a fifth
+        {1, Norway, Sweden, Norway, 1000, 900},   // the price list of another country's station
+        {7, Norway, Norway, Sweden, 1000, 1000},  // priced abroad while standing at home
+        {1, Sweden, Norway, Norway, 1000, 1000},
     };
     for (const uint8_t country : {Norway, Sweden}) {
         Countries[country].PoliticalState = StateNormal;
@@ -96,6 +97,8 @@ TEST_F(CorrectedPriceTest, GivesTheProducerDiscountOnlyInTheMarketTheAgencyStand
         GameState.CurrentCountry = c.current;
         EXPECT_EQ(CorrectedPrice(ScratchUnitId, 1000, c.priced, c.unitClass, 1), c.want)
             << "class " << int(c.unitClass) << " home " << int(c.home) << " at " << int(c.current);
+        EXPECT_EQ(PriceOnArrival(ScratchUnitId, c.priced), c.arrival)
+            << "on arrival: class " << int(c.unitClass) << " home " << int(c.home) << " at " << int(c.current);
     }
 }
 

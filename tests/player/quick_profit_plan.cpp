@@ -30,7 +30,7 @@ constexpr double MinimumMarginShare = 0.04;
 // Every journey costs this much beyond its flight in the weighing: the day's events, the screens.
 constexpr int32_t JourneyOverheadMinutes = 90;
 // An encounter on the way or on arrival is weighed as this much lost time: its battle, its risk.
-constexpr int32_t EncounterMinutes = 600;
+constexpr int32_t EncounterMinutes = 1200;
 // Goods of mass destruction in the cargo draw the anti-drug checks on arrival: never carried.
 constexpr uint8_t MassDestructionClass = 6;
 // Customs on arrival ask a tenth of the cargo's price as tax, and a station attacked at the end of
@@ -40,7 +40,7 @@ constexpr double CustomsShare = 0.1;
 constexpr int64_t SpareCash = 20'000;
 constexpr int64_t StationTaxDays = 4, StationTaxPerHour = 700, LastHour = 23;
 // A cargo plane is hired when the plan with its room brings this much more profit per hour.
-constexpr double PlaneWorthFactor = 1.25;
+constexpr double PlaneWorthFactor = 1.1;
 
 // One kind of goods the market here offers, weighed for one destination.
 struct Candidate {

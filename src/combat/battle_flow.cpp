@@ -186,6 +186,12 @@ void StrikeHQ(BattleView& view, FieldPos pos) {
 bool CaptureUnit(uint8_t side, FieldPos pos) {
     TBattleField& f = FieldAt(pos);
     if (side == PlayerSide) {
+        // A unique unit the agency owns already (an enemy force may field it twice, or field the
+        // agency's own) is not taken a second time: it would be owned twice.
+        const TUnitRecord& unit = UnitCatalogue[f.UnitId <= UnitCatalogueCapacity ? f.UnitId : 0];
+        if (unit.Unique != 0 &&
+            (unit.Availability == AvailabilityOwned || unit.Availability == AvailabilityOwnedReserved))
+            return false;
         const uint8_t keeper = CombatSetup.StationBattle ? CombatSetup.BattleCountry : 0;
         // With every agency slot taken the capture fails and nothing changes.
         const uint8_t slot = AddAgencyUnit(f.UnitId, 0, keeper);

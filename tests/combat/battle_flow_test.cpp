@@ -142,6 +142,20 @@ TEST_F(BattleFlow, CaptureWithEveryAgencySlotTakenFailsAndWritesNothing) {
     for (int s = 0; s <= AgencyUnitTableSize; ++s) EXPECT_EQ(AgencyUnits[size_t(s)].UnitId, before[size_t(s)].UnitId);
 }
 
+TEST_F(BattleFlow, AUniqueUnitTheAgencyOwnsIsNotCapturedASecondTime) {
+    // The enemy force fields the same lawyer twice: the first capture takes her, the second fails
+    // and leaves her to the computer, so the agency owns her once.
+    PutComputer({2, 0, 1}, fx::Lawyer, 3);
+    PutComputer({2, 0, 2}, fx::Lawyer, 3);
+    EXPECT_TRUE(CaptureUnit(PlayerSide, {2, 0, 1}));
+    EXPECT_EQ(UnitCatalogue[fx::Lawyer].Availability, AvailabilityOwnedReserved);
+    EXPECT_FALSE(CaptureUnit(PlayerSide, {2, 0, 2}));
+    EXPECT_EQ(FieldAt({2, 0, 2}).Owner, ComputerSide);
+    int owned = 0;
+    for (int s = 0; s <= AgencyUnitTableSize; ++s) owned += AgencyUnits[size_t(s)].UnitId == fx::Lawyer;
+    EXPECT_EQ(owned, 1);
+}
+
 TEST_F(BattleFlow, ComputerCaptureTakesTheUnitFromTheAgency) {
     // The captured unit is numbered 240 + its level, within the 240..255 of a computer unit.
     const struct {

@@ -28,7 +28,7 @@ TEST(QuickProfit, TheEasiestMissionIsPlayedToItsResultByTrading) {
     ASSERT_TRUE(game.Start());
     const int mission = EasiestQuickProfitMission();
     ASSERT_NE(mission, 0);
-    autoplay::Player player(game, 11);
+    autoplay::Player player(game, 5);
     const autoplay::MissionTally t = player.PlayMission(mission);
     const TMission& m = Missions[size_t(mission)];
     std::printf("[quick profit] mission %d %s: %s in %d days, cash %lld, goal %lld, battles %d, moves %d%s%s\n",

@@ -99,7 +99,6 @@ private:
             .AnswerMessageBox("Are you sure you want to quit the game?", "Yes");
     }
 
-private:
     const std::unique_ptr<MapStrategy>& strategy_;
 };
 

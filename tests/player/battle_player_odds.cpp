@@ -190,8 +190,10 @@ int FightThreshold() {
 
 bool WorthFighting() {
     const BattleOdds odds = OddsOfCurrentEncounter();
-    const bool fight = odds.AtLeast(FightThreshold());
     const TCombatSetup& cs = CombatSetup;
+    // With no unit to deploy only the headquarters stands on the field, and it strikes no one:
+    // away from a station that risks the boss for nothing.
+    const bool fight = (odds.OurUnits > 0 || cs.StationBattle) && odds.AtLeast(FightThreshold());
     Trace("day %d %02d:%02d encounter %d kind %d in %d: %d (%d units, hq %d) against %d (%d units, hq %d): %s",
           GameState.Day, GameState.Hour, GameState.Minute, cs.AttackCode, cs.CombatKind, cs.BattleCountry, odds.Ours,
           odds.OurUnits, cs.Sides[1].HQStrength, odds.Theirs, odds.TheirUnits, cs.Sides[2].HQStrength,

@@ -191,9 +191,12 @@ int FightThreshold() {
 bool WorthFighting() {
     const BattleOdds odds = OddsOfCurrentEncounter();
     const TCombatSetup& cs = CombatSetup;
-    // With no unit to deploy only the headquarters stands on the field, and it strikes no one:
-    // away from a station that risks the boss for nothing.
-    const bool fight = (odds.OurUnits > 0 || cs.StationBattle) && odds.AtLeast(FightThreshold());
+    // Away from a station the boss's headquarters is the stake: a lane the agency leaves empty lets an
+    // enemy unit walk up to it, so every lane the enemy can fill must be manned. With no unit to
+    // deploy only the headquarters stands on the field, and it strikes no one.
+    const int threshold = FightThreshold();
+    const bool lanesManned = odds.OurUnits >= std::min(odds.TheirUnits, 3) && odds.OurUnits > 0;
+    const bool fight = (cs.StationBattle || threshold != SafeOdds || lanesManned) && odds.AtLeast(threshold);
     Trace("day %d %02d:%02d encounter %d kind %d in %d: %d (%d units, hq %d) against %d (%d units, hq %d): %s",
           GameState.Day, GameState.Hour, GameState.Minute, cs.AttackCode, cs.CombatKind, cs.BattleCountry, odds.Ours,
           odds.OurUnits, cs.Sides[1].HQStrength, odds.Theirs, odds.TheirUnits, cs.Sides[2].HQStrength,

@@ -46,7 +46,10 @@ void TF_BUY::PlaceDeveloperControls() {
         top += 23;
     }
     LBspyBAZE.Place(this, 536, top + 2, 62, 301 - top - 2);
-    ListBox1.Place(this, 407, 305, 191, 66);
+    // Right of SELL down to the cargo grid: a small font fits a lot's line across and all five
+    // listed lots one under another.
+    ListBox1.Font.Size = 7;
+    ListBox1.Place(this, 407, 305, 191, 375 - 305 - 1);
 }
 
 void TF_BUY::ShowDeveloperControls() {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/agency.h"
 #include "model/game_state.h"
 #include "model/units.h"
 #include "platform/application.h"
+#include "platform/fonts.h"
 #include "screens/developer_lists.h"
 #include "screens/developer_viewer.h"
 #include "screens/escort.h"
@@ -136,6 +138,26 @@ TEST_F(TradeDeveloperTest, TheSpyListIsClearedWhenASelectionDisablesBuy) {
         })
         .Click("F_BUY", "btCLOSE");
     RunGame();
+}
+
+// The tools stand in free room: over no control of the player and left of the panels drawn from
+// x 600; the lot list shows its five lines one under another, a lot's line whole across.
+TEST_F(TradeDeveloperTest, TheToolsCoverNothingAndTheLotListShowsItsLinesWhole) {
+    std::vector<const TControl*> tools;
+    for (const char* name : DeveloperControls) tools.push_back(F_BUY->FindControl(name));
+    for (const TControl* tool : tools) {
+        ASSERT_NE(tool, nullptr);
+        EXPECT_LE(tool->BoundsRect().Right, 600) << tool->Name;
+        for (const TControl* other : F_BUY->Children()) {
+            if (other == tool) continue;
+            EXPECT_TRUE(platform::Intersect(tool->BoundsRect(), other->BoundsRect()).Empty())
+                << tool->Name << " over " << other->Name;
+        }
+    }
+    const platform::TListBox& list = F_BUY->ListBox1;
+    EXPECT_GE(list.Height - 4, 5 * list.ItemHeightPx()) << "the five lots without scrolling";
+    const std::string line = "RBR.5 B-Professional IDX MRO265 KOL15";
+    EXPECT_LE(platform::TextWidth(list.Font, line) + 4, list.Width - 4) << line;
 }
 
 }  // namespace

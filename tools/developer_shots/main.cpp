@@ -15,10 +15,13 @@
 #include "screens/developer_lists.h"
 #include "screens/developer_news.h"
 #include "screens/developer_viewer.h"
+#include "screens/escort.h"
 #include "screens/main_menu.h"
 #include "screens/navigator.h"
+#include "screens/trade.h"
 #include "screens/world_statistics.h"
 #include "trade/market.h"
+#include "trade/unit_lists.h"
 
 namespace {
 
@@ -55,11 +58,26 @@ uint16_t FirstOfType(uint8_t unitClass, uint8_t subType) {
 void SetUpGame() {
     GameState.Day = 12;
     GameState.CurrentCountry = 5;
+    // A boss, as every game has, for the agency panel's portrait.
+    AddAgencyUnit(3, BossSlotMode, 0);
+    GameState.PlayerName = "Alex Marlow";
+    GameState.AgencyName = "Blue Eagle Inc.";
     for (int i = 0; i < 5; ++i) AddAgencyUnit(FirstOfType(2, 6), 0, 0);
     AddAgencyUnit(FirstOfType(3, 5), 0, 0);
     AddAgencyUnit(FirstOfType(4, 3), 0, 0);
     BuildCountryMarket();
     FillMarketView(1);
+    // A cargo plane and five light lots of the market (troops, documents) in its cargo, for the trade
+    // screen's list of lots.
+    AddAgencyUnit(FirstOfType(3, 2), 0, 0);
+    GameState.Cash = 2'500'000;
+    for (uint16_t row = 1; row <= ListCount(CountryMarket) && ListCount(CargoLoad) < 5; ++row) {
+        const uint8_t unitClass = CountryMarket[row].Class;
+        if (unitClass != 5 && unitClass != 7) continue;
+        TUnitRecord lot = CountryMarket[row];
+        lot.Quantity = uint8_t(ListCount(CargoLoad) + 1);
+        AppendListRow(CargoLoad, lot);
+    }
     MissionGroups[1].Leader = 28;
     MissionGroups[1].Location = 1;
     MissionGroups[2].Leader = 29;
@@ -94,6 +112,16 @@ void Play() {
     ThenDo([] { Shot("developer-unit-types"); });
     CloseTop();
     Open(F_NEWS, ShowDeveloperNews, "developer-news");
+    CloseTop();
+    // The trade screen as the map opens it, its cargo lots listed by Button1, then its escort screen.
+    Open(F_BUY, ShowTradeScreen, "developer-trade");
+    Click(F_BUY, F_BUY->Button1);
+    ThenDo([] { Shot("developer-trade-buttons"); });
+    Click(F_BUY, F_BUY->btPRATNJA);
+    WaitFor(F_pratnja);
+    ThenDo([] { Shot("developer-trade-escort"); });
+    CloseTop();
+    WaitFor(F_BUY);
     CloseTop();
     Steps.push_back([] { return Top() == nullptr; });
     ThenDo([] { App().Terminate(); });

@@ -19,10 +19,10 @@
 #include "platform/backend_headless.h"
 #include "platform/sound.h"
 #include "platform_base/paths.h"
-#include "screens/battle.h"
+#include "screens/battle/battle.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
-#include "screens/startup.h"
+#include "screens/start/startup.h"
 
 namespace {
 

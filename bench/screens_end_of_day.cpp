@@ -15,7 +15,7 @@
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
 #include "screens/navigator.h"
-#include "screens/startup.h"
+#include "screens/start/startup.h"
 
 namespace {
 

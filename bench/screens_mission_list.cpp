@@ -10,9 +10,9 @@
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
-#include "screens/mission_choice.h"
 #include "screens/navigator.h"
-#include "screens/startup.h"
+#include "screens/start/mission_choice.h"
+#include "screens/start/startup.h"
 
 namespace {
 

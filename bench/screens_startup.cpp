@@ -19,8 +19,8 @@
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
-#include "screens/main_menu.h"
-#include "screens/startup.h"
+#include "screens/start/main_menu.h"
+#include "screens/start/startup.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
-#include "screens/startup.h"
-#include "screens/station.h"
+#include "screens/start/startup.h"
+#include "screens/stations/station.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
-#include "screens/startup.h"
-#include "screens/trade.h"
+#include "screens/start/startup.h"
+#include "screens/trade/trade.h"
 #include "trade/market.h"
 #include "trade/unit_lists.h"
 

@@ -17,13 +17,13 @@
 #include "platform/application.h"
 #include "platform/backend_headless.h"
 #include "platform_base/paths.h"
-#include "screens/flight.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
-#include "screens/map_drawing.h"
+#include "screens/map/flight.h"
+#include "screens/map/map_drawing.h"
+#include "screens/map/world_map.h"
 #include "screens/navigator.h"
-#include "screens/startup.h"
-#include "screens/world_map.h"
+#include "screens/start/startup.h"
 #include "ui/panel_drawing.h"
 
 namespace {

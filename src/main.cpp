@@ -9,7 +9,7 @@
 #include "platform/backend_sdl.h"
 #include "platform_base/paths.h"
 #include "screens/forms.h"
-#include "screens/startup.h"
+#include "screens/start/startup.h"
 #include "ui/display_mode.h"
 
 int main(int argc, char** argv) {

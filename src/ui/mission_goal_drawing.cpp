@@ -1,5 +1,7 @@
 #include "ui/mission_goal_drawing.h"
 
+#include <string>
+
 #include "mission_flow/mission_setup.h"
 #include "model/countries.h"
 #include "model/game_state.h"
@@ -40,5 +42,19 @@ void DrawMissionGoal(uint8_t type, uint16_t target, uint16_t amount, uint16_t da
         // The enemy's red, mirrored card of the target.
         RenderUnitCard(target, 0, 0, 1, 0);
         canvas.Draw(pictureX, pictureY + 40, CardBitmap);
+    }
+}
+
+std::string BriefingTimeText(uint8_t missionType, uint16_t timeLimit) {
+    switch (missionType) {
+        case MissionQuickProfit:
+            return "As soon as possible.";
+        case MissionFindAndDestroy:
+        case MissionRobBank:
+        case MissionFindAndRescue:
+        case MissionMakeProfit:
+            return std::to_string(timeLimit) + " days.";
+        default:
+            return {};
     }
 }

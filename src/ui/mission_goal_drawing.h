@@ -10,6 +10,10 @@
 // The area line under the target's caption: "Whole World" for 0, else the region of a code 201..206.
 std::string GoalAreaText(uint8_t area);
 
+// The time line of the briefing and the result screen: "As soon as possible." for a Quick Profit
+// mission, "<days> days." for types 2, 4, 5 and 6, nothing for the others.
+std::string BriefingTimeText(uint8_t missionType, uint16_t timeLimit);
+
 // Draws the goal sentence (cut to 35 characters) shadowed at (x, y) and the goal's picture at
 // (pictureX, pictureY); area is the target group's AreaCode for a Find and Destroy mission.
 void DrawMissionGoal(uint8_t type, uint16_t target, uint16_t amount, uint16_t days, platform::TCanvas& canvas, int x,

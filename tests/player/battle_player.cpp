@@ -16,9 +16,9 @@
 #include "model/game_state.h"
 #include "platform/message_box.h"
 #include "player.h"
-#include "screens/battle.h"
+#include "screens/battle/battle.h"
+#include "screens/battle/encounter.h"
 #include "screens/coded_message.h"
-#include "screens/encounter.h"
 #include "screens/forms.h"
 
 namespace autoplay {

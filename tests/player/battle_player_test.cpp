@@ -28,8 +28,8 @@
 #include "model/game_state.h"
 #include "model/stations.h"
 #include "player.h"
-#include "screens/battle.h"
-#include "screens/encounter.h"
+#include "screens/battle/battle.h"
+#include "screens/battle/encounter.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
 

@@ -7,10 +7,10 @@
 #include "game_files/score_table.h"
 #include "model/game_state.h"
 #include "platform/message_box.h"
-#include "screens/boss_strip_layout.h"
 #include "screens/coded_message.h"
 #include "screens/forms.h"
-#include "screens/result.h"
+#include "screens/map/result.h"
+#include "screens/start/boss_strip_layout.h"
 
 namespace autoplay {
 

@@ -14,7 +14,7 @@
 #include "model/missions.h"
 #include "player.h"
 #include "screens/forms.h"
-#include "screens/world_map.h"
+#include "screens/map/world_map.h"
 
 namespace autoplay {
 namespace {

@@ -16,9 +16,9 @@
 #include "model/missions.h"
 #include "platform/message_box.h"
 #include "screens/forms.h"
-#include "screens/map_pick.h"
-#include "screens/travel.h"
-#include "screens/world_map.h"
+#include "screens/map/map_pick.h"
+#include "screens/map/travel.h"
+#include "screens/map/world_map.h"
 
 namespace autoplay {
 

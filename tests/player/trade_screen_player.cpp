@@ -13,7 +13,7 @@
 #include "player.h"
 #include "quick_profit.h"
 #include "screens/forms.h"
-#include "screens/trade.h"
+#include "screens/trade/trade.h"
 #include "trade/cargo_trading.h"
 #include "trade/market.h"
 #include "trade/unit_lists.h"

@@ -18,9 +18,9 @@
 #include "player.h"
 #include "quick_profit.h"
 #include "screens/forms.h"
+#include "screens/map/world_map.h"
 #include "screens/navigator.h"
-#include "screens/trade.h"
-#include "screens/world_map.h"
+#include "screens/trade/trade.h"
 #include "trade/market.h"
 #include "trade/unit_lists.h"
 

@@ -1,4 +1,4 @@
-#include "screens/banknote_layout.h"
+#include "screens/trade/banknote_layout.h"
 
 #include <gtest/gtest.h>
 

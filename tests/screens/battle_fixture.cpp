@@ -4,7 +4,7 @@
 
 #include "model/agency.h"
 #include "platform/message_box.h"
-#include "screens/battle.h"
+#include "screens/battle/battle.h"
 #include "screens/coded_message.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"

@@ -1,6 +1,6 @@
 // The battle screen's places at their edges: which field a drop or the pointer is over, which tray
 // slot a press picks, when the tray scrolls, and where the frames and the running cards go.
-#include "screens/battle_geometry.h"
+#include "screens/battle/battle_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "combat/battle_view.h"
 #include "platform/surface.h"
-#include "screens/battle_geometry.h"
+#include "screens/battle/battle_geometry.h"
 
 // A tray card's centre (visible slot 1..4).
 inline platform::TPoint TrayCentre(int k) {

@@ -19,11 +19,11 @@
 #include "model/missions.h"
 #include "model/stations.h"
 #include "model/table_snapshot.h"
-#include "screens/battle.h"
-#include "screens/battle_geometry.h"
-#include "screens/encounter.h"
+#include "screens/battle/battle.h"
+#include "screens/battle/battle_geometry.h"
+#include "screens/battle/encounter.h"
 #include "screens/forms.h"
-#include "screens/quick_help.h"
+#include "screens/start/quick_help.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The boss character screen: the strip of portraits, the names file that never stops "Confirm", and the
 // report of a missing portrait.
-#include "screens/boss_character.h"
+#include "screens/start/boss_character.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@
 #include "names_on_disk.h"
 #include "platform/message_box.h"
 #include "platform_base/paths.h"
-#include "screens/boss_strip_layout.h"
 #include "screens/forms.h"
-#include "screens/mission_briefing.h"
 #include "screens/navigator.h"
+#include "screens/start/boss_strip_layout.h"
+#include "screens/start/mission_briefing.h"
 
 namespace {
 

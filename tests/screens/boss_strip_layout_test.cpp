@@ -1,4 +1,4 @@
-#include "screens/boss_strip_layout.h"
+#include "screens/start/boss_strip_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/briefing_text.h"
+#include "screens/start/briefing_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/missions.h"
+#include "ui/mission_goal_drawing.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The daily report: the income paid once a showing, the station table that never runs over the bar,
 // and the lines of the world news and of the group moves the stations saw.
-#include "screens/daily_report.h"
+#include "screens/map/daily_report.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "model/station_price.h"
 #include "model/stations.h"
 #include "model/units.h"
-#include "screens/daily_report_layout.h"
 #include "screens/forms.h"
+#include "screens/map/daily_report_layout.h"
 #include "screens/navigator.h"
 
 namespace {

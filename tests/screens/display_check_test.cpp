@@ -1,4 +1,4 @@
-#include "screens/display_check.h"
+#include "screens/start/display_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The encounter dialog's lines and buttons for every code and variant, on the world the game builds:
 // what the player reads before each battle, with its blanks and spellings.
-#include "screens/encounter_text.h"
+#include "screens/battle/encounter_text.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
-#include "screens/startup.h"
+#include "screens/start/startup.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/main_menu.h"
+#include "screens/start/main_menu.h"
 
 #include <gtest/gtest.h>
 

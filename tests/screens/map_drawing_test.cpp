@@ -1,5 +1,5 @@
 // The map's drawing against the plain border fills of the canvas, and the fill check on the drawn map.
-#include "screens/map_drawing.h"
+#include "screens/map/map_drawing.h"
 
 #include <gtest/gtest.h>
 

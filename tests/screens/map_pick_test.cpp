@@ -1,4 +1,4 @@
-#include "screens/map_pick.h"
+#include "screens/map/map_pick.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "model/units.h"
 #include "platform/bitmap.h"
 #include "platform_base/paths.h"
-#include "screens/main_menu.h"
-#include "screens/quick_help.h"
+#include "screens/start/main_menu.h"
+#include "screens/start/quick_help.h"
 
 using namespace platform;
 

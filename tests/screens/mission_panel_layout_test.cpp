@@ -1,4 +1,4 @@
-#include "screens/mission_panel_layout.h"
+#include "screens/start/mission_panel_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -12,13 +12,13 @@
 #include "model/units.h"
 #include "names_on_disk.h"
 #include "platform/backend.h"
-#include "screens/boss_character.h"
-#include "screens/boss_strip_layout.h"
 #include "screens/forms.h"
-#include "screens/mission_briefing.h"
-#include "screens/mission_choice.h"
-#include "screens/mission_panel_layout.h"
 #include "screens/navigator.h"
+#include "screens/start/boss_character.h"
+#include "screens/start/boss_strip_layout.h"
+#include "screens/start/mission_briefing.h"
+#include "screens/start/mission_choice.h"
+#include "screens/start/mission_panel_layout.h"
 
 using platform::TForm;
 

@@ -1,6 +1,6 @@
 // The result screen: its title and score line, the score it stores at every paint, where closing it
 // leads, and every way a mission ends reaching it exactly once.
-#include "screens/result.h"
+#include "screens/map/result.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "screens/forms.h"
+#include "screens/map/result_layout.h"
 #include "screens/navigator.h"
-#include "screens/result_layout.h"
 
 namespace {
 

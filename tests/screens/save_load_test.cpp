@@ -19,12 +19,12 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform_base/paths.h"
-#include "screens/daily_report.h"
-#include "screens/encounter.h"
-#include "screens/flight.h"
+#include "screens/battle/encounter.h"
 #include "screens/forms.h"
+#include "screens/map/daily_report.h"
+#include "screens/map/flight.h"
+#include "screens/map/travel.h"
 #include "screens/navigator.h"
-#include "screens/travel.h"
 
 using namespace platform;
 

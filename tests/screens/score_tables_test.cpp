@@ -1,5 +1,5 @@
 // The score screen after a won mission and from the menu, and the submission's mail.
-#include "screens/score_tables.h"
+#include "screens/files/score_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "platform/message_box.h"
+#include "screens/files/score_submission.h"
 #include "screens/forms.h"
-#include "screens/main_menu.h"
 #include "screens/navigator.h"
-#include "screens/score_submission.h"
+#include "screens/start/main_menu.h"
 
 using namespace platform;
 

@@ -16,13 +16,13 @@
 #include "model/unit_classes.h"
 #include "model/units.h"
 #include "platform/application.h"
-#include "screens/escort.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
-#include "screens/station.h"
-#include "screens/station_layout.h"
-#include "screens/station_purchase.h"
-#include "screens/stations_overview.h"
+#include "screens/stations/escort.h"
+#include "screens/stations/station.h"
+#include "screens/stations/station_layout.h"
+#include "screens/stations/station_purchase.h"
+#include "screens/stations/stations_overview.h"
 #include "trade/escort_rules.h"
 
 namespace {

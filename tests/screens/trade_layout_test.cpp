@@ -1,4 +1,4 @@
-#include "screens/trade_layout.h"
+#include "screens/trade/trade_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "model/missions.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
-#include "screens/trade.h"
+#include "screens/trade/trade.h"
 #include "trade/unit_lists.h"
 
 void TradeScreenTest::SetUp() {

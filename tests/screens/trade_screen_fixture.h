@@ -9,7 +9,7 @@
 #include "game_fixture.h"
 #include "model/units.h"
 #include "platform/grid.h"
-#include "screens/trade_layout.h"
+#include "screens/trade/trade_layout.h"
 
 // The cells of a grid row as shown.
 TradeGridRow GridRow(const platform::TDataGrid& grid, int row);

@@ -1,5 +1,5 @@
 // The travel dialog's texts, the flight's pictures and path, and journeys on the running game's map.
-#include "screens/travel.h"
+#include "screens/map/travel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,13 @@
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "model/stations.h"
-#include "screens/daily_report.h"
-#include "screens/encounter.h"
-#include "screens/flight.h"
+#include "screens/battle/encounter.h"
 #include "screens/forms.h"
+#include "screens/map/daily_report.h"
+#include "screens/map/flight.h"
+#include "screens/map/result.h"
+#include "screens/map/world_map.h"
 #include "screens/navigator.h"
-#include "screens/result.h"
-#include "screens/world_map.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The world map screen on a running game: its views, colourings, region links, the leave notice and
 // the way back to the menu.
-#include "screens/world_map.h"
+#include "screens/map/world_map.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "model/game_state.h"
 #include "model/map_layout.h"
 #include "screens/forms.h"
-#include "screens/main_menu.h"
 #include "screens/navigator.h"
-#include "screens/quick_help.h"
+#include "screens/start/main_menu.h"
+#include "screens/start/quick_help.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/world_statistics_layout.h"
+#include "screens/developer/world_statistics_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -29,12 +29,12 @@
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform_base/paths.h"
-#include "screens/battle.h"
-#include "screens/battle_geometry.h"
-#include "screens/encounter.h"
+#include "screens/battle/battle.h"
+#include "screens/battle/battle_geometry.h"
+#include "screens/battle/encounter.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
-#include "screens/startup.h"
+#include "screens/start/startup.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "platform/application.h"
 #include "platform/backend_sdl.h"
 #include "platform_base/paths.h"
-#include "screens/daily_report_layout.h"
 #include "screens/forms.h"
+#include "screens/map/daily_report_layout.h"
 #include "screens/navigator.h"
-#include "screens/startup.h"
+#include "screens/start/startup.h"
 #include "ui/display_mode.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/timer.h"
 #include "platform_base/paths.h"
 #include "screens/forms.h"
-#include "screens/startup.h"
+#include "screens/start/startup.h"
 
 namespace shot_steps {
 

@@ -23,13 +23,13 @@
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform_base/paths.h"
-#include "screens/escort.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
-#include "screens/startup.h"
-#include "screens/station.h"
-#include "screens/station_purchase.h"
-#include "screens/stations_overview.h"
+#include "screens/start/startup.h"
+#include "screens/stations/escort.h"
+#include "screens/stations/station.h"
+#include "screens/stations/station_purchase.h"
+#include "screens/stations/stations_overview.h"
 
 namespace {
 

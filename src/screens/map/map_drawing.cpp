@@ -1,0 +1,249 @@
+#include "screens/map/map_drawing.h"
+
+#include <bit>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/countries.h"
+#include "model/game_state.h"
+#include "model/map_layout.h"
+#include "model/politics.h"
+#include "platform_base/paths.h"
+#include "screens/map/map_pick.h"
+#include "ui/country_panels.h"
+#include "ui/panel_drawing.h"
+#include "ui/shared_pictures.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr uint8_t DetailMode = 2;
+constexpr uint8_t AttitudeLegend = 10;
+constexpr TColor Navy = TColor::FromBGR(0x800000);
+
+bool ByAttitude() { return GameState.MapColouring > 100; }
+uint8_t BaseMode() { return ByAttitude() ? uint8_t(GameState.MapColouring - 100) : GameState.MapColouring; }
+
+int ShownCountryCount() { return std::min<int>(GameState.CountryCount, CountryCapacity); }
+
+// A country's brush: its political state's colour, or its attitude band's; nothing for an attitude
+// outside -100..100.
+bool CountryColour(const TCountry& c, TColor& colour) {
+    if (!ByAttitude()) {
+        colour = StoredColour(Settings.StateColours[c.PoliticalState <= 5 ? c.PoliticalState : 0]);
+        return true;
+    }
+    if (c.Attitude < -100 || c.Attitude > 100) return false;
+    colour = StoredColour(Settings.BandColours[size_t(AttitudeBand(c.Attitude))]);
+    return true;
+}
+
+void CrossHair(TCanvas& canvas, int x, int y, int inner, int outer) {
+    canvas.Pen.Color = clYellow;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = psSolid;
+    canvas.Brush.Style = bsClear;
+    canvas.MoveTo(x, y - outer);
+    canvas.LineTo(x, y - inner);
+    canvas.MoveTo(x, y + inner);
+    canvas.LineTo(x, y + outer);
+    canvas.MoveTo(x - outer, y);
+    canvas.LineTo(x - inner, y);
+    canvas.MoveTo(x + inner, y);
+    canvas.LineTo(x + outer, y);
+    canvas.Ellipse(x - outer, y - outer, x + outer, y + outer);
+    canvas.Brush.Style = bsSolid;
+}
+
+void DrawWorldOverlays(TCanvas& canvas) {
+    if (GameState.CurrentCountry > 0 && GameState.CurrentCountry <= CountryCapacity) {
+        const TMapPoint p = Countries[GameState.CurrentCountry].WorldPoint;
+        CrossHair(canvas, p.X, p.Y, 10, 20);
+    }
+    for (int k = 1; k <= ShownCountryCount(); ++k) {
+        const TCountry& c = Countries[k];
+        if (c.StationType >= 1 && c.StationType <= 5)
+            SmallStationImages.Draw(canvas, c.WorldPoint.X - 5, c.WorldPoint.Y - 5, c.StationType - 1);
+    }
+}
+
+// Text twice: black, then yellow one pixel up and left.
+void ShadowPair(TCanvas& canvas, int x, int y, const std::string& text) {
+    canvas.Brush.Style = bsClear;
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(x, y, text);
+    canvas.Font.Color = clYellow;
+    canvas.TextOut(x - 1, y - 1, text);
+}
+
+void DrawBandText(TCanvas& canvas, const TCountry& c, int px, int py) {
+    const std::string band(CountryStatusName(uint8_t(c.Attitude), 1));
+    const std::string shown = " " + band + " ";
+    const int x = px - canvas.TextWidth(band) / 2;
+    const int b = AttitudeBand(c.Attitude);
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clBlack;
+    canvas.Font.Color = clBlack;
+    canvas.TextOut(x - 2, py + 14, shown);
+    canvas.Brush.Color = StoredColour(Settings.BandColours[size_t(b)]);
+    canvas.Font.Color = StoredColour(Settings.BandTextColours[size_t(b)]);
+    canvas.TextOut(x - 3, py + 13, shown);
+}
+
+void DrawRegionCountry(TCanvas& canvas, uint8_t k) {
+    const TCountry& c = Countries[k];
+    const TMapPoint p = c.LabelPoint.X > 0 ? c.LabelPoint : c.RegionPoint;
+    const int px = p.X, py = p.Y;
+    const bool detail = BaseMode() == DetailMode;
+    SetPanelFont(canvas, "ARIAL", 8, fsBold, clBlack);
+    const std::string name(c.Name.view());
+    ShadowPair(canvas, px + 2 - canvas.TextWidth(name) / 2, py - 5, name);
+    if (!detail) {
+        FilledRectangle(canvas, Rect(px - 9, py + 15, px + 13, py + 30), clBlack);
+        FilledRectangle(canvas, Rect(px - 11, py + 13, px + 11, py + 28), clYellow);
+        if (c.Flag >= 1) FlagImages.Draw(canvas, px - 10, py + 14, c.Flag - 1);
+    }
+    const int x0 = px + 1 - 4 * c.Level;
+    DrawLevelBar(canvas, x0 + 1, py + 8, 6, clYellow, c.Level, 2, 4);
+    DrawLevelBar(canvas, x0, py + 7, 6, Navy, c.Level, 2, 4);
+    if (detail) {
+        SetPanelFont(canvas, "ARIAL", 7, fsBold, clBlack);
+        const std::string state = DetailStateText(k);
+        ShadowPair(canvas, px - canvas.TextWidth(state) / 2, py + 25, state);
+        DrawBandText(canvas, c, px, py);
+        canvas.Brush.Style = bsSolid;
+    }
+    if (c.StationType >= 1 && c.StationType <= 5) StationImages.Draw(canvas, px - 7, py - 18, c.StationType - 1);
+    if (k == GameState.CurrentCountry) CrossHair(canvas, px, py, 30, 40);
+}
+
+// Everything the legend and the overlays of the view are drawn from.
+std::vector<int64_t> OverlayInputs(uint8_t legend) {
+    std::vector<int64_t> in = {GameState.MapView, GameState.MapColouring, legend, GameState.CurrentCountry,
+                               int64_t(std::bit_cast<uint64_t>(Settings.FontScale))};
+    for (const TColour c : Settings.StateColours) in.push_back(int64_t(c));
+    for (size_t b = 0; b < 4; ++b)
+        in.insert(in.end(), {int64_t(Settings.BandColours[b]), int64_t(Settings.BandTextColours[b])});
+    const std::hash<std::string_view> hash;
+    for (int k = 1; k <= ShownCountryCount(); ++k) {
+        const TCountry& c = Countries[k];
+        in.insert(in.end(), {c.Region, c.Flag, c.Level, c.StationType, c.PoliticalState, c.Partner, c.Attitude,
+                             c.WorldPoint.X, c.WorldPoint.Y, c.RegionPoint.X, c.RegionPoint.Y, c.LabelPoint.X,
+                             c.LabelPoint.Y, int64_t(hash(c.Name.view()))});
+    }
+    return in;
+}
+
+}  // namespace
+
+MapPictures::MapPictures() : Map(MapPictureWidth, MapPictureHeight), Overlay(MapPictureWidth, MapPictureHeight) {}
+
+void LoadMapPicture(MapPictures& pictures, uint8_t view) {
+    pictures.Map.LoadFromFile(AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP");
+    pictures.Fills.Reset(pictures.Map.Width(), pictures.Map.Height());
+}
+
+std::vector<MapFill> PlanMapFills(TColor& brush) {
+    std::vector<MapFill> fills;
+    const uint8_t view = GameState.MapView;
+    for (int k = 1; k <= ShownCountryCount(); ++k) {
+        if (!ShownInView(uint8_t(k), view)) continue;
+        const TCountry& c = Countries[k];
+        CountryColour(c, brush);
+        const TMapPoint a = view == WorldView ? c.WorldPoint : c.RegionPoint;
+        fills.push_back({int16_t(a.X), int16_t(a.Y), brush});
+        for (const TExtraFillPoint& e : ExtraFillPoints())
+            if (e.View == view && e.Country == k) fills.push_back({e.X, e.Y, brush});
+    }
+    return fills;
+}
+
+void DrawMapPictures(MapPictures& pictures) {
+    const uint8_t view = GameState.MapView;
+    TCanvas& map = pictures.Map.Canvas;
+    TColor brush = map.Brush.Color;
+    const std::vector<MapFill> fills = PlanMapFills(brush);
+    map.Brush.Color = brush;
+    map.Brush.Style = bsSolid;
+    const uint8_t legend = ByAttitude() ? AttitudeLegend : BaseMode();
+    // The same fills over the same areas paint what the picture already holds.
+    const bool unchanged = pictures.LastGeneration == pictures.Fills.Generation() && pictures.LastFills == fills &&
+                           pictures.LastLegend == legend;
+    // With the overlays' inputs the same as well, both pictures already hold what this drawing would draw.
+    std::vector<int64_t> inputs = OverlayInputs(legend);
+    if (unchanged && inputs == pictures.LastInputs) return;
+    if (!unchanged)
+        for (const MapFill& f : fills) pictures.Fills.Fill(pictures.Map.Pixels(), f.X, f.Y, f.Colour);
+    pictures.LastFills = fills;
+    pictures.LastLegend = legend;
+    pictures.LastGeneration = pictures.Fills.Generation();
+    pictures.LastInputs = std::move(inputs);
+
+    // An area whose borders the legend or the links change is searched again, and its fill painted again.
+    pictures.Fills.BeginDrawingOver(pictures.Map.Pixels(), MapDecorationAreas(view));
+    DrawStatusLegend(legend, map);
+    if (view != WorldView) DrawRegionLinks(view, map);
+    pictures.Fills.EndDrawingOver(pictures.Map.Pixels());
+
+    TCanvas& over = pictures.Overlay.Canvas;
+    over.Draw(0, 0, pictures.Map);
+    if (view == WorldView) {
+        DrawWorldOverlays(over);
+        return;
+    }
+    for (int k = 1; k <= ShownCountryCount(); ++k)
+        if (Countries[k].Region == view) DrawRegionCountry(over, uint8_t(k));
+}
+
+void DrawLevelBar(TCanvas& canvas, int x, int y, int width, TColor colour, int count, int gap, int height) {
+    for (int i = 0; i < count; ++i) {
+        const int left = x + i * (width + gap);
+        FilledRectangle(canvas, Rect(left, y, left + width, y + height), colour);
+    }
+}
+
+void DrawRegionLinks(uint8_t region, TCanvas& canvas) {
+    if (region < 1 || region > 6) return;
+    for (int n = 1; n <= RegionLinkSlots; ++n) {
+        const TRegionLink& link = RegionLinks[region][n];
+        if (link.X == 0) continue;
+        ArrowImages.Draw(canvas, link.X - 10, link.Y - 10, link.Icon - 1);
+        SetPanelFont(canvas, "ARIAL", 8, 0, clBlack);
+        const std::string name(RegionName(link.Target));
+        const int x = link.Icon == 3 ? link.X + 10 - canvas.TextWidth(name) : link.X - 10;
+        PlainText(canvas, x, link.Y + 10, name);
+    }
+}
+
+std::vector<TRect> MapDecorationAreas(uint8_t view) {
+    std::vector<TRect> areas;
+    const TLegendPlace legend = LegendPlace(view);
+    areas.push_back(Rect(legend.X - 4, legend.Y - 4, legend.X + 140, legend.Y + 104));
+    if (view < 1 || view > 6) return areas;
+    for (int n = 1; n <= RegionLinkSlots; ++n) {
+        const TRegionLink& link = RegionLinks[view][n];
+        if (link.X != 0) areas.push_back(Rect(link.X - 100, link.Y - 12, link.X + 100, link.Y + 34));
+    }
+    return areas;
+}
+
+std::string DetailStateText(uint8_t country) {
+    const TCountry& c = Countries[country];
+    const std::string partner(Countries[c.Partner <= CountryCapacity ? c.Partner : 0].Name.view());
+    switch (c.PoliticalState) {
+        case 1:
+            return "Disorder";
+        case 2:
+            return "Sanctions";
+        case 3:
+            return "Cold War vs " + partner;
+        case 4:
+            return "Civil War";
+        case 5:
+            return "War vs " + partner;
+        default:
+            return {};
+    }
+}

@@ -1,0 +1,52 @@
+// The map's pictures: the picture of the view with the countries filled in their colours, the legend and
+// the region links, and a copy of it with the overlays (cross-hair, stations, names, flags, level bars and
+// status texts) that the world map shows.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "screens/map/map_fills.h"
+
+// One fill of DrawMapPictures: a point and its colour.
+struct MapFill {
+    int16_t X = 0, Y = 0;
+    platform::TColor Colour;
+    friend bool operator==(const MapFill&, const MapFill&) = default;
+};
+
+struct MapPictures {
+    MapPictures();
+
+    platform::TBitmap Map;      // the view's picture with the colouring filled into it
+    platform::TBitmap Overlay;  // Map with everything else drawn on it: what the form shows
+    MapFillCache Fills;
+    // The fills, legend and overlay inputs of the last drawing, over the areas as they then stood.
+    std::vector<MapFill> LastFills;
+    uint8_t LastLegend = 0;
+    uint64_t LastGeneration = 0;
+    std::vector<int64_t> LastInputs;
+};
+
+constexpr int MapPictureWidth = 600;
+constexpr int MapPictureHeight = 552;
+
+// "\QLR\SCR\K" + view + ".BMP" into Map: K10 the world, K1..K6 the region maps.
+void LoadMapPicture(MapPictures& pictures, uint8_t view);
+// The fills of the view and colouring of GameState (MapView, MapColouring) in the order they are painted,
+// each country's anchor first and then its extra points. The brush colour starts as given and an attitude
+// outside -100..100 keeps the colour before it; the colour left is returned in brush.
+std::vector<MapFill> PlanMapFills(platform::TColor& brush);
+// Fills, legend and links on Map, then Overlay from Map with the overlays of the view.
+void DrawMapPictures(MapPictures& pictures);
+
+// Count boxes of width x height in the colour, gap apart, from (x, y).
+void DrawLevelBar(platform::TCanvas& canvas, int x, int y, int width, platform::TColor colour, int count, int gap,
+                  int height);
+// The region's link arrows with the name of the region each leads to.
+void DrawRegionLinks(uint8_t region, platform::TCanvas& canvas);
+// The rectangles of the Map picture that the legend and the links of the view draw over.
+std::vector<platform::TRect> MapDecorationAreas(uint8_t view);
+// The state text of the detail view: "Disorder", "War vs " + partner ...; empty for a normal state.
+std::string DetailStateText(uint8_t country);

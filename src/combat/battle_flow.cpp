@@ -180,7 +180,12 @@ void StrikeHQ(BattleView& view, FieldPos pos) {
     view.DrawFieldUnit(pos);
     if (cs.Sides[1].HQStrength == 0) cs.BattleResult = ResultAgencyLost;
     if (cs.Sides[2].HQStrength == 0) cs.BattleResult = ResultEnemyLost;
-    if (cs.EnemyStrikesFirst && player) cs.BattleResult = ResultEnemyRetreated;
+    // A unit of the agency that reaches a first striker's headquarters makes it retreat, even when the
+    // strike brought that headquarters to 0; a mission group whose headquarters falls is beaten,
+    // though: a retreat leaves the group standing, and an aggressive target could never be destroyed.
+    const bool groupFell = cs.Sides[2].HQStrength == 0 && cs.GroupIndex >= 1 && cs.GroupIndex <= MissionGroupCount &&
+                           (IsGroupAtStationCode(cs.AttackCode) || IsGroupMeetingCode(cs.AttackCode));
+    if (cs.EnemyStrikesFirst && player && !groupFell) cs.BattleResult = ResultEnemyRetreated;
 }
 
 bool CaptureUnit(uint8_t side, FieldPos pos) {

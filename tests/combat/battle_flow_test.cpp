@@ -203,6 +203,57 @@ TEST_F(BattleFlow, BreakthroughAgainstAFirstStrikerIsARetreat) {
     EXPECT_EQ(CombatSetup.BattleResult, ResultEnemyRetreated);
 }
 
+// The agency's strike on a first striker's headquarters: the first striker retreats and stands,
+// unless it is a mission group whose headquarters the strike brought to 0; that group is beaten,
+// cleared and the mission's goal checked (an aggressive target could otherwise never fall).
+TEST_F(BattleFlow, HeadquartersStrikeOnAFirstStriker) {
+    struct Case {
+        const char* name;
+        uint16_t code;
+        uint8_t group;
+        uint8_t strikesFirst;
+        uint8_t headquarters;
+        uint8_t result;
+        int8_t mission;
+    };
+    const Case cases[] = {
+        {"criminals struck to 0 retreat", 43, 0, 1, 1, ResultEnemyRetreated, 0},
+        {"a first striking group struck to 0 is beaten", 304, 1, 1, 1, ResultEnemyLost, 1},
+        {"a first striking group left standing retreats", 304, 1, 1, 10, ResultEnemyRetreated, 0},
+        {"a group not named by the set-up retreats", 304, 0, 1, 1, ResultEnemyRetreated, 0},
+        {"a defending group struck to 0 is beaten", 304, 1, 0, 1, ResultEnemyLost, 1},
+        {"a defending group left standing fights on", 304, 1, 0, 10, ResultUndecided, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearFieldGrid();
+        ResetAgencyUnits();
+        CombatSetup.AttackCode = c.code;
+        CombatSetup.GroupIndex = c.group;
+        CombatSetup.EnemyStrikesFirst = c.strikesFirst;
+        CombatSetup.Sides[2].HQStrength = c.headquarters;
+        CombatSetup.Turn = 1;
+        MissionGroups[1] = TMissionGroup{};
+        MissionGroups[1].Kind = 41;
+        MissionGroups[1].Leader = fx::Leader;
+        MissionGroups[1].Location = fx::Alpha;
+        MissionGroups[1].Aggressive = c.strikesFirst;
+        GameState.MissionType = MissionFindAndDestroy;
+        GameState.GoalTarget = fx::Leader;
+        GameState.GoalAmount = 1;
+        GameState.MissionResult = 0;
+        HireAt({2, 2, 3}, fx::Soldier, 14);
+        random.script = {99};  // no extra damage point: 14 against a headquarters of 10 takes 2
+        const TurnEnd end = FightTurn(view);
+        EXPECT_EQ(CombatSetup.BattleResult, c.result);
+        EXPECT_EQ(end, c.result == ResultUndecided ? TurnEnd::Continue : TurnEnd::Decided);
+        EXPECT_EQ(GameState.MissionResult, c.mission);
+        const bool beaten = c.result == ResultEnemyLost;
+        EXPECT_EQ(MissionGroups[1].Leader, beaten ? 0 : fx::Leader);
+        EXPECT_EQ(MissionGroups[1].Location, beaten ? 0 : fx::Alpha);
+    }
+}
+
 TEST_F(BattleFlow, TenTurnsWithoutDecisionAreADrawAndTakeHundredMinutes) {
     CombatSetup.Turn = 1;
     GameState.Hour = 8;

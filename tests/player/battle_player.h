@@ -37,8 +37,7 @@ uint8_t GroupCombatKind(uint8_t group);
 
 // How much more than the enemy the agency must bring to fight the encounter set up in
 // CombatSetup, in hundredths: the target odds (below) for the target of a Find and Destroy
-// mission (one that does not strike first: that one retreats, never falls), none for the target
-// at a station, even odds for a station (a lost station battle costs
+// mission, none for the target at a station, even odds for a station (a lost station battle costs
 // the station only), twice the enemy where a lost battle would end the mission and a decline costs
 // no more than a tax or leaving the country.
 int FightThreshold();

@@ -178,10 +178,8 @@ void SetTargetOdds(int percent) { targetOdds = percent; }
 
 int FightThreshold() {
     const TCombatSetup& cs = CombatSetup;
-    // A group that strikes first retreats at the agency's first strike on its headquarters, and a
-    // retreat leaves it standing: that battle cannot destroy the target, and counts as any other.
-    const bool target = GameState.MissionType == MissionFindAndDestroy && cs.GroupIndex != 0 &&
-                        cs.GroupIndex == GameState.GoalAmount && !cs.EnemyStrikesFirst;
+    const bool target =
+        GameState.MissionType == MissionFindAndDestroy && cs.GroupIndex != 0 && cs.GroupIndex == GameState.GoalAmount;
     // At a station the target costs no more than the station to meet: it is always met there.
     if (target) return cs.StationBattle ? 0 : targetOdds;
     if (cs.StationBattle) return EvenOdds;

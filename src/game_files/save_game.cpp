@@ -338,10 +338,24 @@ ActionResult CheckSaveName(std::string_view name) {
 
 std::string SaveFolder() { return GameFilePath("\\SAVE"); }
 
+namespace {
+
+// The names the game writes in the saves' folder: a name of the player's and ".sav".
+bool IsSavedGameFileName(std::string_view name) { return platform::MatchesPattern(name, "?*.sav"); }
+
+// The names the game writes beside the score tables: SK<n>.OBJ and NAME.OBJ.
+bool IsTableFileName(std::string_view name) {
+    if (platform::MatchesPattern(name, "NAME.OBJ")) return true;
+    if (!platform::MatchesPattern(name, "SK?*.OBJ")) return false;
+    const std::string_view number = name.substr(2, name.size() - 6);
+    return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 void RemoveInterruptedWrites() {
-    // The saved games, and the score tables beside the names file.
-    for (const std::string& folder : {SaveFolder(), GameFilePath("/BIN/BAZ")})
-        platform::RemoveTemporaryLeftovers(folder);
+    platform::RemoveTemporaryLeftovers(SaveFolder(), IsSavedGameFileName);
+    platform::RemoveTemporaryLeftovers(GameFilePath("/BIN/BAZ"), IsTableFileName);
 }
 
 std::vector<uint8_t> EncodeSavedGame() {

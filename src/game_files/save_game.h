@@ -47,7 +47,8 @@ ActionResult CheckSaveName(std::string_view name);
 // The folder the save and load dialogs open in.
 std::string SaveFolder();
 // At start-up: removes the temporary files that saves, score-table and names-file writes killed
-// before their rename left in their folders; those of a game still running are kept.
+// before their rename left in their folders, by the names of those files only (a player's own files
+// stay); those of a game still running are kept.
 void RemoveInterruptedWrites();
 
 // The running game as the bytes of a saved game.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "platform_base/paths.h"
 
@@ -63,22 +64,35 @@ std::vector<uint8_t> ReadUpTo(const std::string& path, int fd, std::size_t limit
     return bytes;
 }
 
-// The process id of a temporary file of `target`'s name, or 0 when the name is not one.
+// The process id of a temporary file of `target`'s name, or 0 when the name is not one. A write names
+// its temporary file `target` + ".tmp" + its process id, and + "." + a count when that name was taken.
 pid_t TemporaryOwner(std::string_view name, std::string_view target) {
     if (name.size() <= target.size() + 4 || name.substr(0, target.size()) != target) return 0;
     if (name.substr(target.size(), 4) != ".tmp") return 0;
-    pid_t pid = 0;
-    for (const char c : name.substr(target.size() + 4)) {
-        if (c < '0' || c > '9' || pid > 100000000) return 0;
-        pid = pid * 10 + (c - '0');
-    }
-    return pid;
+    const std::string_view tail = name.substr(target.size() + 4);
+    const size_t dot = tail.find('.');
+    // A number as the write spells it: decimal digits, no leading zero.
+    auto number = [](std::string_view digits) -> int64_t {
+        if (digits.empty() || digits.size() > 9 || digits[0] == '0') return -1;
+        int64_t value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') return -1;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    const int64_t pid = number(tail.substr(0, dot));
+    if (pid <= 0) return 0;
+    if (dot != std::string_view::npos && number(tail.substr(dot + 1)) <= 0) return 0;
+    return pid_t(pid);
 }
 
-// The process id of a temporary file of any target, or 0 when the name is not one.
-pid_t AnyTemporaryOwner(std::string_view name) {
+// The process id of a temporary file of a target that `isTarget` accepts, or 0 when the name is not one.
+pid_t TemporaryOwnerOf(std::string_view name, const std::function<bool(std::string_view)>& isTarget) {
     const size_t tmp = name.rfind(".tmp");
-    return tmp != std::string_view::npos && tmp > 0 ? TemporaryOwner(name, name.substr(0, tmp)) : 0;
+    if (tmp == std::string_view::npos || tmp == 0) return 0;
+    const std::string_view target = name.substr(0, tmp);
+    return isTarget(target) ? TemporaryOwner(name, target) : 0;
 }
 
 // Whether the process that wrote a temporary file has ended; a running one, ours included, may
@@ -108,6 +122,20 @@ void RemoveLeftovers(const std::string& target) {
     const std::string folder = cut == std::string::npos ? "." : target.substr(0, cut == 0 ? 1 : cut);
     const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
     RemoveEndedWritersFiles(folder, [&name](std::string_view entry) { return TemporaryOwner(entry, name); });
+}
+
+// Creates the temporary file of a write to `target`, a name that did not exist before: never a link
+// followed, never a file already there reused. The name is `target` + ".tmp" + the process id, with a
+// count added while that is taken.
+int CreateTemporaryFile(const std::string& path, const std::string& target, std::string& temporary) {
+    const std::string base = target + ".tmp" + std::to_string(getpid());
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        temporary = attempt == 0 ? base : base + "." + std::to_string(attempt);
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) throw FileError(path, Reason());
+    }
+    throw FileError(path, "no free name for its temporary file beside it");
 }
 
 // Makes the rename inside the folder durable.
@@ -143,10 +171,13 @@ FileHead ReadFileHead(const std::string& path, std::size_t limit) {
     return head;
 }
 
-bool IsTemporaryFileName(std::string_view name) { return AnyTemporaryOwner(name) > 0; }
+bool IsTemporaryFileName(std::string_view name) {
+    return TemporaryOwnerOf(name, [](std::string_view) { return true; }) > 0;
+}
 
-void RemoveTemporaryLeftovers(const std::string& folder) {
-    RemoveEndedWritersFiles(ResolvePath(folder), AnyTemporaryOwner);
+void RemoveTemporaryLeftovers(const std::string& folder, const std::function<bool(std::string_view)>& isTarget) {
+    RemoveEndedWritersFiles(ResolvePath(folder),
+                            [&isTarget](std::string_view name) { return TemporaryOwnerOf(name, isTarget); });
     ForgetFolderListings();
 }
 
@@ -221,9 +252,8 @@ void CreateFolders(const std::string& path) {
 void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes) {
     const std::string target = ResolvePath(path);
     RemoveLeftovers(target);
-    const std::string temporary = target + ".tmp" + std::to_string(getpid());
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) throw FileError(path, Reason());
+    std::string temporary;
+    const int fd = CreateTemporaryFile(path, target, temporary);
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -41,11 +42,13 @@ struct FileHead {
 };
 FileHead ReadFileHead(const std::string& path, std::size_t limit);
 
-// Whether a name is a temporary file of an atomic write (a target's name + ".tmp" + a process id).
+// Whether a name is a temporary file of an atomic write: a target's name + ".tmp" + a process id, and
+// + "." + a count where that name was taken when the write began.
 bool IsTemporaryFileName(std::string_view name);
 // Removes the temporary files of atomic writes in a folder whose writing process has ended, as a
-// write killed before its rename leaves them; a running process's files are kept.
-void RemoveTemporaryLeftovers(const std::string& folder);
+// write killed before its rename leaves them, but only those of targets `isTarget` accepts (the
+// names of files the caller writes); a running process's files are kept.
+void RemoveTemporaryLeftovers(const std::string& folder, const std::function<bool(std::string_view)>& isTarget);
 
 // The names of the regular files in a folder matching a pattern ("*", "*.sav", "SK*.OBJ"; letter case
 // ignored), sorted. A missing folder lists nothing.
@@ -62,7 +65,8 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 // Creates the folder and every missing folder above it.
 void CreateFolders(const std::string& path);
 
-// Writes the bytes to a temporary file beside the target, then renames it over the target and syncs
+// Writes the bytes to a temporary file beside the target, created as a new file (a name already there,
+// a link included, is never opened), then renames it over the target and syncs
 // the folder, so a failed write leaves the old file as it was and a finished one survives a power
 // cut. Temporary files of the same target left by processes that are gone are removed first.
 void WriteFileAtomic(const std::string& path, std::span<const uint8_t> bytes);

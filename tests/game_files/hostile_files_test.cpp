@@ -120,11 +120,24 @@ TEST_F(HostileFiles, AtStartUpTheTemporaryFilesOfEndedWritersAreRemovedFromBothF
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(::getppid());
     // A target that is never written again keeps its leftover until the start-up takes it.
-    const std::vector<std::string> removed = {"SAVE/old game.sav.tmp" + ended, "BIN/BAZ/SK7.OBJ.tmp" + ended,
-                                              "BIN/BAZ/NAME.OBJ.tmp" + ended};
-    const std::vector<std::string> kept = {"SAVE/old game.sav",     "SAVE/saving now.sav.tmp" + running,
-                                           "SAVE/notes.tmp",        "SAVE/.tmp" + ended,
-                                           "SAVE/plan.sav.tmp12ab", "BIN/BAZ/SK7.OBJ"};
+    const std::vector<std::string> removed = {"SAVE/old game.sav.tmp" + ended, "SAVE/Old Game.SAV.tmp" + ended + ".2",
+                                              "BIN/BAZ/SK7.OBJ.tmp" + ended,   "BIN/BAZ/sk101.obj.tmp" + ended,
+                                              "BIN/BAZ/NAME.OBJ.tmp" + ended,  "BIN/BAZ/NAME.OBJ.tmp" + ended + ".1"};
+    // Only the game's own files are written there: a player's files named like a leftover stay.
+    const std::vector<std::string> kept = {"SAVE/old game.sav",
+                                           "SAVE/saving now.sav.tmp" + running,
+                                           "SAVE/notes.tmp",
+                                           "SAVE/.tmp" + ended,
+                                           "SAVE/plan.sav.tmp12ab",
+                                           "SAVE/notes.tmp" + ended,
+                                           "SAVE/notes.txt.tmp" + ended,
+                                           "SAVE/.sav.tmp" + ended,
+                                           "BIN/BAZ/SK7.OBJ",
+                                           "BIN/BAZ/notes.tmp" + ended,
+                                           "BIN/BAZ/SKnotes.OBJ.tmp" + ended,
+                                           "BIN/BAZ/SK.OBJ.tmp" + ended,
+                                           "BIN/BAZ/MYNAME.OBJ.tmp" + ended,
+                                           "BIN/BAZ/old game.sav.tmp" + ended};
     for (const std::string& name : removed) folder.Write(name, {1, 2, 3});
     for (const std::string& name : kept) folder.Write(name, {1, 2, 3});
     fs::create_directory(folder.Path("SAVE/a folder.sav.tmp" + ended));

@@ -1,8 +1,11 @@
 #include "platform_base/files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform_base/paths.h"
 #include "temp_folder.h"
@@ -97,6 +100,55 @@ TEST_F(Files, FailedWriteNamesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(ReadTextFile(AppFolder() + "/BIN/BAZ/SK1.OBJ/inside"), "old");
     EXPECT_TRUE(ListFolder(AppFolder() + "/BIN/BAZ").empty());
     EXPECT_THROW(WriteFileAtomic(AppFolder() + "/NO/SUCH/FOLDER/x.bin", std::string_view("y")), FileError);
+}
+
+// Whatever already stands under the name a write would give its temporary file is neither followed
+// nor reused: a planted link's target, a file of that name and a dangling link keep what they were.
+TEST_F(Files, AWriteNeverOpensANameThatIsAlreadyThere) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(Root()) / "BIN" / "BAZ";
+    const fs::path victim = fs::path(Root()) / "victim.txt";
+    const std::string ours = "SK1.OBJ.tmp" + std::to_string(getpid());
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+    } cases[] = {
+        {"a link to a file", [&](const fs::path& p) { fs::create_symlink(victim, p); }},
+        {"a file", [](const fs::path& p) { std::ofstream(p) << "planted"; }},
+        {"a dangling link", [&](const fs::path& p) { fs::create_symlink(folder / "nowhere", p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        MakeFile("BIN/BAZ/SK1.OBJ", "old");
+        MakeFile("victim.txt", "precious");
+        // Both the first name and the next one are taken.
+        c.plant(folder / ours);
+        c.plant(folder / (ours + ".1"));
+        WriteFileAtomic(AppFolder() + "\\BIN\\BAZ\\SK1.OBJ", std::string_view("new"));
+        EXPECT_EQ(ReadTextFile(AppFolder() + "/BIN/BAZ/SK1.OBJ"), "new");
+        EXPECT_EQ(ReadTextFile(victim.string()), "precious");
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+        for (const std::string& name : {ours, ours + ".1"}) {
+            const fs::file_status planted = fs::symlink_status(folder / name);
+            EXPECT_EQ(planted.type(),
+                      std::string(c.what) == "a file" ? fs::file_type::regular : fs::file_type::symlink);
+            if (planted.type() == fs::file_type::regular) {
+                EXPECT_EQ(ReadTextFile((folder / name).string()), "planted");
+            }
+        }
+        // Nothing else is left beside the target.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+    }
+}
+
+TEST_F(Files, TemporaryNamesAreTheWritesOwn) {
+    const std::pair<const char*, bool> names[] = {
+        {"SK1.OBJ.tmp4242", true},    {"SK1.OBJ.tmp4242.3", true}, {"SK1.OBJ.tmp", false},
+        {"SK1.OBJ.tmp042", false},    {"SK1.OBJ.tmp42.", false},   {"SK1.OBJ.tmp42.0", false},
+        {"SK1.OBJ.tmp42.1.2", false}, {".tmp42", false},           {"SK1.OBJ.tmp12ab", false},
+    };
+    for (const auto& [name, temporary] : names) EXPECT_EQ(IsTemporaryFileName(name), temporary) << name;
 }
 
 TEST_F(Files, ListAndCreateFolders) {

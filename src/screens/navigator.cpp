@@ -58,11 +58,8 @@ public:
         platform::App().DiscardPendingInput();
         platform::App().ProcessPendingMessages();
     }
-    void ShowArrival() override {
-        f_mapa->UpdateStationButton();
-        f_mapa->DrawMap();
-        f_mapa->DrawCurrentCountryPanel();
-    }
+    // The new country in the map, the country card and the agency panel.
+    void ShowArrival() override { f_mapa->Repaint(); }
     void ShowMissionEnd() override { ::ShowMissionEnd(); }
 };
 

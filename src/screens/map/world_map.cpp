@@ -211,6 +211,9 @@ void Tf_mapa::FormActivate() {
         LoadGlyph(sbtPRATNJA, EscortButtonGlyphFile);
         LoadGlyph(sbtBANKA, BankButtonGlyphFile);
     }
+    // The view is back on the world, and the game may have moved on under the screen that closed (the
+    // day's income, a battle's losses): the whole map and its panels are drawn again.
+    Invalidate();
 }
 
 void Tf_mapa::FormPaint() {

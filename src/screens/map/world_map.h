@@ -42,10 +42,6 @@ public:
     void UpdateCountryActions();
     // The player's attack in the current country: its battle, then the leave notice or the mission's end.
     void StartMapAttack(uint16_t attackCode);
-    // The station button's glyph: visit where the agency has a station, else establish.
-    void UpdateStationButton();
-    // The country panel of the information column.
-    void DrawCurrentCountryPanel();
     // The day and clock of the information column, numbers only.
     void RefreshClock();
 
@@ -53,6 +49,10 @@ public:
     MapPictures* Pictures() { return pictures_.get(); }
 
 private:
+    // The station button's glyph: visit where the agency has a station, else establish.
+    void UpdateStationButton();
+    // The country panel of the information column.
+    void DrawCurrentCountryPanel();
     void FormActivate();
     void FormPaint();
     void FormMouseDown(int x, int y);

@@ -26,8 +26,11 @@ void TBitmap::Assign(const TBitmap& other) {
 }
 
 void TBitmap::LoadFromFile(const std::string& path, int jpegScale) {
-    const std::vector<uint8_t> bytes = ReadWholeFile(path);
-    surface_ = DecodePicture(bytes, path, jpegScale);
+    LoadFromBytes(ReadPictureFile(path), path, jpegScale);
+}
+
+void TBitmap::LoadFromBytes(std::span<const uint8_t> bytes, const std::string& name, int jpegScale) {
+    surface_ = DecodePicture(bytes, name, jpegScale);
     // A photograph has no transparent colour: it is drawn whole whatever the bitmap was before.
     if (DetectPictureFormat(bytes) == PictureFormat::Jpeg) Transparent = false;
 }

@@ -1,6 +1,8 @@
 // An off-screen 24-bit picture with its own canvas; loads BMP and JPEG files and may be drawn transparently.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/canvas.h"
@@ -45,6 +47,8 @@ public:
     // A JPEG always draws opaque: loading one clears Transparent. Throws FileError (a std::runtime_error)
     // naming the file when it is missing or unreadable; the bitmap is then unchanged.
     void LoadFromFile(const std::string& path, int jpegScale = 1);
+    // The same from a picture file's bytes in memory; name is what an error message calls them.
+    void LoadFromBytes(std::span<const uint8_t> bytes, const std::string& name, int jpegScale = 1);
     // Writes the bitmap as a 24-bit BMP file (atomically).
     void SaveToFile(const std::string& path) const;
     // Takes a copy of another bitmap's pixels and transparency.

@@ -230,8 +230,24 @@ Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name, i
     }
 }
 
+FileBound PictureFileBound(std::span<const uint8_t> head, const std::string& name) {
+    const PictureSize size = ReadPictureSize(head, name);
+    uint64_t pixelBytes = uint64_t(size.Width) * uint64_t(size.Height) * 8;
+    if (DetectPictureFormat(head) == PictureFormat::Bmp) {
+        const int bits = std::clamp(ReadBmpHeader(head, name).bits, 1, 32);
+        pixelBytes = (uint64_t(size.Width) * uint64_t(bits) + 31) / 32 * 4 * uint64_t(size.Height);
+    }
+    return {PictureHeadBytes + pixelBytes,
+            "a " + std::to_string(size.Width) + " x " + std::to_string(size.Height) + " picture"};
+}
+
+std::vector<uint8_t> ReadPictureFile(const std::string& path) {
+    return ReadBoundedFile(path, PictureHeadBytes,
+                           [&path](std::span<const uint8_t> head) { return PictureFileBound(head, path); });
+}
+
 Surface LoadPicture(const std::string& path, int jpegScale) {
-    return DecodePicture(ReadWholeFile(path), path, jpegScale);
+    return DecodePicture(ReadPictureFile(path), path, jpegScale);
 }
 
 PictureSize ReadPictureSize(std::span<const uint8_t> bytes, const std::string& name) {
@@ -246,7 +262,7 @@ PictureSize ReadPictureSize(std::span<const uint8_t> bytes, const std::string& n
     return size;
 }
 
-PictureSize ReadPictureSize(const std::string& path) { return ReadPictureSize(ReadWholeFile(path), path); }
+PictureSize ReadPictureSize(const std::string& path) { return ReadPictureSize(ReadPictureFile(path), path); }
 
 std::vector<uint8_t> EncodeBmp(const Surface& s) {
     const uint32_t stride = (uint32_t(s.Width()) * 3 + 3) / 4 * 4;

@@ -2,12 +2,14 @@
 // their first bytes ("BM", FF D8) whatever the file is called (".BMP", ".JPG", ".jpg", ".bin").
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/surface.h"
+#include "platform_base/files.h"
 
 namespace platform {
 
@@ -23,6 +25,18 @@ PictureFormat DetectPictureFormat(std::span<const uint8_t> bytes);
 // The most pixels a picture file may hold (width x height at full size), so that a damaged header
 // cannot ask for an unbounded allocation; the game's largest pictures fill the 800 x 600 screen.
 inline constexpr int64_t MaxPicturePixels = int64_t(4096) * 4096;
+
+// Room in a picture file beyond its pixels, for headers, palette, markers and metadata; a picture's
+// header lies within its first this many bytes.
+inline constexpr std::size_t PictureHeadBytes = std::size_t(1) << 20;
+// The most bytes a picture file may hold, as the header at its start (`head`) tells it: the pixel
+// rows of a BMP at its size and depth, or eight bytes a pixel of a JPEG (several times what an
+// encoder writes at its finest quality), each with PictureHeadBytes of room. Throws FileError naming the file when the
+// header cannot be read.
+FileBound PictureFileBound(std::span<const uint8_t> head, const std::string& name);
+// Reads a picture file (resolved like every data path) whole, refused naming the file when its size
+// passes the bound its header sets; that is checked before more than its head is read.
+std::vector<uint8_t> ReadPictureFile(const std::string& path);
 
 // The size stored in the file's header, read without decoding the pixels.
 PictureSize ReadPictureSize(const std::string& path);

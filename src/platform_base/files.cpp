@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -28,6 +29,8 @@ std::string NotAFile(mode_t mode) {
     return "it is not a regular file";
 }
 
+std::atomic<uint64_t> openedForReading{0};
+
 // Opens a regular file for reading. Non-blocking, so that a pipe in its place cannot hold the game
 // up; the descriptor is switched back to blocking reads once it is known to be a file.
 int OpenRegularFile(const std::string& path, struct stat& st) {
@@ -42,15 +45,16 @@ int OpenRegularFile(const std::string& path, struct stat& st) {
         throw FileError(path, why);
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ++openedForReading;
     return fd;
 }
 
-// Reads up to `limit` bytes; fewer only at the end of the file.
-std::vector<uint8_t> ReadUpTo(const std::string& path, int fd, std::size_t limit) {
-    std::vector<uint8_t> bytes;
+// Appends up to `limit` bytes to `bytes`; fewer only at the end of the file. Closes the file when
+// it fails.
+void AppendUpTo(const std::string& path, int fd, std::size_t limit, std::vector<uint8_t>& bytes) {
     uint8_t buffer[65536];
-    while (bytes.size() < limit) {
-        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+    for (std::size_t got = 0; got < limit;) {
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - got));
         if (n < 0) {
             if (errno == EINTR) continue;
             const std::string why = Reason();
@@ -59,9 +63,38 @@ std::vector<uint8_t> ReadUpTo(const std::string& path, int fd, std::size_t limit
         }
         if (n == 0) break;
         bytes.insert(bytes.end(), buffer, buffer + n);
+        got += std::size_t(n);
     }
+}
+
+// Reads up to `limit` bytes; fewer only at the end of the file. Closes the file.
+std::vector<uint8_t> ReadUpTo(const std::string& path, int fd, std::size_t limit) {
+    std::vector<uint8_t> bytes;
+    AppendUpTo(path, fd, limit, bytes);
     close(fd);
     return bytes;
+}
+
+// The refusal of a file longer than its bound.
+FileError TooLong(const std::string& path, uint64_t size, const FileBound& bound) {
+    return FileError(path, "it is " + std::to_string(size) + " bytes long, more than the " +
+                               std::to_string(bound.bytes) + " bytes " + bound.holder + " can hold");
+}
+
+// Reads the rest of an open file after `bytes`, refusing it when its size, as the system gives it or
+// as it is read, passes the bound. Closes the file.
+void ReadRestWithinBound(const std::string& path, int fd, uint64_t size, const FileBound& bound,
+                         std::vector<uint8_t>& bytes) {
+    if (size > bound.bytes || bytes.size() > bound.bytes) {
+        close(fd);
+        throw TooLong(path, std::max<uint64_t>(size, bytes.size()), bound);
+    }
+    bytes.reserve(std::size_t(std::max<uint64_t>(size, bytes.size())));
+    // One byte past the bound tells a file that grew while it was read.
+    const uint64_t rest = bound.bytes - bytes.size() + 1;
+    AppendUpTo(path, fd, std::size_t(std::min<uint64_t>(rest, SIZE_MAX)), bytes);
+    close(fd);
+    if (bytes.size() > bound.bytes) throw TooLong(path, bytes.size(), bound);
 }
 
 // The process id of a temporary file of `target`'s name, or 0 when the name is not one. A write names
@@ -170,6 +203,33 @@ FileHead ReadFileHead(const std::string& path, std::size_t limit) {
     head.size = std::max<uint64_t>(head.size, head.bytes.size());
     return head;
 }
+
+std::vector<uint8_t> ReadBoundedFile(const std::string& path, const FileBound& bound) {
+    struct stat st {};
+    const int fd = OpenRegularFile(path, st);
+    std::vector<uint8_t> bytes;
+    ReadRestWithinBound(path, fd, uint64_t(st.st_size), bound, bytes);
+    return bytes;
+}
+
+std::vector<uint8_t> ReadBoundedFile(const std::string& path, std::size_t headSize,
+                                     const std::function<FileBound(std::span<const uint8_t> head)>& bound) {
+    struct stat st {};
+    const int fd = OpenRegularFile(path, st);
+    std::vector<uint8_t> bytes;
+    AppendUpTo(path, fd, headSize, bytes);
+    FileBound limit;
+    try {
+        limit = bound(bytes);
+    } catch (...) {
+        close(fd);
+        throw;
+    }
+    ReadRestWithinBound(path, fd, uint64_t(st.st_size), limit, bytes);
+    return bytes;
+}
+
+uint64_t FilesOpenedForReading() { return openedForReading; }
 
 bool IsTemporaryFileName(std::string_view name) {
     return TemporaryOwnerOf(name, [](std::string_view) { return true; }) > 0;

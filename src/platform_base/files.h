@@ -33,6 +33,25 @@ private:
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 std::string ReadTextFile(const std::string& path);
 
+// The most bytes a file may hold, and what it is that may hold that much ("a sound", "a 800 x 600
+// picture"), as a refusal tells it.
+struct FileBound {
+    uint64_t bytes = 0;
+    std::string holder;
+};
+// Reads a regular file whole if it is no longer than the bound. Its size is checked before a byte
+// of it is read, so a huge file costs neither time nor memory, and one that grows past the bound
+// while it is read is refused too. The refusal, a FileError, names the file, its size and the bound.
+std::vector<uint8_t> ReadBoundedFile(const std::string& path, const FileBound& bound);
+// The same with a bound that the file's own start sets: `bound` gets the first `headSize` bytes (the
+// whole file when it is shorter) and answers the bound, or throws the reason the start is refused.
+// The rest of the file is read only once its size is known to lie within that bound.
+std::vector<uint8_t> ReadBoundedFile(const std::string& path, std::size_t headSize,
+                                     const std::function<FileBound(std::span<const uint8_t> head)>& bound);
+// How many regular files have been opened for reading since the program started; tests count the
+// reads of an operation with it.
+uint64_t FilesOpenedForReading();
+
 // The start of a regular file: at most `limit` + 1 bytes, so that a file longer than `limit` is told
 // apart without reading it, and the size the system gives for it. A folder, pipe or device where
 // the file should be is an error that says so; a file that does not exist is an error of kind Missing.

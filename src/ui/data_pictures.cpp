@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "model/units.h"
 #include "platform/application.h"
@@ -28,10 +29,11 @@ void ReportMissingPicture(const std::string& text) {
     }
 }
 
-// Decodes at the scale chosen by the width stored in the file's header.
+// Decodes at the scale chosen by the width stored in the file's header; the file is read once.
 void LoadScaledByWidth(platform::TBitmap& picture, const std::string& path, int wideScale, int narrowScale) {
-    const platform::PictureSize size = platform::ReadPictureSize(path);
-    picture.LoadFromFile(path, size.Width > WidePictureLimit ? wideScale : narrowScale);
+    const std::vector<uint8_t> bytes = platform::ReadPictureFile(path);
+    const platform::PictureSize size = platform::ReadPictureSize(bytes, path);
+    picture.LoadFromBytes(bytes, path, size.Width > WidePictureLimit ? wideScale : narrowScale);
 }
 
 bool LoadReporting(const std::string& appPath, const std::function<void(const std::string&)>& load) {

@@ -78,6 +78,83 @@ TEST_F(Files, MissingFileIsReportedByName) {
     }
 }
 
+// A bounded read checks the size before it reads: a file longer than its bound, even a terabyte
+// that would exhaust memory read whole, is refused naming the file, its size and the bound.
+TEST_F(Files, BoundedReadRefusesAFileLongerThanItsBoundBeforeReadingIt) {
+    const FileBound bound{100, "a test file"};
+    const struct Case {
+        uint64_t size;
+        const char* refusal;  // nullptr: the file is read whole
+    } cases[] = {
+        {0, nullptr},
+        {99, nullptr},
+        {100, nullptr},
+        {101, "it is 101 bytes long, more than the 100 bytes a test file can hold"},
+        {uint64_t(1) << 40, "it is 1099511627776 bytes long, more than the 100 bytes a test file can hold"},
+    };
+    const std::string path = AppFolder() + "\\EFF\\sound.wav";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        MakeFile("EFF/sound.wav", "");
+        std::filesystem::resize_file(Root() + "/EFF/sound.wav", c.size);
+        const uint64_t opened = FilesOpenedForReading();
+        try {
+            const std::vector<uint8_t> bytes = ReadBoundedFile(path, bound);
+            EXPECT_EQ(c.refusal, nullptr) << "read " << bytes.size() << " bytes";
+            EXPECT_EQ(bytes.size(), c.size);
+        } catch (const FileError& e) {
+            ASSERT_NE(c.refusal, nullptr) << e.what();
+            EXPECT_EQ(std::string(e.what()), "file \"" + path + "\": " + c.refusal);
+        }
+        EXPECT_EQ(FilesOpenedForReading() - opened, 1u);
+    }
+    // What is not a file is refused as a whole read refuses it.
+    std::filesystem::remove(Root() + "/EFF/sound.wav");
+    std::filesystem::create_directory(Root() + "/EFF/sound.wav");
+    EXPECT_THROW(ReadBoundedFile(path, bound), FileError);
+}
+
+// A bound set by the file's own start sees only that start, and the rest is read only within it.
+TEST_F(Files, ABoundTheFilesHeadSetsIsAskedWithTheHeadAlone) {
+    const std::string path = AppFolder() + "/pic.bin";
+    const struct Case {
+        std::string content;
+        std::size_t head;
+        uint64_t boundBytes;
+        std::string seen;
+        bool refused;
+    } cases[] = {
+        {"abcdefgh", 3, 8, "abc", false},
+        {"abcdefgh", 3, 7, "abc", true},
+        {"abcdefgh", 3, 2, "abc", true},  // a bound below the head itself
+        {"ab", 3, 8, "ab", false},        // a file shorter than the head is given whole
+        {"", 3, 0, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content + " " + std::to_string(c.boundBytes));
+        MakeFile("pic.bin", c.content);
+        std::string seen;
+        auto bound = [&](std::span<const uint8_t> head) {
+            seen.assign(head.begin(), head.end());
+            return FileBound{c.boundBytes, "a head-bound file"};
+        };
+        try {
+            const std::vector<uint8_t> bytes = ReadBoundedFile(path, c.head, bound);
+            EXPECT_FALSE(c.refused);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.content);
+        } catch (const FileError& e) {
+            EXPECT_TRUE(c.refused) << e.what();
+            EXPECT_NE(std::string(e.what()).find("a head-bound file"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(seen, c.seen);
+    }
+    // The head's own refusal is the read's.
+    MakeFile("pic.bin", "not a picture");
+    EXPECT_THROW(
+        ReadBoundedFile(path, 4, [&](std::span<const uint8_t>) -> FileBound { throw FileError(path, "no header"); }),
+        FileError);
+}
+
 TEST_F(Files, AtomicWriteReplacesTheFileAndLeavesNothingBeside) {
     MakeFile("BIN/BAZ/SK1.OBJ", "old");
     const std::string target = AppFolder() + "\\BIN\\BAZ\\Sk1.obj";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 #include "pixel_art.h"
 #include "platform/bitmap.h"
@@ -231,6 +233,62 @@ TEST_F(PictureFiles, JpegDecodesAtFullHalfAndQuarterScale) {
     // The encoder is deterministic: the same pixels give the same bytes.
     EXPECT_EQ(EncodeJpeg(TestCard(64, 40)), EncodeJpeg(TestCard(64, 40)));
     EXPECT_EQ(ReadWholeFile(even), EncodeJpeg(TestCard(64, 40)));
+}
+
+// A picture may hold no more bytes than its header's size and depth need, with a MiB of room for
+// headers and metadata: a longer file is refused naming the file, its size and the picture's size,
+// before more than its head is read, by every call that reads a picture file.
+TEST_F(PictureFiles, AFileLongerThanItsHeaderAllowsIsRefusedBeforeItIsRead) {
+    const std::vector<uint8_t> bmp = EncodeBmp(Surface(800, 600, clNavy));
+    const std::vector<uint8_t> jpeg = EncodeJpeg(TestCard(64, 40));
+    const uint64_t bmpBound = (1 << 20) + 2400 * 600, jpegBound = (1 << 20) + 64 * 40 * 8;
+    const uint64_t twoGb = uint64_t(2) << 30, oneTb = uint64_t(1) << 40;
+    const std::vector<uint8_t> noPicture;
+    const struct Case {
+        const char* what;
+        const std::vector<uint8_t>& start;
+        uint64_t size;
+        std::string refusal;  // empty: the picture loads
+    } cases[] = {
+        {"a BMP of its own size", bmp, bmp.size(), ""},
+        {"a BMP at its bound", bmp, bmpBound, ""},
+        {"a BMP one byte past its bound", bmp, bmpBound + 1,
+         "it is 2488577 bytes long, more than the 2488576 bytes a 800 x 600 picture can hold"},
+        {"a BMP of 2 GB", bmp, twoGb, "it is 2147483648 bytes long"},
+        {"a BMP of 1 TB", bmp, oneTb, "it is 1099511627776 bytes long"},
+        {"a JPEG at its bound", jpeg, jpegBound, ""},
+        {"a JPEG one byte past its bound", jpeg, jpegBound + 1,
+         "it is 1069057 bytes long, more than the 1069056 bytes a 64 x 40 picture can hold"},
+        {"a JPEG of 2 GB", jpeg, twoGb, "it is 2147483648 bytes long"},
+        {"no picture, 2 GB long", noPicture, twoGb, "not a BMP or JPEG picture"},
+    };
+    const std::string path = AppFolder() + "\\QLR\\SCR\\HUGE.BMP";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgetFolderListings();
+        CreateFolders(AppFolder() + "/QLR/SCR");
+        WriteFileAtomic(AppFolder() + "/QLR/SCR/HUGE.BMP", c.start);
+        std::filesystem::resize_file(Root() + "/QLR/SCR/HUGE.BMP", c.size);
+        const std::function<void()> reads[] = {
+            [&] { LoadPicture(path); },
+            [&] { ReadPictureSize(path); },
+            [&] {
+                TBitmap picture;
+                picture.LoadFromFile(path);
+            },
+        };
+        for (const auto& read : reads) {
+            try {
+                read();
+                EXPECT_EQ(c.refusal, "");
+            } catch (const FileError& e) {
+                const std::string text = e.what();
+                EXPECT_NE(c.refusal, "") << text;
+                EXPECT_EQ(text.rfind("file \"" + path + "\": ", 0), 0u) << text;
+                EXPECT_NE(text.find(c.refusal), std::string::npos) << text;
+            }
+        }
+    }
 }
 
 TEST_F(PictureFiles, MissingPictureNamesTheFileAndLeavesTheBitmap) {

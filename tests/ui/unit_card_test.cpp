@@ -9,6 +9,10 @@
 #include "model/agency.h"
 #include "model/combat_setup.h"
 #include "model/units.h"
+#include "platform/picture_io.h"
+#include "platform_base/files.h"
+#include "platform_base/paths.h"
+#include "ui/data_pictures.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -179,3 +183,31 @@ TEST_F(UnitCardTest, LevelMarksBySlotHeldToTheHighestPicture) {
 }
 
 }  // namespace
+
+// A unit's photograph is read from disk once: its header's width picks the scale it is decoded at
+// from the same bytes.
+TEST_F(UnitCardTest, AUnitPictureIsReadOnceAndDecodedAtTheScaleItsWidthPicks) {
+    const uint16_t withoutPicture = FirstUnitOfType(11);
+    ASSERT_FALSE(UnitPictureExists(withoutPicture));
+    const struct Case {
+        const char* what;
+        uint16_t unit;
+        std::string file;
+    } cases[] = {
+        {"a unit's own picture", plane, UnitPicturePath(plane)},
+        {"the blank picture of a unit without one", withoutPicture, BlankUnitPicture},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const platform::PictureSize full = platform::ReadPictureSize(platform::AppFolder() + c.file);
+        for (const auto& [wide, narrow] : {std::pair{2, 4}, {4, 1}}) {
+            const int scale = full.Width > WidePictureLimit ? wide : narrow;
+            platform::TBitmap picture;
+            const uint64_t opened = platform::FilesOpenedForReading();
+            ASSERT_TRUE(LoadUnitPicture(picture, c.unit, wide, narrow, true));
+            EXPECT_EQ(platform::FilesOpenedForReading() - opened, 1u);
+            EXPECT_EQ(picture.Width(), platform::ScaledJpegSize(full, scale).Width);
+            EXPECT_EQ(picture.Height(), platform::ScaledJpegSize(full, scale).Height);
+        }
+    }
+}

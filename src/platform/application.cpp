@@ -479,6 +479,9 @@ void PresentAndWait(uint32_t ms) {
 void Application::PresentAndWait(uint32_t ms) {
     // The wait counts from before the presentation, which may itself wait for the display.
     const uint64_t deadline = Now() + ms;
+    // What the handler asked to be painted before its pause is painted now: an animation that invalidates
+    // between its steps shows each step.
+    PaintPending();
     // At most one presentation a frame: an animation of short pauses draws faster than the screen can
     // show, and a pause must not last longer than it asks. A picture not shown at once is shown as soon
     // as a frame has passed, within this pause, else by the next pause or the loop.

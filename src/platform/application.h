@@ -77,8 +77,9 @@ public:
     void PostEvent(InputEvent event) { posted_.push_back(std::move(event)); }
     // Drops queued mouse, key and text events; window events stay.
     void DiscardPendingInput();
-    // The busy pause of animations: presents the screen, then waits ms milliseconds keeping the window alive.
-    // No handler, paint or timer runs; presses, keys, wheel and text arriving meanwhile are dropped.
+    // The busy pause of animations: runs the pending paints, presents the screen, then waits ms milliseconds
+    // keeping the window alive. No other handler and no timer runs; presses, keys, wheel and text arriving
+    // meanwhile are dropped.
     void PresentAndWait(uint32_t ms);
     // The shortest time between two presentations by pauses (one frame at 60 Hz).
     static constexpr uint32_t PauseFrameMs = 16;

@@ -262,6 +262,7 @@ void HeadlessBackend::PerformStep(TForm* waiting) {
 void HeadlessBackend::Present(const Surface& screen) {
     presented_ = screen;
     ++presents_;
+    if (OnPresent) OnPresent(presented_);
 }
 
 bool HeadlessBackend::SetFullScreen(bool on) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "platform/backend.h"
 #include "platform/script.h"
@@ -41,6 +42,8 @@ public:
     TCursor Cursor() const { return cursor_; }
     bool Captured() const { return captured_; }
     int Presents() const { return presents_; }
+    // Called with every picture presented, as it is presented.
+    std::function<void(const Surface&)> OnPresent;
 
     // What the display query answers, and the record of what the program asked.
     TDisplayMode Desktop{1920, 1080, 32};

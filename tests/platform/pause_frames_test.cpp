@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "headless_app.h"
 #include "platform/form.h"
 
@@ -28,4 +30,30 @@ TEST(PauseFrames, ShortPausesPresentAtMostOnceAFrame) {
     EXPECT_LE(presents, 8);
     h.app->ProcessPendingMessages();
     EXPECT_EQ(h.headless->ReadBack().Pixel(400, 300), (TColor{190, 0, 0}));
+}
+
+// An animation that only invalidates between its steps: each pause runs the paint it asked for before it
+// presents, so every step is seen, in order, and no paint runs when nothing was invalidated.
+TEST(PauseFrames, APauseRunsThePendingPaintsBeforeItPresents) {
+    HeadlessApp h;
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    int step = 0, paints = 0;
+    main.OnPaint = [&] {
+        ++paints;
+        main.Canvas.Brush.Color = TColor{uint8_t(50 * step), 0, 0};
+        main.Canvas.FillRect(main.ClientRect());
+    };
+    main.Show();
+    h.app->ProcessPendingMessages();
+    std::vector<int> seen;
+    h.headless->OnPresent = [&](const Surface& screen) { seen.push_back(screen.Pixel(400, 300).R / 50); };
+    for (step = 1; step <= 3; ++step) {
+        main.Invalidate();
+        h.app->PresentAndWait(50);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+    const int before = paints;
+    h.app->PresentAndWait(50);
+    EXPECT_EQ(paints, before) << "a pause with nothing invalidated paints nothing";
 }

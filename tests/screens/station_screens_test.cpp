@@ -2,6 +2,7 @@
 // repair and sale, played through the headless game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,6 +69,14 @@ protected:
         const TPoint p = StationCellPlace(cell - 1);
         return {300 + p.X + 30, 15 + p.Y + 30};
     }
+    // Whether every pixel of the area on the composed screen has the colour.
+    bool AreaIs(const TRect& area, TColor colour) {
+        const Surface& screen = App().ComposeScreen();
+        for (int y = area.Top; y < area.Bottom; ++y)
+            for (int x = area.Left; x < area.Right; ++x)
+                if (screen.Pixel(x, y) != colour) return false;
+        return true;
+    }
     std::function<void(Script&)> CloseRequest() {
         return [this](Script& s) { s.Do([this] { game.Headless().Post({.Kind = EventKind::CloseRequest}); }); };
     }
@@ -132,10 +141,12 @@ TEST_F(StationScreensTest, TransfersOnTheStationScreenAndAnImprovementThatWins) 
     const uint8_t army = AddAgencyUnit(UnitOfClass(2), 0, 0);
     const int32_t freeCargo = GameState.FreeCargo;
     script().Do([] { ShowStationScreen(); });
+    script().Do([] { EXPECT_EQ(F_BAZA->btMOVE.Caption, "Move to station") << "escort cell 1 is chosen on opening"; });
     script().Click("F_BAZA", "sbtTransferUnits").Do([] {
         EXPECT_TRUE(F_BAZA->TransferMode());
         EXPECT_TRUE(F_BAZA->pn0.Visible);
         EXPECT_EQ(F_BAZA->SelectedEscortCell(), 1) << "escort cell 1 is selected on opening";
+        EXPECT_EQ(F_BAZA->btMOVE.Caption, "") << "the panel opens with the move button blank, after its paint too";
     });
     // Move right after opening moves escort cell 1.
     script().Click("F_BAZA", "btMOVE").Do([&] {
@@ -144,13 +155,19 @@ TEST_F(StationScreensTest, TransfersOnTheStationScreenAndAnImprovementThatWins) 
         EXPECT_EQ(GameState.FreeCargo, freeCargo + UnitCatalogue[AgencyUnits[troop].UnitId].Weight);
     });
     const TPoint armyCell = EscortCellOnForm(2);
-    script().ClickAt("F_BAZA", armyCell.X, armyCell.Y).Do([] { EXPECT_EQ(F_BAZA->SelectedEscortCell(), 2); });
+    script().ClickAt("F_BAZA", armyCell.X, armyCell.Y).Do([] {
+        EXPECT_EQ(F_BAZA->SelectedEscortCell(), 2);
+        EXPECT_EQ(F_BAZA->btMOVE.Caption, "Move to station");
+    });
     script().Click("F_BAZA", "btMOVE").AnswerMessageBox("You can`t have Army unit in Cell", "OK").Do([&] {
         EXPECT_EQ(AgencyUnits[army].StationCountry, 0);
     });
     // Back to the escort.
     const TPoint kept = StationCellOnForm(1);
-    script().ClickAt("F_BAZA", kept.X, kept.Y).Do([] { EXPECT_EQ(F_BAZA->SelectedStationCell(), 1); });
+    script().ClickAt("F_BAZA", kept.X, kept.Y).Do([] {
+        EXPECT_EQ(F_BAZA->SelectedStationCell(), 1);
+        EXPECT_EQ(F_BAZA->btMOVE.Caption, "Move to escort");
+    });
     script().Click("F_BAZA", "btMOVE").Do([&] {
         EXPECT_EQ(AgencyUnits[troop].StationCountry, 0);
         EXPECT_EQ(GameState.FreeCargo, freeCargo);
@@ -218,6 +235,8 @@ TEST_F(StationScreensTest, TheEscortSaleHappensOnlyOnYes) {
             EXPECT_EQ(AgencyUnits[slot].UnitId, c.sold ? 0 : unitId) << c.what;
             EXPECT_EQ(GameState.Cash, c.sold ? 1000 + price : 1000) << c.what;
             EXPECT_EQ(F_pratnja->EntrySlot(2), c.sold ? 0 : slot) << c.what;
+            EXPECT_EQ(AreaIs(Rect(244, 130, 434, 207), clBlack), c.sold)
+                << c.what << ": the detail area after the paints";
         });
         script().Click("F_pratnja", "Button1");
         RunGame();
@@ -240,6 +259,67 @@ TEST_F(StationScreensTest, RepairAsksItsCostAndRestoresTheStrengths) {
         EXPECT_EQ(AgencyUnits[slot].Strengths, UnitCatalogue[unitId].Strengths);
         EXPECT_EQ(GameState.Cash, 20'000'000 - cost);
         EXPECT_FALSE(F_pratnja->sbtREPAIR.Enabled);
+    });
+    script().Click("F_pratnja", "Button1");
+    RunGame();
+}
+
+// "Down" and "UP" on the escort screen show three frames of the grid on their way: the grid's picture
+// moves 34, 52 and then 104 pixels up (down) or down (up).
+TEST_F(StationScreensTest, TheEscortGridScrollsInThreeFramesEachWay) {
+    // Twelve different units, so that no row of cards looks like another.
+    int hired = 0;
+    for (uint16_t id = 1; id <= UnitCatalogue[0].Id && hired < 12; ++id) {
+        const TUnitRecord& u = UnitCatalogue[id];
+        if (u.Class == 5 && u.Unique == 0 && AddAgencyUnit(id, 0, 0) != 0) ++hired;
+    }
+    ASSERT_EQ(hired, 12);
+    static constexpr int Left = 17, Top = 17, Width = 192, Height = 530;
+    using Grid = std::vector<uint32_t>;
+    const auto gridOf = [](const Surface& screen) {
+        Grid g;
+        for (int y = Top; y < Top + Height; ++y)
+            for (int x = Left; x < Left + Width; ++x) g.push_back(screen.Pixel(x, y).ToPixel());
+        return g;
+    };
+    // How far the shown grid stands moved against the reference: row t shows the reference's row t + shift
+    // wherever both are inside the grid; 999 when no step of the scroll fits. Moving down, the cards that
+    // come in (drawn from row 10 with their captions, 104 high) reach 10 rows over the old grid's top line.
+    const auto shiftOf = [](const Grid& shown, const Grid& ref) {
+        for (const int shift : {0, 34, 52, 104, -34, -52, -104}) {
+            bool fits = true;
+            const int first = shift < 0 ? -shift + 10 : 0;
+            for (int t = first; t < std::min(Height, Height - shift) && fits; ++t)
+                fits = std::equal(shown.begin() + t * Width, shown.begin() + (t + 1) * Width,
+                                  ref.begin() + (t + shift) * Width);
+            if (fits) return shift;
+        }
+        return 999;
+    };
+    Grid before;
+    std::vector<int> seen;
+    const auto record = [&] {
+        before = gridOf(App().ComposeScreen());
+        seen.clear();
+        game.Headless().OnPresent = [&](const Surface& screen) {
+            const int shift = shiftOf(gridOf(screen), before);
+            if (seen.empty() || seen.back() != shift) seen.push_back(shift);
+        };
+    };
+    const auto stop = [&] {
+        game.Headless().OnPresent = nullptr;
+        if (!seen.empty() && seen.front() == 0) seen.erase(seen.begin());
+    };
+    script().Do([] { ShowEscortScreen(); });
+    script().Do(record).Click("F_pratnja", "btDOLE").Do([&] {
+        stop();
+        EXPECT_EQ(F_pratnja->ScrollRow(), 1);
+        EXPECT_EQ(seen, (std::vector<int>{34, 52, 104, 999})) << "down: three frames, then the grid drawn anew";
+    });
+    script().Do(record).Click("F_pratnja", "btGORE").Do([&] {
+        stop();
+        EXPECT_EQ(F_pratnja->ScrollRow(), 0);
+        EXPECT_EQ(seen, (std::vector<int>{-34, -52, -104, 999})) << "up";
     });
     script().Click("F_pratnja", "Button1");
     RunGame();

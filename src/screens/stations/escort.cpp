@@ -24,6 +24,8 @@ constexpr uint16_t ClickSound = 60000;
 constexpr int GridLeft = 17, GridTop = 17, GridWidth = 192, GridHeight = 530, CardStep = 104;
 constexpr int VisibleCells = 10;
 const TRect GridArea = Rect(GridLeft, GridTop, GridLeft + GridWidth, GridTop + GridHeight);
+// The detail area a sale turns black until another unit is chosen.
+const TRect SoldDetailArea = Rect(244, 130, 434, 207);
 
 // The escort screen's questions go to the coded message dialog.
 class CodedQuestions : public EscortQuestions {
@@ -97,6 +99,7 @@ void TF_pratnja::FormActivate() {
     CollectEscortUnits();
     selectedEntry_ = 0;
     selectedSlot_ = 0;
+    detailCleared_ = false;
     sbtREPAIR.Enabled = false;
 }
 
@@ -114,6 +117,7 @@ void TF_pratnja::FormPaint() {
     DrawDataPicture(Canvas, 2, 2, "\\QLR\\SCR\\LABEL\\PRlamL.BMP", 1, true);
     DrawDataPicture(Canvas, 17, 2, "\\QLR\\SCR\\LABEL\\lamH1.BMP", 1, true);
     if (selectedEntry_ != 0) ShowEscortUnit(selectedSlot_);
+    if (detailCleared_) FilledRectangle(Canvas, SoldDetailArea, clBlack);
 }
 
 void TF_pratnja::DrawEntryCard(TCanvas& canvas, int x, int y, int entry) {
@@ -147,10 +151,12 @@ void TF_pratnja::ScrollEscortGrid(uint8_t direction) {
     const int upSteps[] = {70, 52, 0};
     for (int i = 0; i < 3; ++i) {
         scrollOffset_ = down ? downSteps[i] : upSteps[i];
-        Invalidate();
+        InvalidateRect(GridArea);
         DelayMs(50);
     }
+    // The last frame shows the old grid's frame line inside the new picture: the grid is drawn anew.
     scrollOffset_ = -1;
+    InvalidateRect(GridArea);
 }
 
 void TF_pratnja::ClearEscortSlot(int index) {
@@ -176,6 +182,7 @@ void TF_pratnja::FormMouseDown(int x, int y) {
     if (slot == 0) return;
     selectedEntry_ = entry;
     selectedSlot_ = slot;
+    detailCleared_ = false;
     ShowEscortUnit(slot);
     sbtREPAIR.Enabled = NeedsRepair(slot);
     Invalidate();
@@ -221,7 +228,8 @@ void TF_pratnja::sbtProdajClick() {
     sbtREPAIR.Enabled = false;
     DrawTransportPanel(Canvas, 600, 415);
     ClearEscortSlot(entry);
-    FilledRectangle(Canvas, Rect(244, 130, 434, 207), clBlack);
+    detailCleared_ = true;
+    FilledRectangle(Canvas, SoldDetailArea, clBlack);
     Invalidate();
     if (GameState.MissionResult == MissionResultWon) Close();
 }

@@ -55,6 +55,7 @@ private:
     int scrollRow_ = 0;
     int selectedEntry_ = 0;
     uint16_t selectedSlot_ = 0;
+    bool detailCleared_ = false;  // a sale blacked out the detail area
     platform::TBitmap work_;
     int scrollOffset_ = -1;  // while the grid scrolls: the row of the work bitmap at the grid's top
 };

@@ -106,6 +106,7 @@ void TF_BAZA::FormActivate() {
     NewPictureShowing();
     selectedEscort_ = 1;
     selectedStation_ = 0;
+    btMOVE.Caption = "Move to station";
     LayoutStationPanels();
 }
 
@@ -134,8 +135,9 @@ void TF_BAZA::FormPaint() {
     DrawDataPicture(im0.Canvas, 0, 0, "\\QLR\\SCR\\BAZ\\BZrmRGT.BMP", 1, true);
     DrawDataPicture(imTRANSram.Canvas, 0, 0, "\\QLR\\SCR\\BAZ\\bzTRAN.BMP", 1, true);
     DrawStationCells();
-    MarkEscortCell(selectedEscort_);
-    MarkStationCell(selectedStation_);
+    // The frames only: the move button's caption follows the choices, not the paints.
+    if (selectedEscort_ >= 1 && selectedEscort_ <= EscortCellCount) Frame(IM1, selectedEscort_, clRed);
+    if (selectedStation_ >= 1 && selectedStation_ <= capacity_) Frame(Im2, selectedStation_, clRed);
     if (transferSlot_ != 0) {
         ShowTransferUnit(transferSlot_);
         DrawTransferArrows();

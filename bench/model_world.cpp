@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/countries.h"
+#include "model/day_news.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "model/politics.h"

@@ -14,6 +14,7 @@
 #include "model/countries.h"
 #include "model/game_state.h"
 #include "model/map_layout.h"
+#include "model/settings.h"
 #include "platform/application.h"
 #include "platform/backend_headless.h"
 #include "platform_base/paths.h"
@@ -113,7 +114,7 @@ void BM_PlainWorldFills(benchmark::State& state) {
         work.Canvas.Draw(0, 0, pictures.Map);
         const auto start = Clock::now();
         for (int k = 1; k <= GameState.CountryCount; ++k) {
-            work.Canvas.Brush.Color = StoredColour(Settings.StateColours[size_t(k % 6)]);
+            work.Canvas.Brush.Color = Settings.StateColours[size_t(k % 6)];
             work.Canvas.FloodFill(Countries[k].WorldPoint.X, Countries[k].WorldPoint.Y, platform::clBlack,
                                   platform::fsBorder);
         }

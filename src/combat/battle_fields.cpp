@@ -1,7 +1,5 @@
 #include "combat/battle_fields.h"
 
-#include "model/game_state.h"
-
 std::array<std::array<std::array<TBattleField, LaneCount + 1>, 3>, 3> BattleFields{};
 
 namespace {

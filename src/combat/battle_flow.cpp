@@ -11,6 +11,7 @@
 #include "model/combat_setup.h"
 #include "model/countries.h"
 #include "model/game_clock.h"
+#include "model/game_words.h"
 #include "model/group_moves.h"
 #include "model/missions.h"
 #include "model/money.h"

@@ -1,6 +1,7 @@
 #include "combat/combat_common.h"
 
 #include "model/countries.h"
+#include "model/game_state.h"
 #include "platform_base/clock.h"
 
 const TUnitRecord& CatalogueUnit(uint16_t unitId) {

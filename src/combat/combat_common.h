@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/game_state.h"
+#include "model/agency.h"
 #include "model/mission_goal.h"
 #include "model/units.h"
 

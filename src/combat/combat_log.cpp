@@ -1,7 +1,7 @@
 #include "combat/combat_log.h"
 
 #include "model/combat_setup.h"
-#include "model/game_state.h"
+#include "model/mission_events.h"
 #include "model/mission_goal.h"
 
 void LogCombatEvent(uint8_t code, uint16_t value, uint8_t side) {

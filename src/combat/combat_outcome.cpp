@@ -11,6 +11,7 @@
 #include "model/agency.h"
 #include "model/combat_setup.h"
 #include "model/countries.h"
+#include "model/game_words.h"
 #include "model/mission_goal.h"
 #include "model/missions.h"
 #include "model/money.h"

@@ -7,7 +7,6 @@
 
 #include "combat/battle_view.h"
 #include "model/combat_setup.h"
-#include "model/game_state.h"
 
 // EncounterChoice: 1 ends without consequence, 2 the party withdrew from a running battle, 3 the
 // battle ended (Result is the BattleResult), 4 the player declined.

@@ -8,6 +8,7 @@
 #include "combat/combat_log.h"
 #include "model/agency.h"
 #include "model/combat_setup.h"
+#include "model/game_state.h"
 #include "model/random.h"
 #include "platform_base/clock.h"
 

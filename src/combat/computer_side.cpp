@@ -6,6 +6,7 @@
 
 #include "combat/combat_common.h"
 #include "model/combat_setup.h"
+#include "model/game_state.h"
 #include "model/random.h"
 #include "model/unit_classes.h"
 #include "platform_base/clock.h"

@@ -7,6 +7,7 @@
 #include "combat/encounter_setup_view.h"
 #include "model/combat_setup.h"
 #include "model/countries.h"
+#include "model/game_state.h"
 #include "model/politics.h"
 #include "model/random.h"
 

@@ -7,6 +7,7 @@
 #include "combat/formations.h"
 #include "combat/unit_picks.h"
 #include "model/combat_setup.h"
+#include "model/game_state.h"
 #include "model/missions.h"
 #include "model/random.h"
 

@@ -4,6 +4,7 @@
 
 #include "model/agency.h"
 #include "model/game_state.h"
+#include "model/mission_events.h"
 #include "model/missions.h"
 #include "model/money.h"
 #include "model/station_price.h"

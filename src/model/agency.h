@@ -8,11 +8,12 @@
 #include <cstdint>
 
 #include "model/action_result.h"
-#include "model/game_state.h"
 
+inline constexpr int AgencyUnitSlotCount = 239;  // hired-unit slots 1..239; slot 0 is the boss
 inline constexpr int AgencyUnitTableSize = 250;  // slots 0..250; 240..250 are never used
 inline constexpr uint8_t BossSlotMode = 100;     // AddAgencyUnit's SlotMode for slot 0
 inline constexpr uint16_t NoCargoPlaneSpeed = 3000;
+inline constexpr int ExperiencePerLevel = 20;  // experience points per unit level
 
 struct TAgencyUnit {
     uint16_t Reserved = 0;

@@ -14,6 +14,8 @@
 #include "model/units.h"
 #include "platform_base/clock.h"
 
+std::array<TGroupMove, DayMovesCapacity + 1> DayMoves;
+
 namespace {
 
 using CountryList = std::vector<uint8_t>;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/game_state.h"
+#include "model/day_moves.h"
 
 // A group move as the agency saw it.
 struct TMoveDetection {

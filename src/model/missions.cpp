@@ -1,7 +1,7 @@
 // The mission catalogue's storage and look-ups.
 #include "model/missions.h"
 
-#include "model/game_state.h"
+#include "model/state_quotas.h"
 
 std::array<TMission, MissionCapacity + 1> Missions{};
 uint8_t MissionCount = 0;

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/game_state.h"
 #include "model/short_string.h"
 
+inline constexpr int MissionCapacity = 40;    // capacity of the mission table
+inline constexpr int MissionGroupCount = 20;  // mission groups 1..20
 inline constexpr uint8_t MissionForceSlots = 15;
 inline constexpr uint8_t MissionStationSlots = 15;
 inline constexpr uint8_t MissionRelationSlots = 10;

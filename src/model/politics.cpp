@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "model/countries.h"
+#include "model/day_news.h"
 #include "model/delay.h"
 #include "model/game_state.h"
 #include "model/random.h"
+#include "model/state_quotas.h"
 #include "platform_base/clock.h"
+
+std::array<TStateQuota, 6> StateQuotas;
 
 namespace {
 uint32_t Ticks() { return platform::CurrentClock().TickCount(); }

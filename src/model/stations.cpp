@@ -1,6 +1,7 @@
 #include "model/stations.h"
 
 #include "model/countries.h"
+#include "model/game_state.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
 

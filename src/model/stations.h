@@ -5,8 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "model/game_state.h"
 #include "model/unit_classes.h"
+
+inline constexpr int StationSlotCount = 30;  // station slots 1..30
 
 struct TStation {
     uint8_t Country = 0;       // 0 when free

@@ -13,9 +13,14 @@
 #include "model/agency.h"
 #include "model/combat_setup.h"
 #include "model/countries.h"
+#include "model/day_moves.h"
+#include "model/day_news.h"
 #include "model/game_state.h"
+#include "model/mission_events.h"
 #include "model/missions.h"
+#include "model/state_quotas.h"
 #include "model/stations.h"
+#include "model/tenders.h"
 #include "model/units.h"
 
 enum class InSavedGame : bool { No, Yes };

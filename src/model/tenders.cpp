@@ -10,6 +10,8 @@
 #include "model/units.h"
 #include "platform_base/clock.h"
 
+std::array<TTender, TenderCount + 1> Tenders;
+
 namespace {
 
 constexpr size_t CandidateLimit = 100;

@@ -2,7 +2,19 @@
 // live for the whole run and change nothing else in the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+// Tender slots 1..10; slot 0 unused.
+inline constexpr int TenderCount = 10;
+
+struct TTender {
+    uint16_t UnitId = 0;  // 0 = empty
+    uint8_t Country = 0;
+    uint16_t PriceFactor = 0;  // percent, 120..180
+};
+
+extern std::array<TTender, TenderCount + 1> Tenders;  // 1..10
 
 // How much dearer than its class price a unit must be to be offered: a percentage.
 inline constexpr int TenderPriceMargin = 120;

@@ -1,6 +1,6 @@
 #include "model/unit_classes.h"
 
-#include "model/game_state.h"
+#include "model/tenders.h"
 #include "model/unit_classes_data.h"
 
 std::array<TUnitClass, UnitClassCapacity + 1> UnitClasses;

@@ -3,8 +3,10 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/mission_events.h"
 #include "model/missions.h"
 #include "model/politics.h"
+#include "model/settings.h"
 #include "model/stations.h"
 #include "model/unit_classes.h"
 #include "model/unit_derivation.h"
@@ -28,7 +30,6 @@ void BuildWorld() {
     ResetCountryMarket();
     ResetMarketView();
     ResetAgencyUnits();
-    ResetSpare();
     ResetMissionEvents();
     // The missions pick their units from the placed catalogue, so they come last.
     BuildMissions();
@@ -46,7 +47,6 @@ void ResetGameData() {
     ResetCountryMarket();
     ResetMarketView();
     ResetAgencyUnits();
-    ResetSpare();
     ResetMissionGroups();
     ResetMissionEvents();
 }

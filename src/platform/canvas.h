@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/color.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
+#include "platform_base/color.h"
 
 namespace platform {
 

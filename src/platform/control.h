@@ -8,9 +8,9 @@
 
 #include "platform/backend.h"
 #include "platform/canvas.h"
-#include "platform/color.h"
 #include "platform/fonts.h"
 #include "platform/surface.h"
+#include "platform_base/color.h"
 
 namespace platform {
 

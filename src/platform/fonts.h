@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/color.h"
 #include "platform/surface.h"
+#include "platform_base/color.h"
 
 namespace platform {
 

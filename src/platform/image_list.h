@@ -7,8 +7,8 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "platform/color.h"
 #include "platform/surface.h"
+#include "platform_base/color.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/color.h"
+#include "platform_base/color.h"
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 #include "mission_flow/journey.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "model/settings.h"
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/desktop.h"

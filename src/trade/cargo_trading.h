@@ -11,6 +11,8 @@
 #include "model/units.h"
 #include "trade/trade_view.h"
 
+// Cargo planes the agency may own.
+inline constexpr int MaxCargoPlanes = 10;
 // The cargo list holds at most this many lots: the saved game keeps no more.
 inline constexpr uint16_t CargoLotCapacity = 243;
 // A list row holds at most this many pieces.

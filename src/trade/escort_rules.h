@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/action_result.h"
-#include "model/game_state.h"
 
 // The YES answer of the coded question.
 inline constexpr int32_t CodedAnswerYes = 1;

@@ -7,6 +7,7 @@
 #include "model/countries.h"
 #include "model/game_clock.h"
 #include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/text_formats.h"
 #include "model/unit_classes.h"
 #include "ui/data_pictures.h"

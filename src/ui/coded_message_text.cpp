@@ -2,6 +2,7 @@
 
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/settings.h"
 #include "model/text_formats.h"
 #include "model/unit_classes.h"
 #include "model/units.h"

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "model/game_state.h"
-
 enum class MessageButtons : uint8_t { YesNo, Ok };
 
 struct CodedMessage {

@@ -4,8 +4,10 @@
 
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/map_layout.h"
 #include "model/politics.h"
+#include "model/settings.h"
 #include "ui/panel_drawing.h"
 #include "ui/panel_shapes.h"
 #include "ui/shared_pictures.h"
@@ -24,10 +26,10 @@ struct StatusColours {
 StatusColours ColoursOf(uint8_t value, uint8_t kind) {
     if (kind == 0) {
         if (value >= Settings.StateColours.size()) return {platform::clBlack, platform::clBlack};
-        return {StoredColour(Settings.StateColours[value]), StoredColour(Settings.StateTextColours[value])};
+        return {Settings.StateColours[value], Settings.StateTextColours[value]};
     }
     const size_t band = size_t(AttitudeBand(int8_t(value)));
-    return {StoredColour(Settings.BandColours[band]), StoredColour(Settings.BandTextColours[band])};
+    return {Settings.BandColours[band], Settings.BandTextColours[band]};
 }
 
 std::string StatusText(uint8_t value, uint8_t kind) {
@@ -131,16 +133,15 @@ void DrawStatusLegend(uint8_t mode, platform::TCanvas& canvas) {
         PlainText(canvas, x, y, std::string(AgencyWord) + " Status:");
         const int8_t attitudes[] = {-80, 0, 80};
         for (int band = 1; band <= 3; ++band) {
-            row(band, StoredColour(Settings.BandColours[size_t(band)]));
-            rowText(band, StoredColour(Settings.BandTextColours[size_t(band)]),
-                    CountryStatusName(uint8_t(attitudes[band - 1]), 1));
+            row(band, Settings.BandColours[size_t(band)]);
+            rowText(band, Settings.BandTextColours[size_t(band)], CountryStatusName(uint8_t(attitudes[band - 1]), 1));
         }
         for (int i = 4; i <= 6; ++i) row(i, platform::clAqua);
         return;
     }
     PlainText(canvas, x + 1, y, "Country Status:");
     for (int state = 0; state <= 5; ++state) {
-        row(state + 1, StoredColour(Settings.StateColours[size_t(state)]));
+        row(state + 1, Settings.StateColours[size_t(state)]);
         rowText(state + 1, state == 0 ? platform::clYellow : platform::clBlack, CountryStatusName(uint8_t(state), 0));
     }
 }

@@ -1,6 +1,6 @@
 #include "ui/display_mode.h"
 
-#include "model/game_state.h"
+#include "model/settings.h"
 #include "platform/display.h"
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "mission_flow/mission_setup.h"
 #include "model/countries.h"
-#include "model/game_state.h"
 #include "model/missions.h"
 #include "ui/data_pictures.h"
 #include "ui/panel_drawing.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/settings.h"
 #include "platform/fonts.h"
 
 void SetPanelFont(platform::TCanvas& canvas, std::string_view name, int size, platform::TFontStyles style,

@@ -1,12 +1,11 @@
 // The small drawing steps every panel and card is made of: fonts scaled by the game's font scale,
-// filled rectangles in one colour, transparent and shadowed text, the stored colours of the settings.
+// filled rectangles in one colour, transparent and shadowed text, in the colours of the settings.
 #pragma once
 
 #include <string_view>
 
-#include "model/game_state.h"
 #include "platform/canvas.h"
-#include "platform/color.h"
+#include "platform_base/color.h"
 
 // A font of the panels: the family, size n drawn as FontScale x n to the nearest whole number.
 void SetPanelFont(platform::TCanvas& canvas, std::string_view name, int size, platform::TFontStyles style,
@@ -22,5 +21,3 @@ void ShadowedText(platform::TCanvas& canvas, int x, int y, std::string_view text
                   platform::TColor shadow, int dx = 1, int dy = 1);
 // Where text centred in a width starts: left + (width - text width) / 2, truncating toward zero.
 int CentredTextLeft(const platform::TCanvas& canvas, int left, int width, std::string_view text);
-// A stored $BBGGRR colour of the settings.
-inline platform::TColor StoredColour(TColour value) { return platform::TColor::FromBGR(value); }

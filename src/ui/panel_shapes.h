@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
-#include "platform/color.h"
+#include "platform_base/color.h"
 
 // A triangle from (x, y) to (x, y + 2 size), its tip size pixels to the left (direction 1) or to the
 // right (direction 2), pen and brush in the colour.

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "model/game_state.h"
 #include "platform_base/paths.h"
+#include "ui/unit_card.h"
 
 platform::TBitmap CardBitmap;
 platform::TBitmap FieldCardBitmap;

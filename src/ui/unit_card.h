@@ -8,7 +8,10 @@
 
 #include "model/short_string.h"
 #include "platform/bitmap.h"
-#include "platform/color.h"
+#include "platform_base/color.h"
+
+inline constexpr int CardSize = 74;           // unit card width and grid cell size, pixels
+inline constexpr int CardCaptionHeight = 30;  // height of a card's caption strip, pixels
 
 // Draws the card of catalogue unit unitId into CardBitmap. slot tells where the strengths and the
 // level come from: 1..239 an agency slot, 240..255 a computer unit of level slot - 240, 0 the

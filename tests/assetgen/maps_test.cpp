@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/countries.h"
-#include "model/game_state.h"
 #include "model/map_layout.h"
+#include "model/settings.h"
 #include "platform/canvas.h"
 #include "platform/picture_io.h"
 
@@ -63,8 +63,8 @@ TEST(MapCheck, FindsABrokenBorder) {
 TEST(MapColours, SeaAndUnclaimedLandDifferFromEveryFill) {
     SetDefaultColours();
     for (const platform::TColor c : {assetgen::SeaColour, assetgen::UnclaimedColour}) {
-        for (const auto v : Settings.StateColours) EXPECT_NE(platform::TColor::FromBGR(v), c);
-        for (int b = 1; b <= 3; ++b) EXPECT_NE(platform::TColor::FromBGR(Settings.BandColours[b]), c);
+        for (const auto v : Settings.StateColours) EXPECT_NE(v, c);
+        for (int b = 1; b <= 3; ++b) EXPECT_NE(Settings.BandColours[b], c);
         EXPECT_NE(c, platform::clBlack);
     }
 }

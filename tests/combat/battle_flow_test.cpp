@@ -6,6 +6,7 @@
 #include "combat/combat_rules.h"
 #include "combat_fixture.h"
 #include "model/game_clock.h"
+#include "model/mission_events.h"
 
 namespace {
 

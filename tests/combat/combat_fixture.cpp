@@ -1,5 +1,6 @@
 #include "combat_fixture.h"
 
+#include "model/mission_events.h"
 #include "model/random.h"
 
 void DefineUnit(const UnitSpec& s) {

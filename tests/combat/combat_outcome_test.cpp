@@ -4,6 +4,7 @@
 
 #include "combat/battle_runner.h"
 #include "combat_fixture.h"
+#include "model/mission_events.h"
 #include "model/mission_goal.h"
 #include "trade/cargo_trading.h"
 

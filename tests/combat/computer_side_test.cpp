@@ -6,6 +6,7 @@
 
 #include "combat/combat_log.h"
 #include "combat_fixture.h"
+#include "model/mission_events.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/mission_events.h"
 #include "model/missions.h"
 #include "model/stations.h"
 #include "model/units.h"

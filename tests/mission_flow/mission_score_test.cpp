@@ -5,6 +5,7 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/mission_events.h"
 #include "model/missions.h"
 #include "model/station_price.h"
 #include "model/stations.h"

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/combat_setup.h"
+#include "model/day_news.h"
+#include "model/mission_events.h"
+#include "model/settings.h"
 
 TEST(ResetGameState, StartsANewGameAtDayOneMidnight) {
     GameState.Day = 40;
@@ -77,12 +80,12 @@ TEST(ResetMissionEvents, ClearsEveryEntryAndTheCount) {
 
 TEST(SetDefaultColours, MapColoursAsWindowsValues) {
     SetDefaultColours();
-    EXPECT_EQ(Settings.StateColours[0], 0x008000u);  // green
-    EXPECT_EQ(Settings.StateColours[3], 0x0C71D6u);  // (214, 113, 12) as $BBGGRR
-    EXPECT_EQ(Settings.StateColours[5], 0x0000FFu);  // red
-    EXPECT_EQ(Settings.StateTextColours[0], 0x00FFFFu);
-    EXPECT_EQ(Settings.StateTextColours[2], 0u);
-    EXPECT_EQ(Settings.StateTextColours[5], 0x00FFFFu);
-    EXPECT_EQ(Settings.BandColours[1], 0x414141u);
-    EXPECT_EQ(Settings.BandTextColours[3], 0x800000u);  // navy
+    EXPECT_EQ(Settings.StateColours[0].ToBGR(), 0x008000u);  // green
+    EXPECT_EQ(Settings.StateColours[3].ToBGR(), 0x0C71D6u);  // (214, 113, 12) as $BBGGRR
+    EXPECT_EQ(Settings.StateColours[5].ToBGR(), 0x0000FFu);  // red
+    EXPECT_EQ(Settings.StateTextColours[0].ToBGR(), 0x00FFFFu);
+    EXPECT_EQ(Settings.StateTextColours[2].ToBGR(), 0u);
+    EXPECT_EQ(Settings.StateTextColours[5].ToBGR(), 0x00FFFFu);
+    EXPECT_EQ(Settings.BandColours[1].ToBGR(), 0x414141u);
+    EXPECT_EQ(Settings.BandTextColours[3].ToBGR(), 0x800000u);  // navy
 }

@@ -7,7 +7,9 @@
 #include <set>
 
 #include "model/countries.h"
+#include "model/day_news.h"
 #include "model/game_state.h"
+#include "model/state_quotas.h"
 #include "platform_base/clock.h"
 #include "test_world.h"
 

@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "model/countries.h"
+#include "model/day_news.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "model/politics.h"
+#include "model/state_quotas.h"
 #include "platform_base/clock.h"
 #include "test_world.h"  // AreNeighbours
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "model/game_state.h"
+#include "model/tenders.h"
 
 namespace {
 class UnitClassesTest : public ::testing::Test {

@@ -6,7 +6,6 @@
 
 #include "model/agency.h"
 #include "model/countries.h"
-#include "model/game_state.h"
 #include "model/unit_classes.h"
 #include "model/unit_derivation.h"
 #include "model/units.h"

@@ -7,7 +7,9 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/mission_events.h"
 #include "model/missions.h"
+#include "model/settings.h"
 #include "model/stations.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
@@ -90,8 +92,8 @@ TEST_F(WorldTest, BuildWorldSetsUpEveryTable) {
     EXPECT_EQ(Settings.FontScale, 1.0);
     EXPECT_EQ(Settings.MapActivated, 0);
     EXPECT_EQ(Settings.DisplayChecked, 0);
-    EXPECT_EQ(Settings.StateColours[5], RgbColour(255, 0, 0));
-    EXPECT_EQ(Settings.BandTextColours[3], RgbColour(0, 0, 128));
+    EXPECT_EQ(Settings.StateColours[5], platform::TColor(255, 0, 0));
+    EXPECT_EQ(Settings.BandTextColours[3], platform::TColor(0, 0, 128));
     EXPECT_EQ(GameState.Day, 1);
     EXPECT_EQ(GameState.TravelSpeed, 1);
     EXPECT_EQ(GameState.CountryCount, 117);

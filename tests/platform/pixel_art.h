@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/color.h"
 #include "platform/surface.h"
+#include "platform_base/color.h"
 
 namespace pixel_art {
 

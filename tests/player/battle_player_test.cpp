@@ -26,6 +26,7 @@
 #include "model/combat_setup.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/mission_events.h"
 #include "model/stations.h"
 #include "player.h"
 #include "screens/battle/battle.h"

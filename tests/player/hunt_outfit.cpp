@@ -23,6 +23,7 @@
 #include "trade/escort_rules.h"
 #include "trade/market.h"
 #include "trade/unit_lists.h"
+#include "ui/unit_card.h"
 
 namespace autoplay {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game_fixture.h"
-#include "model/game_state.h"
 #include "model/units.h"
 #include "platform/application.h"
 #include "platform_base/files.h"

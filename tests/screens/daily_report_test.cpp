@@ -8,6 +8,7 @@
 
 #include "game_fixture.h"
 #include "model/countries.h"
+#include "model/day_moves.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "model/station_price.h"

@@ -9,6 +9,7 @@
 #include "model/countries.h"
 #include "model/game_state.h"
 #include "model/model_view.h"
+#include "model/settings.h"
 #include "model/tenders.h"
 #include "model/unit_classes.h"
 #include "platform/application.h"

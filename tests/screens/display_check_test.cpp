@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "model/game_state.h"
+#include "model/settings.h"
 #include "ui/display_mode.h"
 
 using namespace platform;

@@ -15,6 +15,7 @@
 #include "mission_flow/mission_setup.h"
 #include "model/agency.h"
 #include "model/game_state.h"
+#include "model/settings.h"
 #include "model/units.h"
 #include "model/world.h"
 #include "platform/display.h"

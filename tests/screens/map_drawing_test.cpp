@@ -12,6 +12,7 @@
 #include "model/game_state.h"
 #include "model/map_layout.h"
 #include "model/politics.h"
+#include "model/settings.h"
 #include "platform_base/paths.h"
 #include "ui/country_panels.h"
 #include "ui/panel_drawing.h"
@@ -35,9 +36,9 @@ public:
             const TCountry& c = Countries[k];
             if (view != 10 && c.Region != view) continue;
             if (!byAttitude) {
-                canvas.Brush.Color = StoredColour(Settings.StateColours[c.PoliticalState]);
+                canvas.Brush.Color = Settings.StateColours[c.PoliticalState];
             } else if (c.Attitude >= -100 && c.Attitude <= 100) {
-                canvas.Brush.Color = StoredColour(Settings.BandColours[size_t(AttitudeBand(c.Attitude))]);
+                canvas.Brush.Color = Settings.BandColours[size_t(AttitudeBand(c.Attitude))];
             }
             canvas.Brush.Style = platform::bsSolid;
             const TMapPoint a = view == 10 ? c.WorldPoint : c.RegionPoint;
@@ -113,7 +114,7 @@ TEST_F(MapDrawing, EveryViewAndColouringPaintsWhatThePlainFillsPaintAndStaysInsi
             }
         }
         // A state painted black is border from then on: later fills from inside it paint nothing.
-        Settings.StateColours[5] = 0;
+        Settings.StateColours[5] = platform::clBlack;
         GameState.MapColouring = 1;
         DrawMapPictures(pictures);
         plain.Draw();

@@ -7,6 +7,7 @@
 
 #include "model/agency.h"
 #include "model/game_state.h"
+#include "model/settings.h"
 #include "model/units.h"
 #include "platform/application.h"
 #include "platform/fonts.h"

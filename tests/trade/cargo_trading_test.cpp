@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/countries.h"
+#include "model/game_state.h"
 #include "model/missions.h"
 #include "trade/market.h"
 #include "trade/prices.h"

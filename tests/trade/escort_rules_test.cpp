@@ -6,6 +6,7 @@
 
 #include "model/agency.h"
 #include "model/combat_setup.h"
+#include "model/game_state.h"
 #include "model/missions.h"
 #include "trade_fixture.h"
 

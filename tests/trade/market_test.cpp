@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/countries.h"
+#include "model/game_state.h"
 #include "model/politics.h"
 #include "model/random.h"
 #include "trade/prices.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/countries.h"
+#include "model/game_state.h"
 #include "model/politics.h"
 #include "trade_fixture.h"
 

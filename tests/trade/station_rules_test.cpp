@@ -6,6 +6,7 @@
 
 #include "model/agency.h"
 #include "model/countries.h"
+#include "model/game_state.h"
 #include "model/mission_goal.h"
 #include "model/missions.h"
 #include "model/station_price.h"

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "model/game_state.h"
 #include "model/missions.h"
 #include "model/world.h"
 #include "trade/market.h"

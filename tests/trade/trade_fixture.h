@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "model/agency.h"
-#include "model/game_state.h"
 #include "model/units.h"
 #include "platform_base/clock.h"
 #include "trade/trade_view.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "drawing_world.h"
-#include "model/game_state.h"
 #include "model/world.h"
 
 namespace {

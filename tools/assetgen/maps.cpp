@@ -9,8 +9,8 @@
 #include "land_shapes.h"
 #include "model/countries.h"
 #include "model/country_points.h"
-#include "model/game_state.h"
 #include "model/map_layout.h"
+#include "model/settings.h"
 #include "platform/canvas.h"
 
 namespace assetgen {
@@ -307,7 +307,7 @@ void DrawMapDecorations(const MapPlan& plan, platform::Surface& picture) {
     canvas.Font.Size = 8;
     for (int i = 0; i <= 6; ++i) {
         canvas.Brush.Style = platform::bsSolid;
-        canvas.Brush.Color = i == 0 ? platform::clAqua : platform::TColor::FromBGR(Settings.StateColours[i - 1]);
+        canvas.Brush.Color = i == 0 ? platform::clAqua : Settings.StateColours[i - 1];
         canvas.FillRect(Rect(legend.X, legend.Y + 14 * i, legend.X + 80, legend.Y + 14 * i + 11));
         canvas.Brush.Style = platform::bsClear;
         canvas.Font.Color = i == 1 ? platform::clYellow : platform::clBlack;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/color.h"
 #include "platform/surface.h"
+#include "platform_base/color.h"
 
 namespace assetgen {
 

@@ -7,8 +7,8 @@
 
 #include "maps.h"
 #include "model/countries.h"
-#include "model/game_state.h"
 #include "model/map_layout.h"
+#include "model/settings.h"
 #include "platform/canvas.h"
 #include "screen_pictures.h"
 #include "screen_style.h"
@@ -118,7 +118,7 @@ Surface MapSketch() {
     platform::TCanvas fill(&map);
     for (uint8_t k : plan.countries) {
         const int state = k % 7 == 3 ? 1 + k % 5 : 0;
-        fill.Brush.Color = TColor::FromBGR(Settings.StateColours[state]);
+        fill.Brush.Color = Settings.StateColours[state];
         fill.FloodFill(plan.anchors[k].X, plan.anchors[k].Y, platform::clBlack, platform::fsBorder);
         for (const FillPoint& e : plan.extraPoints)
             if (e.country == k) fill.FloodFill(e.at.X, e.at.Y, platform::clBlack, platform::fsBorder);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "output.h"
-#include "platform/color.h"
 #include "platform/surface.h"
+#include "platform_base/color.h"
 
 namespace assetgen {
 

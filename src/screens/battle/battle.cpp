@@ -4,6 +4,8 @@
 #include "model/combat_setup.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/game_words.h"
+#include "model/settings.h"
 #include "model/stations.h"
 #include "model/unit_classes.h"
 #include "platform/application.h"

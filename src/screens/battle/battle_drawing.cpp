@@ -6,6 +6,7 @@
 #include "model/agency.h"
 #include "model/combat_setup.h"
 #include "model/game_state.h"
+#include "model/settings.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
 #include "platform/fonts.h"

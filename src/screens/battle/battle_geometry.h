@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "combat/battle_view.h"
-#include "model/game_state.h"
 #include "platform/surface.h"
+#include "ui/unit_card.h"
 
 namespace battle_layout {
 

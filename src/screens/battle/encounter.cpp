@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/combat_setup.h"
-#include "model/game_state.h"
+#include "model/settings.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform_base/paths.h"

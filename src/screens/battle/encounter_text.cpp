@@ -3,7 +3,7 @@
 #include "combat/battle_flow.h"
 #include "model/combat_setup.h"
 #include "model/countries.h"
-#include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/stations.h"
 #include "model/text_formats.h"
 #include "model/unit_classes.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "model/countries.h"
-#include "model/game_state.h"
 #include "model/text_formats.h"
 #include "model/units.h"
 #include "platform/bitmap.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/agency.h"
-#include "model/game_state.h"
+#include "model/settings.h"
 #include "model/units.h"
 #include "platform/application.h"
 #include "screens/navigator.h"

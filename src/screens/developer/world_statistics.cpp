@@ -2,7 +2,6 @@
 
 #include "model/agency.h"
 #include "model/countries.h"
-#include "model/game_state.h"
 #include "model/tenders.h"
 #include "model/units.h"
 #include "platform/application.h"

@@ -2,6 +2,7 @@
 
 #include "game_files/score_table.h"
 #include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/missions.h"
 #include "platform/application.h"
 #include "screens/navigator.h"

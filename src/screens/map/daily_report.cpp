@@ -4,8 +4,11 @@
 
 #include "mission_flow/mission_setup.h"
 #include "model/countries.h"
+#include "model/day_moves.h"
 #include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/money.h"
+#include "model/settings.h"
 #include "model/station_price.h"
 #include "model/stations.h"
 #include "model/text_formats.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/countries.h"
+#include "model/day_moves.h"
 #include "model/missions.h"
 #include "model/stations.h"
 #include "model/unit_classes.h"

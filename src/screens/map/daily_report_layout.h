@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game_state.h"
+#include "model/day_news.h"
 
 // The top of the blue bar at the foot of the report; nothing of the body is drawn on it.
 inline constexpr int DailyReportBarTop = 348 - 25;

@@ -9,6 +9,7 @@
 #include "model/game_state.h"
 #include "model/map_layout.h"
 #include "model/politics.h"
+#include "model/settings.h"
 #include "platform_base/paths.h"
 #include "screens/map/map_pick.h"
 #include "ui/country_panels.h"
@@ -32,11 +33,11 @@ int ShownCountryCount() { return std::min<int>(GameState.CountryCount, CountryCa
 // outside -100..100.
 bool CountryColour(const TCountry& c, TColor& colour) {
     if (!ByAttitude()) {
-        colour = StoredColour(Settings.StateColours[c.PoliticalState <= 5 ? c.PoliticalState : 0]);
+        colour = Settings.StateColours[c.PoliticalState <= 5 ? c.PoliticalState : 0];
         return true;
     }
     if (c.Attitude < -100 || c.Attitude > 100) return false;
-    colour = StoredColour(Settings.BandColours[size_t(AttitudeBand(c.Attitude))]);
+    colour = Settings.BandColours[size_t(AttitudeBand(c.Attitude))];
     return true;
 }
 
@@ -87,8 +88,8 @@ void DrawBandText(TCanvas& canvas, const TCountry& c, int px, int py) {
     canvas.Brush.Color = clBlack;
     canvas.Font.Color = clBlack;
     canvas.TextOut(x - 2, py + 14, shown);
-    canvas.Brush.Color = StoredColour(Settings.BandColours[size_t(b)]);
-    canvas.Font.Color = StoredColour(Settings.BandTextColours[size_t(b)]);
+    canvas.Brush.Color = Settings.BandColours[size_t(b)];
+    canvas.Font.Color = Settings.BandTextColours[size_t(b)];
     canvas.TextOut(x - 3, py + 13, shown);
 }
 
@@ -123,9 +124,9 @@ void DrawRegionCountry(TCanvas& canvas, uint8_t k) {
 std::vector<int64_t> OverlayInputs(uint8_t legend) {
     std::vector<int64_t> in = {GameState.MapView, GameState.MapColouring, legend, GameState.CurrentCountry,
                                int64_t(std::bit_cast<uint64_t>(Settings.FontScale))};
-    for (const TColour c : Settings.StateColours) in.push_back(int64_t(c));
+    for (const platform::TColor c : Settings.StateColours) in.push_back(int64_t(c.ToBGR()));
     for (size_t b = 0; b < 4; ++b)
-        in.insert(in.end(), {int64_t(Settings.BandColours[b]), int64_t(Settings.BandTextColours[b])});
+        in.insert(in.end(), {int64_t(Settings.BandColours[b].ToBGR()), int64_t(Settings.BandTextColours[b].ToBGR())});
     const std::hash<std::string_view> hash;
     for (int k = 1; k <= ShownCountryCount(); ++k) {
         const TCountry& c = Countries[k];

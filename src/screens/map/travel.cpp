@@ -3,6 +3,7 @@
 #include "mission_flow/journey.h"
 #include "model/countries.h"
 #include "model/game_clock.h"
+#include "model/game_words.h"
 #include "model/unit_classes.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"

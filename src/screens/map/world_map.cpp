@@ -13,6 +13,7 @@
 #include "model/mission_goal.h"
 #include "model/picture_files.h"
 #include "model/politics.h"
+#include "model/settings.h"
 #include "model/stations.h"
 #include "platform/application.h"
 #include "platform_base/clock.h"

@@ -7,6 +7,8 @@
 #include "model/agency.h"
 #include "model/delay.h"
 #include "model/game_state.h"
+#include "model/game_words.h"
+#include "model/settings.h"
 #include "model/unit_sounds.h"
 #include "model/units.h"
 #include "platform/application.h"

@@ -1,6 +1,6 @@
 #include "screens/start/display_check.h"
 
-#include "model/game_state.h"
+#include "model/settings.h"
 #include "platform/application.h"
 #include "platform/display.h"
 #include "ui/display_mode.h"

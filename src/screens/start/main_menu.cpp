@@ -7,6 +7,7 @@
 #include "game_files/score_table.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "model/settings.h"
 #include "model/units.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"

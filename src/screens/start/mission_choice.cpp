@@ -3,7 +3,7 @@
 #include <string>
 
 #include "mission_flow/mission_setup.h"
-#include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/missions.h"
 #include "model/text_formats.h"
 #include "model/unit_classes.h"

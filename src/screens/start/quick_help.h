@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "platform/color.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform_base/color.h"
 
 struct QuickHelpPicture {
     platform::TColor background;

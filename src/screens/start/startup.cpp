@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "game_files/save_game.h"
-#include "model/game_state.h"
 #include "model/map_layout.h"
+#include "model/settings.h"
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/message_box.h"

@@ -7,6 +7,7 @@
 #include "model/countries.h"
 #include "model/delay.h"
 #include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/mission_goal.h"
 #include "model/station_price.h"
 #include "model/stations.h"
@@ -28,7 +29,6 @@ using namespace platform;
 namespace {
 
 constexpr uint16_t ClickSound = 60000;
-constexpr int CellSide = 74;
 constexpr int CellStep = 84;
 constexpr int DrawnStationCells = 10;  // the largest capacity
 constexpr int VisibleEscortRows = 4;
@@ -111,13 +111,13 @@ void TF_BAZA::FormActivate() {
 }
 
 void TF_BAZA::LayoutStationPanels() {
-    Pn1.SetBounds(14, 15, 2 * CellSide + 2 * 10 + 1, 4 * CellSide + 5 * 10 - 5);
+    Pn1.SetBounds(14, 15, 2 * CardSize + 2 * 10 + 1, 4 * CardSize + 5 * 10 - 5);
     IM1.SetBounds(0, -scrollRow_ * CellStep, Pn1.Width, EscortCellCount / 2 * CellStep);
     pn0.SetBounds(602, 0, Pn1.Width + 30, 415);
     im0.SetBounds(0, 0, pn0.Width, pn0.Height);
     BTgore.SetBounds(Pn1.Left + 1, Pn1.Top + Pn1.Height, 168, 22);
     BTdole.SetBounds(Pn1.Left + 1, BTgore.Top + BTgore.Height + 1, 168, 22);
-    Pn2.SetBounds(300, 15, 2 * CellSide + 2 * 10, 5 * CellSide + 5 * 10);
+    Pn2.SetBounds(300, 15, 2 * CardSize + 2 * 10, 5 * CardSize + 5 * 10);
     Im2.SetBounds(0, 0, Pn2.Width, Pn2.Height);
     pnTRANS.SetBounds(pn0.Left - 120, 0, 120, 265);
     imTRANSram.SetBounds(0, 0, pnTRANS.Width, pnTRANS.Height);
@@ -208,7 +208,7 @@ void TF_BAZA::DrawStationCells() {
 
 void TF_BAZA::DrawEmptyCell(int x, int y, int panel, bool unavailable) {
     TCanvas& c = panel == 1 ? IM1.Canvas : Im2.Canvas;
-    FilledRectangle(c, Rect(x, y, x + CellSide, y + CellSide), panel == 2 && unavailable ? clGray : clBlue);
+    FilledRectangle(c, Rect(x, y, x + CardSize, y + CardSize), panel == 2 && unavailable ? clGray : clBlue);
     c.Pen.Color = clYellow;
     c.Pen.Width = 1;
     c.Brush.Style = bsClear;

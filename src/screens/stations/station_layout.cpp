@@ -1,11 +1,13 @@
 #include "screens/stations/station_layout.h"
 
+#include "ui/unit_card.h"
+
 using platform::TPoint;
 using platform::TRect;
 
 namespace {
 constexpr int TypeRowLeft = 36, TypeRowTop = 30, TypePictureSide = 50, TypeStep = 70;
-constexpr int CellSide = 74, CellStep = 84, CellMargin = 5;
+constexpr int CellStep = 84, CellMargin = 5;
 constexpr int GridLeft = 17, GridTop = 17, GridRight = 209, GridInset = 10, CardStep = 104, VisibleRows = 5;
 }  // namespace
 
@@ -41,7 +43,7 @@ TPoint StationCellPlace(int k) { return {CellStep * (k % 2) + CellMargin, CellSt
 int StationCellAt(int x, int y, int count) {
     for (int c = 1; c <= count; ++c) {
         const TPoint p = StationCellPlace(c - 1);
-        if (x >= p.X && x <= p.X + CellSide && y >= p.Y && y <= p.Y + CellSide) return c;
+        if (x >= p.X && x <= p.X + CardSize && y >= p.Y && y <= p.Y + CardSize) return c;
     }
     return 0;
 }

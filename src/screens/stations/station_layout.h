@@ -8,8 +8,8 @@
 
 #include "model/combat_setup.h"
 #include "model/unit_classes.h"
-#include "platform/color.h"
 #include "platform/surface.h"
+#include "platform_base/color.h"
 
 // The four strengths a station screen shows, in their order, with their labels and bar colours.
 struct StationStrengthRow {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/station_price.h"
 #include "model/text_formats.h"
 #include "platform/application.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/countries.h"
-#include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/station_price.h"
 #include "model/stations.h"
 #include "model/text_formats.h"

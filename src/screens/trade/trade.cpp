@@ -6,6 +6,8 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/game_words.h"
+#include "model/settings.h"
 #include "model/text_formats.h"
 #include "model/unit_sounds.h"
 #include "platform/application.h"

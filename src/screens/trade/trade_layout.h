@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/units.h"
-#include "platform/color.h"
+#include "platform_base/color.h"
 
 // One category button of the row at y 35.
 struct TradeCategoryButton {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/game_state.h"
+#include "model/game_words.h"
 #include "model/text_formats.h"
 #include "model/units.h"
 #include "trade/unit_lists.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game_files/save_game.h"
 #include "game_fixture.h"
 #include "mission_flow/mission_setup.h"
 #include "model/agency.h"
@@ -11,6 +12,7 @@
 #include "model/map_layout.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
+#include "screens/start/boss_strip_layout.h"
 #include "screens/start/main_menu.h"
 #include "screens/start/quick_help.h"
 
@@ -95,6 +97,60 @@ TEST_F(WorldMap, WithActionsForbiddenTheNineButtonsAreOffAndTheNoticeShows) {
             EXPECT_TRUE(F_MENI->Visible());
             EXPECT_EQ(AgencyUnits[0].UnitId, 0) << "the game's tables are reset";
         });
+    RunGame();
+}
+
+// The nine action buttons and the leave notice as ActionsAllowed of the running game has them.
+void ExpectActionsFollowTheGame(const char* when) {
+    const bool allowed = GameState.ActionsAllowed == 1;
+    EXPECT_EQ(f_mapa->lbLEAVE.Visible, !allowed) << when;
+    for (const platform::TSpeedButton* b :
+         {&f_mapa->sbtBUY, &f_mapa->sbtPRATNJA, &f_mapa->sbtBAZA, &f_mapa->sbtBAZEpregled, &f_mapa->sbtBANKA,
+          &f_mapa->sbtLEGALatt, &f_mapa->sbtURBANdocAtt, &f_mapa->sbtURBANminisAtt, &f_mapa->sbtARMYAtt})
+        EXPECT_EQ(b->Enabled, allowed) << when << ": " << b->Name;
+}
+
+// A leave order belongs to its game: the next new game may act from its first showing of the map, and a
+// game saved under the order comes back under it, whatever the map showed before the load.
+TEST_F(WorldMap, ALeaveOrderEndsWithItsGameAndComesBackWithItsSave) {
+    const auto exitToMenu = [this] {
+        script().Click("f_mapa", "sbtMenu").AnswerMessageBox("Are you sure you want to quit the game?", "Yes");
+    };
+    script().Do([] {
+        GameState.ActionsAllowed = 0;
+        f_mapa->UpdateCountryActions();
+        ASSERT_TRUE(SaveGame(SaveFolder() + "\\leaving").IsDone());
+        ExpectActionsFollowTheGame("told to leave");
+        ASSERT_TRUE(f_mapa->lbLEAVE.Visible);
+    });
+    exitToMenu();
+    const platform::TPoint portrait = PortraitPlace(1);
+    script()
+        .Click("F_MENI", "sbtNEW")
+        .Click("F_SCEN", "btSELECT")
+        .ClickAt("F_igrac", portrait.X + 50, portrait.Y + 50)
+        .Click("F_igrac", "sbtIzabraoIgraca")
+        .ClickAt("F_misija", 400, 300)
+        .Do([] {
+            ASSERT_TRUE(f_mapa->Visible());
+            ASSERT_EQ(GameState.ActionsAllowed, 1);
+            ExpectActionsFollowTheGame("the next new game");
+            EXPECT_TRUE(f_mapa->sbtBUY.Enabled);
+        });
+    exitToMenu();
+    script()
+        .Click("F_MENI", "sbtLOAD")
+        .AnswerFileDialog("leaving.sav")
+        .Do([] {
+            ASSERT_EQ(platform::App().ModalStack().back()->Name, "f_mapa");
+            ASSERT_EQ(GameState.ActionsAllowed, 0);
+            ExpectActionsFollowTheGame("the game loaded");
+            EXPECT_FALSE(f_mapa->sbtBANKA.Enabled);
+        })
+        .Click("f_mapa", "sbtStats")
+        .Click("F_pobeda", "btClose")
+        .Do([] { ExpectActionsFollowTheGame("back from the statistics"); })
+        .Do([] { platform::App().ModalStack().back()->Close(); });
     RunGame();
 }
 

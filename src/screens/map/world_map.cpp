@@ -193,6 +193,8 @@ void Tf_mapa::FormActivate() {
     if (Settings.ReleaseFlag)
         for (TButton& b : DeveloperButtons) b.Visible = false;
     MapClicksEnabled = 1;
+    // Whatever game the map shows now, new, loaded or going on, its actions are what it allows.
+    UpdateCountryActions();
     pictures_ = std::make_unique<MapPictures>();
     GameState.MapView = WorldView;
     SetRegionLabelCursors(true);
@@ -233,7 +235,6 @@ void Tf_mapa::FormPaint() {
     SetPanelFont(Canvas, "ARIAL", 7, fsBold, Navy);
     PlainText(Canvas, 618, 115, "You are in:");
     UpdateStationButton();
-    lbLEAVE.Visible = GameState.ActionsAllowed != 1;
 }
 
 void Tf_mapa::FormClose() { pictures_.reset(); }

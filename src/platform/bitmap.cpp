@@ -1,7 +1,7 @@
 #include "platform/bitmap.h"
 
+#include "platform/picture_cache.h"
 #include "platform/picture_io.h"
-#include "platform_base/files.h"
 
 namespace platform {
 
@@ -26,7 +26,10 @@ void TBitmap::Assign(const TBitmap& other) {
 }
 
 void TBitmap::LoadFromFile(const std::string& path, int jpegScale) {
-    LoadFromBytes(ReadPictureFile(path), path, jpegScale);
+    const std::shared_ptr<const DecodedPicture> picture = CachedPicture(path, jpegScale);
+    surface_ = picture->Pixels;
+    // A photograph has no transparent colour: it is drawn whole whatever the bitmap was before.
+    if (picture->Jpeg) Transparent = false;
 }
 
 void TBitmap::LoadFromBytes(std::span<const uint8_t> bytes, const std::string& name, int jpegScale) {

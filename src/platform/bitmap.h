@@ -43,7 +43,8 @@ public:
     TColor TransparentColor() const;
 
     // Loads a BMP or JPEG file (told apart by content, not by name) at its own size. jpegScale 1, 2 or 4
-    // decodes a JPEG at that fraction; BMP files ignore it. The path is resolved like every data path.
+    // decodes a JPEG at that fraction; BMP files ignore it. The path is resolved like every data path;
+    // the decoded picture is kept (picture_cache.h), so loading the same file again only copies it.
     // A JPEG always draws opaque: loading one clears Transparent. Throws FileError (a std::runtime_error)
     // naming the file when it is missing or unreadable; the bitmap is then unchanged.
     void LoadFromFile(const std::string& path, int jpegScale = 1);

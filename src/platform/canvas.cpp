@@ -277,14 +277,21 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
-    if (!surface_ || bitmap.Empty()) return;
-    const Surface& src = bitmap.Pixels();
+    if (bitmap.Empty()) return;
+    DrawPixels(x, y, bitmap.Pixels(), bitmap.Transparent, bitmap.TransparentColor().ToPixel());
+}
+
+void TCanvas::Draw(int x, int y, const Surface& pixels, bool transparent) {
+    if (pixels.Width() == 0 || pixels.Height() == 0) return;
+    DrawPixels(x, y, pixels, transparent, pixels.Raw(0, pixels.Height() - 1));
+}
+
+void TCanvas::DrawPixels(int x, int y, const Surface& src, bool keyed, uint32_t key) {
+    if (!surface_) return;
     const TRect clip = SurfaceClip();
     const int dx = x + origin_.X, dy = y + origin_.Y;
     const TRect area = Intersect(Bounds(dx, dy, src.Width(), src.Height()), clip);
     if (area.Empty()) return;
-    const bool keyed = bitmap.Transparent;
-    const uint32_t key = bitmap.TransparentColor().ToPixel();
     for (int py = area.Top; py < area.Bottom; ++py) {
         const uint32_t* from = src.Row(py - dy) + (area.Left - dx);
         uint32_t* to = surface_->Row(py) + area.Left;

@@ -77,6 +77,8 @@ public:
 
     // Draws the bitmap with its top-left at (x, y): opaque, or without its transparent colour.
     void Draw(int x, int y, const TBitmap& bitmap);
+    // The same from pixels without a bitmap: opaque, or keyed without the colour of their bottom-left pixel.
+    void Draw(int x, int y, const Surface& pixels, bool transparent);
     // Copies src's rectangle into dest: equal sizes copy, a reversed destination mirrors, other sizes
     // scale to the nearest pixel.
     void CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRect);
@@ -96,6 +98,7 @@ private:
     void PenSpan(int sx0, int sx1, int sy, const TRect& clip);
     void BrushSpan(int sx0, int sx1, int sy, const TRect& clip);
     void DrawWideLine(TPoint from, TPoint to, bool withEnd);
+    void DrawPixels(int x, int y, const Surface& src, bool keyed, uint32_t key);
 
     Surface* surface_ = nullptr;
     TPoint origin_;

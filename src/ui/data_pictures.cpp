@@ -7,6 +7,7 @@
 
 #include "model/units.h"
 #include "platform/application.h"
+#include "platform/picture_cache.h"
 #include "platform/picture_io.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
@@ -29,11 +30,13 @@ void ReportMissingPicture(const std::string& text) {
     }
 }
 
-// Decodes at the scale chosen by the width stored in the file's header; the file is read once.
+// Decodes at the scale chosen by the width stored in the file's header; a file not kept yet is read once.
 void LoadScaledByWidth(platform::TBitmap& picture, const std::string& path, int wideScale, int narrowScale) {
-    const std::vector<uint8_t> bytes = platform::ReadPictureFile(path);
-    const platform::PictureSize size = platform::ReadPictureSize(bytes, path);
-    picture.LoadFromBytes(bytes, path, size.Width > WidePictureLimit ? wideScale : narrowScale);
+    const auto decoded = platform::CachedPictureAtScale(
+        path, [&](platform::PictureSize size) { return size.Width > WidePictureLimit ? wideScale : narrowScale; });
+    picture.Pixels() = decoded->Pixels;
+    // A photograph has no transparent colour.
+    if (decoded->Jpeg) picture.Transparent = false;
 }
 
 bool LoadReporting(const std::string& appPath, const std::function<void(const std::string&)>& load) {
@@ -55,10 +58,11 @@ bool LoadDataPicture(platform::TBitmap& picture, const std::string& appPath, int
 
 bool DrawDataPicture(platform::TCanvas& canvas, int x, int y, const std::string& appPath, int jpegScale,
                      bool transparent) {
-    platform::TBitmap picture;
-    if (!LoadDataPicture(picture, appPath, jpegScale)) return false;
-    picture.Transparent = transparent;
-    canvas.Draw(x, y, picture);
+    // Drawn straight from the kept picture, without a copy of its own.
+    std::shared_ptr<const platform::DecodedPicture> picture;
+    if (!LoadReporting(appPath, [&](const std::string& path) { picture = platform::CachedPicture(path, jpegScale); }))
+        return false;
+    canvas.Draw(x, y, picture->Pixels, transparent);
     return true;
 }
 

@@ -1,5 +1,6 @@
-// Pictures of the data folder as panels, cards and screens load them: anew on every draw, with one
-// error box per showing of a form for a file that cannot be read, never one per paint.
+// Pictures of the data folder as panels, cards and screens load them: decoded once and kept
+// (platform/picture_cache.h), with one error box per showing of a form for a file that cannot be read,
+// never one per paint; a failed file is not read again while it stays as it was.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "model/agency.h"
 #include "model/combat_setup.h"
 #include "model/units.h"
+#include "platform/picture_cache.h"
 #include "platform/picture_io.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
@@ -203,7 +204,11 @@ TEST_F(UnitCardTest, AUnitPictureIsReadOnceAndDecodedAtTheScaleItsWidthPicks) {
         for (const auto& [wide, narrow] : {std::pair{2, 4}, {4, 1}}) {
             const int scale = full.Width > WidePictureLimit ? wide : narrow;
             platform::TBitmap picture;
+            // Decoded pictures are kept: a picture not kept yet is read once, one kept is not read at all.
+            platform::ForgetCachedPictures();
             const uint64_t opened = platform::FilesOpenedForReading();
+            ASSERT_TRUE(LoadUnitPicture(picture, c.unit, wide, narrow, true));
+            EXPECT_EQ(platform::FilesOpenedForReading() - opened, 1u);
             ASSERT_TRUE(LoadUnitPicture(picture, c.unit, wide, narrow, true));
             EXPECT_EQ(platform::FilesOpenedForReading() - opened, 1u);
             EXPECT_EQ(picture.Width(), platform::ScaledJpegSize(full, scale).Width);

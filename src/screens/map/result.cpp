@@ -12,7 +12,7 @@
 #include "model/text_formats.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
-#include "platform/picture_io.h"
+#include "platform/picture_cache.h"
 #include "platform_base/paths.h"
 #include "screens/map/result_layout.h"
 #include "screens/navigator.h"
@@ -73,7 +73,7 @@ bool LoadIconPicture(TBitmap& picture, uint16_t unitId) {
     const std::string file = UnitPictureExists(unitId) ? UnitPicturePath(unitId) : std::string(BlankUnitPicture);
     int width = 0;
     try {
-        width = ReadPictureSize(AppFolder() + file).Width;
+        width = CachedPictureSize(AppFolder() + file).Width;
     } catch (const std::exception&) {
         // The load below reports the file.
     }

@@ -1,0 +1,162 @@
+#include "platform/picture_cache.h"
+
+#include <sys/stat.h>
+
+#include <exception>
+#include <list>
+#include <map>
+#include <utility>
+
+#include "platform_base/files.h"
+#include "platform_base/paths.h"
+
+namespace platform {
+
+namespace {
+
+// What tells a file apart from the one an entry was made from: a file written anew through a
+// temporary file has another inode, one rewritten in place another time or size.
+struct FileIdentity {
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    int64_t ModifiedNs = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+bool IdentityOf(const std::string& path, FileIdentity& out) {
+    struct stat st {};
+    if (stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    out = {st.st_dev, st.st_ino, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return true;
+}
+
+struct Entry {
+    bool Exists = false;
+    FileIdentity Identity;
+    std::shared_ptr<const DecodedPicture> Picture;  // null for a kept failure or a size-only entry
+    PictureSize Size;
+    std::exception_ptr Failure;
+    std::list<std::pair<std::string, int>>::iterator Use;
+};
+
+// Scale 0 is the header's size of a file.
+using Key = std::pair<std::string, int>;
+
+struct Cache {
+    std::map<Key, Entry> entries;
+    std::list<Key> uses;  // most recent first
+    PictureCacheCounts counts;
+
+    void Touch(Entry& e) { uses.splice(uses.begin(), uses, e.Use); }
+
+    void Drop(std::map<Key, Entry>::iterator it) {
+        if (it->second.Picture) counts.Bytes -= PixelBytes(*it->second.Picture);
+        uses.erase(it->second.Use);
+        entries.erase(it);
+    }
+
+    static uint64_t PixelBytes(const DecodedPicture& p) {
+        return uint64_t(p.Pixels.Width()) * uint64_t(p.Pixels.Height()) * 4;
+    }
+
+    Entry& Put(const Key& key, Entry e) {
+        if (auto old = entries.find(key); old != entries.end()) Drop(old);
+        uses.push_front(key);
+        e.Use = uses.begin();
+        if (e.Picture) counts.Bytes += PixelBytes(*e.Picture);
+        Entry& kept = entries.insert_or_assign(key, std::move(e)).first->second;
+        // The newest entry stays even when it alone is over the budget; the oldest go first.
+        while (counts.Bytes > PictureCacheBudgetBytes && uses.size() > 1) Drop(entries.find(uses.back()));
+        return kept;
+    }
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+// The kept entry for the key when it still describes the file: the same file, or still no file.
+Entry* Fresh(Cache& cache, const Key& key, FileIdentity& identity, bool& exists) {
+    exists = IdentityOf(key.first, identity);
+    auto it = cache.entries.find(key);
+    if (it == cache.entries.end()) return nullptr;
+    Entry& e = it->second;
+    if (exists == e.Exists && (!exists || e.Identity == identity)) {
+        cache.Touch(e);
+        ++cache.counts.Hits;
+        return &e;
+    }
+    cache.Drop(it);
+    return nullptr;
+}
+
+// The kept entry for the key, or one made by fill(entry); a failure is kept and thrown again.
+template <typename Fill>
+const Entry& Lookup(const Key& key, Fill fill) {
+    Cache& cache = TheCache();
+    FileIdentity identity;
+    bool exists = false;
+    Entry* kept = Fresh(cache, key, identity, exists);
+    if (!kept) {
+        Entry e;
+        e.Exists = exists;
+        e.Identity = identity;
+        try {
+            fill(e);
+        } catch (const std::exception&) {
+            e.Failure = std::current_exception();
+        }
+        kept = &cache.Put(key, std::move(e));
+    }
+    if (kept->Failure) std::rethrow_exception(kept->Failure);
+    return *kept;
+}
+
+void Decode(Entry& e, const std::vector<uint8_t>& bytes, const std::string& path, int jpegScale) {
+    auto picture = std::make_shared<DecodedPicture>();
+    picture->Pixels = DecodePicture(bytes, path, jpegScale);
+    picture->Jpeg = DetectPictureFormat(bytes) == PictureFormat::Jpeg;
+    ++TheCache().counts.Decodes;
+    e.Picture = std::move(picture);
+}
+
+}  // namespace
+
+std::shared_ptr<const DecodedPicture> CachedPicture(const std::string& path, int jpegScale) {
+    return Lookup({path, jpegScale}, [&](Entry& e) { Decode(e, ReadPictureFile(path), path, jpegScale); }).Picture;
+}
+
+PictureSize CachedPictureSize(const std::string& path) {
+    return Lookup({path, 0}, [&](Entry& e) { e.Size = ReadPictureSize(path); }).Size;
+}
+
+std::shared_ptr<const DecodedPicture> CachedPictureAtScale(const std::string& path,
+                                                           const std::function<int(PictureSize)>& scaleFor) {
+    // The bytes read for the size serve the decoding too when the picture at that scale is not kept.
+    std::vector<uint8_t> bytes;
+    const PictureSize size = Lookup({path, 0}, [&](Entry& e) {
+                                 bytes = ReadPictureFile(path);
+                                 e.Size = ReadPictureSize(bytes, path);
+                             }).Size;
+    const int scale = scaleFor(size);
+    return Lookup({path, scale},
+                  [&](Entry& e) { Decode(e, bytes.empty() ? ReadPictureFile(path) : bytes, path, scale); })
+        .Picture;
+}
+
+void ForgetCachedPictures() {
+    Cache& cache = TheCache();
+    cache.entries.clear();
+    cache.uses.clear();
+    cache.counts.Bytes = 0;
+}
+
+PictureCacheCounts PictureCacheStats() {
+    PictureCacheCounts c = TheCache().counts;
+    c.Entries = TheCache().entries.size();
+    return c;
+}
+
+}  // namespace platform

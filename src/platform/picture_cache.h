@@ -1,0 +1,47 @@
+// Decoded pictures kept by file and scale, shared by every screen: a paint that draws a picture asks
+// here and decodes only the first time. An entry is checked against the file it came from (its
+// identity, size and time on disk), so a file written anew is decoded anew; failures are kept the same
+// way, so a paint that runs again neither reads nor fails again while the file stays as it was.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/picture_io.h"
+#include "platform/surface.h"
+
+namespace platform {
+
+struct DecodedPicture {
+    Surface Pixels;
+    bool Jpeg = false;
+};
+
+// The picture of the file (resolved like every data path) at 1/jpegScale for a JPEG. Throws the
+// FileError that loading it threw, also when the failure was kept from an earlier call.
+std::shared_ptr<const DecodedPicture> CachedPicture(const std::string& path, int jpegScale = 1);
+// The size stored in the file's header, kept with the file's identity like the pictures.
+PictureSize CachedPictureSize(const std::string& path);
+// The picture at the JPEG scale that scaleFor picks from its header's size; a file not kept yet is
+// read once for both.
+std::shared_ptr<const DecodedPicture> CachedPictureAtScale(const std::string& path,
+                                                           const std::function<int(PictureSize)>& scaleFor);
+
+// Drops every entry.
+void ForgetCachedPictures();
+
+struct PictureCacheCounts {
+    uint64_t Decodes = 0;  // pictures decoded from their files
+    uint64_t Hits = 0;     // answers from a kept picture or a kept failure
+    uint64_t Bytes = 0;    // the pixels kept now
+    uint64_t Entries = 0;
+};
+PictureCacheCounts PictureCacheStats();
+
+// The pixels kept at most. The game's whole data folder decodes to less than this at the scales the
+// screens ask for, so in play nothing is dropped; past it the picture used longest ago goes first.
+inline constexpr uint64_t PictureCacheBudgetBytes = uint64_t(48) << 20;
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/picture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "pixel_art.h"
+#include "platform/bitmap.h"
+#include "platform/picture_io.h"
+#include "platform_base/files.h"
+#include "temp_folder.h"
+
+namespace {
+
+using namespace platform;
+using pixel_art::FromText;
+using pixel_art::ToText;
+
+class PictureCache : public TempFolderTest {
+protected:
+    std::string Path(const std::string& name) { return AppFolder() + "\\QLR\\SCR\\" + name; }
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        CreateFolders(AppFolder() + "\\QLR\\SCR");
+    }
+};
+
+// A kept picture must never stand in for a file that changed on disk.
+TEST_F(PictureCache, AFileWrittenAgainShowsItsNewPixels) {
+    struct Case {
+        const char* how;
+        void (*write)(const std::string& path, const Surface& pixels);
+    } cases[] = {
+        {"through a temporary file renamed over it", [](const std::string& p, const Surface& s) { SaveBmp(p, s); }},
+        {"in place, at the same size",
+         [](const std::string& p, const Surface& s) {
+             const std::vector<uint8_t> bytes = EncodeBmp(s);
+             std::ofstream(ResolvePath(p), std::ios::binary | std::ios::trunc)
+                 .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = Path("PIC" + std::to_string(n++) + ".BMP");
+        c.write(path, FromText({"rr", "rb"}));
+        TBitmap first;
+        first.LoadFromFile(path);
+        EXPECT_EQ(ToText(first.Pixels()), (std::vector<std::string>{"rr", "rb"})) << c.how;
+        c.write(path, FromText({"yy", "y#"}));
+        TBitmap second;
+        second.LoadFromFile(path);
+        EXPECT_EQ(ToText(second.Pixels()), (std::vector<std::string>{"yy", "y#"})) << c.how;
+        EXPECT_EQ(ToText(CachedPicture(path)->Pixels), (std::vector<std::string>{"yy", "y#"})) << c.how;
+    }
+}
+
+TEST_F(PictureCache, APictureIsDecodedOncePerScaleAndItsSizeReadOnce) {
+    const std::string path = Path("CARD.JPG");
+    SaveJpeg(path, FromText({"rrrrrrrr", "rrrrrrrr", "bbbbbbbb", "bbbbbbbb"}));
+    const PictureCacheCounts before = PictureCacheStats();
+    for (int i = 0; i < 3; ++i) {
+        TBitmap bmp;
+        bmp.Transparent = true;
+        bmp.LoadFromFile(path, 2);
+        EXPECT_FALSE(bmp.Transparent) << "a kept photograph still draws opaque";
+        EXPECT_EQ(bmp.Width(), 4);
+        EXPECT_EQ(CachedPictureSize(path), (PictureSize{8, 4}));
+    }
+    EXPECT_EQ(PictureCacheStats().Decodes - before.Decodes, 1u);
+    TBitmap full;
+    full.LoadFromFile(path);
+    EXPECT_EQ(full.Width(), 8);
+    EXPECT_EQ(PictureCacheStats().Decodes - before.Decodes, 2u) << "another scale is another picture";
+}
+
+// A paint that runs again must not read a bad file again: the failure is kept, with its words, while
+// the file stays as it was (or stays missing); once a picture is written there, it is read.
+TEST_F(PictureCache, AFailureIsKeptWhileTheFileStaysAsItWas) {
+    const std::string broken = Path("BROKEN.BMP"), missing = Path("MISSING.BMP");
+    MakeFile("QLR/SCR/BROKEN.BMP", "not a picture");
+    for (const std::string& path : {broken, missing}) {
+        const PictureCacheCounts before = PictureCacheStats();
+        std::string first;
+        for (int i = 0; i < 3; ++i) {
+            try {
+                (void)CachedPicture(path);
+                ADD_FAILURE() << path << " loaded";
+            } catch (const FileError& e) {
+                if (i == 0) first = e.what();
+                EXPECT_EQ(e.what(), first) << path;
+                EXPECT_NE(first.find(FileNamePart(path)), std::string::npos) << first;
+            }
+        }
+        EXPECT_EQ(PictureCacheStats().Hits - before.Hits, 2u) << "read once: " << path;
+        SaveBmp(path, FromText({"r"}));
+        EXPECT_EQ(ToText(CachedPicture(path)->Pixels), (std::vector<std::string>{"r"})) << path;
+    }
+}
+
+TEST_F(PictureCache, KeptPixelsStayWithinTheBudgetDroppingTheOldestFirst) {
+    // Each picture holds a third of the budget and a little more: the third one pushes the first out.
+    const int side = 2100;
+    static_assert(PictureCacheBudgetBytes / 3 < uint64_t(side) * side * 4);
+    static_assert(PictureCacheBudgetBytes / 2 >= uint64_t(side) * side * 4);
+    ForgetCachedPictures();
+    for (int i = 0; i < 3; ++i) SaveBmp(Path("BIG" + std::to_string(i) + ".BMP"), Surface(side, side, clNavy));
+    const PictureCacheCounts start = PictureCacheStats();
+    for (int i = 0; i < 3; ++i) (void)CachedPicture(Path("BIG" + std::to_string(i) + ".BMP"));
+    EXPECT_LE(PictureCacheStats().Bytes, PictureCacheBudgetBytes);
+    EXPECT_EQ(PictureCacheStats().Decodes - start.Decodes, 3u);
+    (void)CachedPicture(Path("BIG2.BMP"));
+    (void)CachedPicture(Path("BIG1.BMP"));
+    EXPECT_EQ(PictureCacheStats().Decodes - start.Decodes, 3u) << "the two newest are kept";
+    (void)CachedPicture(Path("BIG0.BMP"));
+    EXPECT_EQ(PictureCacheStats().Decodes - start.Decodes, 4u) << "the oldest was dropped";
+    EXPECT_LE(PictureCacheStats().Bytes, PictureCacheBudgetBytes);
+    ForgetCachedPictures();
+    EXPECT_EQ(PictureCacheStats().Bytes, 0u);
+}
+
+}  // namespace

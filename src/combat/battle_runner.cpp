@@ -16,6 +16,8 @@ bool DefensiveGroupOnTheWay() {
     return IsGroupMeetingCode(cs.AttackCode) && !cs.EnemyStrikesFirst;
 }
 
+void EnterFightPhase() { GameState.CombatPhase = CombatPhaseFight; }
+
 void CloseBattle() {
     CombatSetup = NewCombatSetup;
     GameState.CombatPhase = CombatPhaseNone;
@@ -43,6 +45,8 @@ void SettleDeclinedEncounter(BattleView& view) {
     ApplyCombatOutcome(view, noConsequence ? ChoiceNoConsequence : ChoiceDeclined, 0);
 }
 
+void BattlePlayer::FinishDeployment() { EnterFightPhase(); }
+
 void AutomaticPlayer::Deploy(const std::vector<uint16_t>& tray) {
     size_t next = 0;
     for (uint8_t d = 0; d <= 2; ++d)
@@ -64,7 +68,7 @@ BattleReport PlayBattle(BattlePlayer& player) {
         return report;
     }
     player.Deploy(tray);
-    GameState.CombatPhase = CombatPhaseFight;
+    EnterFightPhase();
     for (;;) {
         if (player.BeforeTurn(CombatSetup.Turn) == TurnChoice::Withdraw) {
             ApplyCombatOutcome(player, ChoiceWithdraw, 0);

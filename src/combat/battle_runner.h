@@ -43,6 +43,8 @@ protected:
     ActionResult Place(uint16_t slot, FieldPos field) { return DeployUnit(*this, slot, field); }
     // A player's unit onto another blue field, swapping with a player's unit there (MovePlayerUnit).
     ActionResult Move(FieldPos from, FieldPos to) { return MovePlayerUnit(*this, from, to); }
+    // "Finish Deploy": the fight phase (CombatPhase 1020) begins at once, before Deploy returns.
+    void FinishDeployment();
 };
 
 // Fights every encounter, fills the blue block front row first in tray order, and fights every
@@ -60,6 +62,6 @@ struct BattleReport {
     uint8_t TurnsFought = 0;
 };
 
-// Plays the encounter set up in CombatSetup to its end with the player; CombatSetup is the
-// template afterwards and CombatPhase 0.
+// Plays the encounter set up in CombatSetup to its end with the player. The flow alone sets
+// CombatPhase; CombatSetup is the template afterwards and CombatPhase 0.
 BattleReport PlayBattle(BattlePlayer& player);

@@ -10,7 +10,9 @@
 #include "model/group_moves.h"
 #include "model/mission_goal.h"
 #include "model/missions.h"
+#include "model/money.h"
 #include "model/politics.h"
+#include "model/station_price.h"
 
 namespace {
 
@@ -37,6 +39,9 @@ bool MoveStillStands(const TGroupMove& move) {
     return group.Leader != 0 && group.Location == move.CountryReached;
 }
 
+// The stations' daily income, for every day that passed; the daily report lists it.
+void PayStationIncome(uint8_t days) { AddToCash(MoneyTimes(days, StationDailyIncome())); }
+
 // One day: the steps of the cycle for the given number of days passed.
 uint8_t RunOneDayCycle() {
     RandomiseTrends();
@@ -44,6 +49,7 @@ uint8_t RunOneDayCycle() {
     GameState.DaysAdvanced = 0;
     const uint8_t changed = DailyWorldEvents();
     MoveGroups(0);
+    PayStationIncome(days);
     View->ShowDailyReport(days);
     CheckMissionGoal(0, GoalEventNone);
     if (GameState.MissionResult == MissionResultRunning) {

@@ -1,5 +1,6 @@
-// The world's new day: trends, political events, group moves, the daily report, the goal test,
-// the attacks on stations and the battles with the mission's groups.
+// The world's new day: trends, political events, group moves, the stations' income and the daily
+// report that lists it, the goal test, the attacks on stations and the battles with the mission's
+// groups.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,7 @@ class DayCycleView {
 public:
     virtual ~DayCycleView() = default;
 
-    // The daily report for the days passed, modal.
+    // The daily report for the days passed, modal; the stations' income is paid already.
     virtual void ShowDailyReport(uint8_t /*days*/) {}
     // The battle set up in CombatSetup, modal.
     virtual void ShowBattle() {}

@@ -115,6 +115,12 @@ int32_t CountryDistance(uint16_t a, uint16_t b) {
     return int32_t(std::nearbyint(std::sqrt(double(dx * dx + dy * dy)))) * 32;
 }
 
+void SetTravelTime(uint8_t destination) {
+    const bool known = destination >= 1 && destination <= BuiltInCountryCount;
+    const int32_t distance = CountryDistance(GameState.CurrentCountry, known ? destination : 0);
+    GameState.TravelTime = SplitTravelTime(uint16_t(distance), GameState.TravelSpeed);
+}
+
 FlyingAircraft CountFlyingAircraft() {
     FlyingAircraft aircraft;
     for (const TAgencyUnit& unit : AgencyUnits) {

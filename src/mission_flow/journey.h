@@ -52,5 +52,8 @@ struct FlyingAircraft {
 };
 FlyingAircraft CountFlyingAircraft();
 
+// GameState.TravelTime := the flight time to the country at the agency's speed, as the travel dialog
+// shows it and the journey flies it; a number past the built-in countries flies to the point 0, 0.
+void SetTravelTime(uint8_t destination);
 // The whole journey to the country, with GameState.TravelTime as the travel dialog last showed it.
 void TravelToCountry(JourneyView& view, uint8_t country);

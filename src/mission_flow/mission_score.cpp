@@ -64,3 +64,14 @@ int32_t MissionScore(int32_t profit, int32_t destroyedValue, int32_t timeBonus, 
     if (withBonus) score += timeBonus;
     return ClampMoney(score);
 }
+
+ResultSheet ScoreTheGame(bool withBonus) {
+    const TGameState& s = GameState;
+    ResultSheet sheet;
+    sheet.Figures = ComputeResultFigures();
+    sheet.TimeBonus = TimeBonus(s.MissionType, s.TimeLimit, s.Day, s.Hour);
+    sheet.WithBonus = withBonus;
+    sheet.Score = MissionScore(sheet.Figures.Profit, sheet.Figures.DestroyedValue, sheet.TimeBonus, withBonus);
+    GameState.Score = sheet.Score;
+    return sheet;
+}

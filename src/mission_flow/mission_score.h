@@ -34,3 +34,15 @@ int32_t TimeBonus(uint8_t missionType, uint16_t timeLimit, uint16_t day, uint8_t
 // Profit / 10000 + destroyed value / 100000, each truncated toward zero, plus the time bonus when
 // it counts (a won mission's end, not the statistics).
 int32_t MissionScore(int32_t profit, int32_t destroyedValue, int32_t timeBonus, bool withBonus);
+
+// The result of the running game as the result screen shows it: the figures, the time bonus,
+// whether it counts, and the score they make.
+struct ResultSheet {
+    ResultFigures Figures;
+    int32_t TimeBonus = 0;
+    bool WithBonus = false;
+    int32_t Score = 0;
+};
+// Scores the running game and stores the score in GameState, for the score table to take; with
+// withBonus (a won mission's end) the time bonus counts.
+ResultSheet ScoreTheGame(bool withBonus);

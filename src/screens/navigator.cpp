@@ -23,6 +23,7 @@
 #include "screens/map/daily_report.h"
 #include "screens/map/flight.h"
 #include "screens/map/result.h"
+#include "screens/map/result_layout.h"
 #include "screens/map/travel.h"
 #include "screens/map/world_map.h"
 #include "screens/start/boss_character.h"
@@ -108,6 +109,7 @@ void ShowWorldMap(bool modal) { ShowModalOrNot(*f_mapa, modal); }
 
 bool OpenTravelDialog(uint8_t country) {
     F_PUT->Tag = country;
+    SetTravelTime(country);
     F_PUT->ShowModal();
     if (F_PUT->Tag > 0) return false;
     JourneyScreens screens;
@@ -170,7 +172,7 @@ void ShowDailyReport(uint8_t days) {
 }
 
 void ShowStatistics() {
-    F_pobeda->Tag = 1;
+    F_pobeda->Open(ResultStatistics);
     F_pobeda->ShowModal();
 }
 
@@ -178,7 +180,7 @@ bool ShowMissionEnd() {
     if (GameState.MissionResult == MissionResultRunning || F_pobeda->MissionEndShown) return false;
     F_pobeda->MissionEndShown = true;
     f_mapa->Close();
-    F_pobeda->Tag = 0;
+    F_pobeda->Open(ResultEndOfMission);
     F_pobeda->Show();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "model/model_view.h"
+#include "model/station_price.h"
 #include "model/stations.h"
 #include "model/units.h"
 #include "model/world.h"
@@ -25,7 +26,10 @@ using Calls = std::vector<std::string>;
 // Records the screens the day cycle opens; Script runs inside each battle with the call's text.
 class RecordingScreens : public DayCycleView, public ModelView {
 public:
-    void ShowDailyReport(uint8_t days) override { calls.push_back("report " + std::to_string(days)); }
+    void ShowDailyReport(uint8_t days) override {
+        calls.push_back("report " + std::to_string(days));
+        cashAtReport = GameState.Cash;
+    }
     void ShowBattle() override {
         const std::string call = "battle " + std::to_string(CombatSetup.AttackCode) +
                                  (CombatSetup.GroupIndex ? " g" + std::to_string(CombatSetup.GroupIndex) : "");
@@ -39,6 +43,7 @@ public:
     std::function<void(const std::string&)> script;
     Calls calls;
     std::vector<std::string> news;
+    int32_t cashAtReport = 0;
 };
 
 // A world cut down to two neighbouring countries of one region, so that every group standing in
@@ -107,6 +112,36 @@ TEST_F(DayCycle, RunsReportStationAttackGroupsAtStationsThenAtTheAgency) {
     EXPECT_EQ(GameState.MissionResult, 0);
     ASSERT_EQ(news.size(), 3u);
     EXPECT_EQ(news[0], UnitCatalogue[21].Name.str() + " " + Countries[1].Name.str() + "->" + Countries[2].Name.str());
+}
+
+TEST_F(DayCycle, PaysTheStationsForTheDaysPassedBeforeTheReportWithOrWithoutIt) {
+    struct Case {
+        const char* what;
+        bool withReport;
+        uint8_t days;
+    };
+    const Case cases[] = {
+        {"the report up for one day", true, 1},
+        {"the report up for three days", true, 3},
+        {"no report screen for one day", false, 1},
+        {"no report screen for three days", false, 3},
+    };
+    OccupyStation(1, 4, 0);
+    for (const Case& c : cases) {
+        SetDayCycleView(nullptr);
+        if (c.withReport) Record();
+        screens.cashAtReport = 0;
+        GameState.Cash = 1000;
+        GameState.DaysAdvanced = c.days;
+        EndOfDay();
+        // The income of the new day's prices, which stand once its trends and events are drawn.
+        const int64_t income = StationDailyIncome();
+        ASSERT_GT(income, 0);
+        EXPECT_EQ(GameState.Cash, 1000 + c.days * income) << c.what << ": the battles are not fought here";
+        if (c.withReport) {
+            EXPECT_EQ(screens.cashAtReport, 1000 + c.days * income) << c.what << ": the report lists it paid";
+        }
+    }
 }
 
 TEST_F(DayCycle, ABeatenOrVanishedGroupIsNotMetAgain) {

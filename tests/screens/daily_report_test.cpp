@@ -1,4 +1,4 @@
-// The daily report: the income paid once a showing, the station table that never runs over the bar,
+// The daily report: the income listed, never paid by the screen, the station table that never runs over the bar,
 // and the lines of the world news and of the group moves the stations saw.
 #include "screens/map/daily_report.h"
 
@@ -37,36 +37,32 @@ protected:
     }
 };
 
-TEST_F(DailyReportTest, TheIncomeIsPaidOnceAShowingWhateverRepaintsAndReactivations) {
+TEST_F(DailyReportTest, TheReportListsTheIncomeAndNoShowingPaintOrActivationPaysIt) {
     ASSERT_NE(OccupyStation(10, 1, 1), 0);
     ASSERT_NE(OccupyStation(20, 3, 1), 0);
     const int64_t sum = int64_t(StationPrice(10, 1, 1)) + StationPrice(20, 3, 1);
     ASSERT_GT(sum, 0);
     GameState.Cash = 1000;
-    const int64_t afterThreeDays = 1000 + 3 * sum;
     script()
         .Do([] { ShowDailyReport(3); })
         .Do([&] {
-            EXPECT_EQ(GameState.Cash, afterThreeDays);
+            EXPECT_EQ(GameState.Cash, 1000) << "the day cycle pays the income, the report lists it";
             F_noviDan->Repaint();
             F_noviDan->Repaint();
-            EXPECT_EQ(GameState.Cash, afterThreeDays) << "a paint pays nothing";
+            EXPECT_EQ(GameState.Cash, 1000) << "a paint pays nothing";
             AskCodedMessage(MessageEnemyRetreated);
         })
         .Click("F_PORraz", "bt3")
         .Do([&] {
             EXPECT_TRUE(F_noviDan->Active()) << "the report is active again after the box above it";
-            EXPECT_EQ(GameState.Cash, afterThreeDays) << "an activation pays nothing";
+            EXPECT_EQ(GameState.Cash, 1000) << "an activation pays nothing";
             EXPECT_FALSE(F_noviDan->btCLose.Visible) << "the shipped game closes the report by a click";
         })
         .ClickAt("F_noviDan", 250, 200)
         .Do([&] {
             EXPECT_FALSE(F_noviDan->Visible()) << "a click anywhere closes it";
-            EXPECT_EQ(GameState.Cash, afterThreeDays);
-            ShowDailyReport(1);
-        })
-        .ClickAt("F_noviDan", 10, 10)
-        .Do([&] { EXPECT_EQ(GameState.Cash, afterThreeDays + sum) << "the next day's report pays one day"; });
+            EXPECT_EQ(GameState.Cash, 1000);
+        });
     RunGame();
 }
 

@@ -1,4 +1,4 @@
-// The result screen: its title and score line, the score it stores at every paint, where closing it
+// The result screen: its title and score line, the score it stores at every opening, where closing it
 // leads, and every way a mission ends reaching it exactly once.
 #include "screens/map/result.h"
 
@@ -91,20 +91,26 @@ protected:
     std::function<void()> previousOnShow;
 };
 
-TEST_F(ResultTest, EveryPaintStoresTheScoreTheBonusOnlyAtAWonEnd) {
+TEST_F(ResultTest, EveryOpeningStoresTheScoreTheBonusOnlyAtAWonEnd) {
     script()
         .Do([] { ShowStatistics(); })
         .Do([] {
             EXPECT_EQ(F_pobeda->lbPOBEDA.Caption, "STATISTICS");
             EXPECT_EQ(GameState.Score, 12) << "the statistics store the score without the bonus";
-            GameState.Cash += 100000;
+            GameState.Score = -7;
             F_pobeda->Repaint();
-            EXPECT_EQ(GameState.Score, 22) << "each paint computes it again";
+            EXPECT_EQ(GameState.Score, -7) << "a paint only draws";
+            GameState.Cash += 100000;
         })
         .Click("F_pobeda", "btClose")
         .Do([] {
             EXPECT_FALSE(F_pobeda->Visible());
             EXPECT_EQ(GameState.Cash, 320000) << "closing the statistics goes back to the game";
+            ShowStatistics();
+        })
+        .Do([] { EXPECT_EQ(GameState.Score, 22) << "each opening scores the game again"; })
+        .Click("F_pobeda", "btClose")
+        .Do([] {
             GameState.MissionResult = MissionResultWon;
             EXPECT_TRUE(ShowMissionEnd());
         })

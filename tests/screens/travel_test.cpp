@@ -7,10 +7,12 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "mission_flow/journey.h"
 #include "mission_flow/mission_setup.h"
 #include "model/agency.h"
 #include "model/combat_setup.h"
 #include "model/countries.h"
+#include "model/game_clock.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "model/stations.h"
@@ -137,6 +139,34 @@ TEST_F(WorldMapGame, ThreeInterceptedJourneysTurnedBackThenTheTimeLimitEndsTheMi
     });
     RunGame();
     EXPECT_EQ(journeys, 3);
+}
+
+// The flight time the dialog shows is the one the journey flies: it is set as the dialog opens, and
+// a paint of the dialog only draws it.
+TEST_F(WorldMapGame, TheFlightTimeIsSetWhenTheDialogOpensNotByItsPaint) {
+    SetupMission(3);
+    GameState.TravelSpeed = 400;
+    const uint8_t to = GameState.CurrentCountry == 29 ? 51 : 29;
+    const TTravelTime expected = SplitTravelTime(uint16_t(CountryDistance(GameState.CurrentCountry, to)), 400);
+    ASSERT_GT(expected.Days * 1440 + expected.Hours * 60 + expected.Minutes, 0);
+    GameState.TravelTime = {};
+    bool travelled = true;
+    script()
+        .Do([&] { travelled = OpenTravelDialog(to); })
+        .Do([&] {
+            ASSERT_TRUE(F_PUT->Visible()) << platform::App().DescribeScreen();
+            const TTravelTime& t = GameState.TravelTime;
+            EXPECT_EQ(t.Days, expected.Days);
+            EXPECT_EQ(t.Hours, expected.Hours);
+            EXPECT_EQ(t.Minutes, expected.Minutes);
+            GameState.TravelTime = {};
+            F_PUT->Repaint();
+            EXPECT_EQ(GameState.TravelTime.Days + GameState.TravelTime.Hours + GameState.TravelTime.Minutes, 0)
+                << "a paint only draws";
+        })
+        .ClickAt("F_PUT", 5, 5);
+    RunGame();
+    EXPECT_FALSE(travelled) << "a click beside TRAVEL cancels";
 }
 
 }  // namespace

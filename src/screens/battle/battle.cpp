@@ -103,7 +103,6 @@ void TF_COMBAT::FormActivate() {
     lbTURN.Caption = "Turn 1";
     hover_ = 0;
     ShowDeployControls(false);
-    GameState.CombatPhase = CombatPhaseSetUp;
     encounterOpened_ = texturesLoaded_ = false;
     deploymentSkipped_ = deployFinished_ = fightPressed_ = withdrawPressed_ = false;
     dragging_ = dragDrawn_ = false;
@@ -167,7 +166,7 @@ void TF_COMBAT::sbtKrajDeployClick() {
     Canvas.Brush.Color = clBlack;
     Canvas.Brush.Style = bsSolid;
     Canvas.FillRect(Rect(18, 473, 437, 574));
-    GameState.CombatPhase = CombatPhaseFight;
+    FinishDeployment();
     deployFinished_ = true;
 }
 
@@ -186,7 +185,6 @@ void TF_COMBAT::FormClose() {
     moveUnder_.reset();
     floating_.clear();
     tray_.clear();
-    CombatSetup = NewCombatSetup;
     shownUp_ = false;
     startTIMER.SetEnabled(false);
 }

@@ -61,11 +61,7 @@ TF_noviDan::TF_noviDan() : TForm("F_noviDan") {
     OnClick = [this] { Close(); };
 }
 
-// The day's income is paid once a showing, for every day that passed.
-void TF_noviDan::FormShow() {
-    NewPictureShowing();
-    AddToCash(MoneyTimes(Tag, StationDailyIncome()));
-}
+void TF_noviDan::FormShow() { NewPictureShowing(); }
 
 void TF_noviDan::FormActivate() { btCLose.Visible = Settings.ReleaseFlag != 1; }
 

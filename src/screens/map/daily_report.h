@@ -1,5 +1,6 @@
-// The daily report of a new day: it pays and lists the income of the agency's stations, lists the
-// world's political news and the group moves the stations saw, and repeats the mission objective.
+// The daily report of a new day: it lists the income of the agency's stations (the day cycle paid
+// it), the world's political news and the group moves the stations saw, and repeats the mission
+// objective.
 // Its Tag is the number of days that passed; a click anywhere closes it.
 #pragma once
 

@@ -109,6 +109,11 @@ TF_pobeda::TF_pobeda() : TForm("F_pobeda") {
     OnClose = [this] { FormClose(); };
 }
 
+void TF_pobeda::Open(int32_t mode) {
+    Tag = mode;
+    sheet_ = ScoreTheGame(ScoreHasBonus(mode, GameState.MissionResult));
+}
+
 void TF_pobeda::FormActivate() {
     if (FirstActivationSinceShow()) NewPictureShowing();
     lbPOBEDA.Caption = ResultTitle(Tag, GameState.MissionResult, GameState.MissionType);
@@ -122,7 +127,7 @@ void TF_pobeda::FormPaint() {
 
 void TF_pobeda::DrawResultPanel() {
     const TGameState& s = GameState;
-    const ResultFigures f = ComputeResultFigures();
+    const ResultFigures& f = sheet_.Figures;
     const std::string agency(AgencyWord);
 
     SetPanelFont(Canvas, "ARIAL", 10, 0, clYellow);
@@ -212,13 +217,9 @@ void TF_pobeda::DrawResultPanel() {
         DrawUnitIcon(x, y, country, 1);
     }
 
-    const bool withBonus = ScoreHasBonus(Tag, s.MissionResult);
-    const int32_t bonus = TimeBonus(s.MissionType, s.TimeLimit, s.Day, s.Hour);
-    GameState.Score = MissionScore(f.Profit, f.DestroyedValue, bonus, withBonus);
-
     SetPanelFont(Canvas, "ARIAL", 11, fsBold, clYellow);
     const std::string line =
-        ScoreLineText(f.Profit, f.DestroyedValue, bonus, withBonus, s.MissionType, GameState.Score);
+        ScoreLineText(f.Profit, f.DestroyedValue, sheet_.TimeBonus, sheet_.WithBonus, s.MissionType, sheet_.Score);
     PlainText(Canvas, 400 - Canvas.TextWidth(line) / 2, 580, line);
 }
 

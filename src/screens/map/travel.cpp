@@ -2,7 +2,6 @@
 
 #include "mission_flow/journey.h"
 #include "model/countries.h"
-#include "model/game_clock.h"
 #include "model/game_words.h"
 #include "model/unit_classes.h"
 #include "platform/application.h"
@@ -86,8 +85,6 @@ void TF_PUT::FormPaint() {
                                      ": " + std::to_string(distance) + " Miles";
     PlainText(Canvas, CentredTextLeft(Canvas, 0, w, distanceLine), 165, distanceLine);
 
-    // The journey flies the time shown here.
-    GameState.TravelTime = SplitTravelTime(uint16_t(distance), GameState.TravelSpeed);
     const std::string line = "FLIGHT TIME:  " + FlightTimeText(GameState.TravelTime);
     SetPanelFont(Canvas, "ARIAL", 9, fsBold, clBlack);
     const int x = CentredTextLeft(Canvas, 0, w, line);

@@ -12,6 +12,7 @@
 #include "model/countries.h"
 #include "model/missions.h"
 #include "model/money.h"
+#include "model/politics.h"
 #include "model/station_price.h"
 #include "model/stations.h"
 #include "model/unit_classes.h"
@@ -335,4 +336,12 @@ uint8_t SetupAttack(uint16_t code, uint8_t country, uint8_t country2OrGroup) {
     BuildEnemyForce(code);
     SetupSideNames();
     return uint8_t(code & 0xFF);
+}
+
+bool NegotiationsRefused(uint8_t country) {
+    return country <= CountryCapacity && Countries[country].Attitude >= AllyAttitudeFrom;
+}
+
+bool CoupRefused(uint8_t country) {
+    return country <= CountryCapacity && Countries[country].StationType >= StationTypeBase;
 }

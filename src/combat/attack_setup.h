@@ -16,3 +16,8 @@ int32_t BankMoney();
 uint8_t FindMainCargoPlane();
 // Fills Sides from the other fields of CombatSetup.
 void SetupSideNames();
+
+// The map's negotiations are refused in a country that counts the agency an ally already.
+bool NegotiationsRefused(uint8_t country);
+// The map's coup is refused in a country where the agency keeps a Base already.
+bool CoupRefused(uint8_t country);

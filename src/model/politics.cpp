@@ -99,8 +99,8 @@ std::vector<uint8_t> Candidates(uint8_t state, uint8_t region) {
 
 int AttitudeBand(int attitude) {
     if (attitude < -120 || attitude > 120) return 0;
-    if (attitude <= -34) return 1;
-    return attitude <= 33 ? 2 : 3;
+    if (attitude <= EnemyAttitudeTo) return 1;
+    return attitude < AllyAttitudeFrom ? 2 : 3;
 }
 
 std::string_view AgencyStatusLevel(int status) {

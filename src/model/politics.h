@@ -19,6 +19,9 @@ enum StateChangeEvent : int32_t {
 // Countries that never get sanctions.
 inline constexpr std::array<uint8_t, 12> SanctionExemptCountries = {5, 6, 9, 13, 26, 29, 39, 48, 51, 55, 83, 91};
 
+// The attitudes where a country counts the agency an enemy (up to -34) or an ally (from 34).
+inline constexpr int EnemyAttitudeTo = -34;
+inline constexpr int AllyAttitudeFrom = 34;
 // The band of a country's attitude to the agency: 1 "State Enemy" for -120..-34, 2 "Neutral" for
 // -33..33, 3 "Ally" for 34..120; 0 for any attitude outside -120..120.
 int AttitudeBand(int attitude);

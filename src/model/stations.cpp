@@ -15,6 +15,12 @@ int FirstFreeStationSlot() {
 }
 }  // namespace
 
+int AgencyStationCount() {
+    int count = 0;
+    for (int slot = 1; slot <= StationSlotCount; ++slot) count += Stations[slot].Type != 0 ? 1 : 0;
+    return count;
+}
+
 void ClearStation(uint8_t slot) {
     if (slot < 1 || slot > StationSlotCount) return;
     TStation& station = Stations[slot];

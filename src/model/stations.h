@@ -19,6 +19,8 @@ struct TStation {
 
 extern std::array<TStation, StationSlotCount + 1> Stations;  // slots 1..30
 
+// The number of stations the agency keeps.
+int AgencyStationCount();
 // Country, type and both strength groups of a slot := 0.
 void ClearStation(uint8_t slot);
 // Takes a station slot for Country with the given type (an upgrade reuses the current country's

@@ -402,3 +402,31 @@ TEST_F(AttackSetup, OddArgumentsStayInsideTheTables) {
 }
 
 }  // namespace
+
+namespace {
+
+using MapAttackRules = CombatTest;
+
+// The map refuses negotiations where the agency is an ally already and a coup where it keeps a Base;
+// a country number past the table is refused nothing and read nowhere.
+TEST_F(MapAttackRules, NegotiationsStopAtAnAllyAndACoupAtABase) {
+    struct Case {
+        int8_t attitude;
+        uint8_t stationType;
+        bool negotiationsRefused, coupRefused;
+    };
+    const Case cases[] = {
+        {33, 4, false, false},  {34, 5, true, true},   {120, 0, true, false},
+        {-120, 5, false, true}, {127, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        Countries[fx::Alpha].Attitude = c.attitude;
+        Countries[fx::Alpha].StationType = c.stationType;
+        EXPECT_EQ(NegotiationsRefused(fx::Alpha), c.negotiationsRefused) << int(c.attitude);
+        EXPECT_EQ(CoupRefused(fx::Alpha), c.coupRefused) << int(c.stationType);
+    }
+    EXPECT_FALSE(NegotiationsRefused(255));
+    EXPECT_FALSE(CoupRefused(255));
+}
+
+}  // namespace

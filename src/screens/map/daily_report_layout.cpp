@@ -15,12 +15,6 @@ std::string CountryName(uint8_t country) { return country <= CountryCapacity ? C
 
 }  // namespace
 
-int AgencyStationCount() {
-    int count = 0;
-    for (int slot = 1; slot <= StationSlotCount; ++slot) count += Stations[slot].Type != 0 ? 1 : 0;
-    return count;
-}
-
 int StationRowHeight(int stations) {
     if (stations < 19) return 15;
     if (stations <= 22) return 13;

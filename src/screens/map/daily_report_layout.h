@@ -12,8 +12,6 @@ inline constexpr int DailyReportBarTop = 348 - 25;
 // Row 0 of the station table, its column heads.
 inline constexpr int StationTableTop = 30;
 
-// The station slots that hold a station.
-int AgencyStationCount();
 // Row height of the station table: smaller rows for more stations.
 int StationRowHeight(int stations);
 

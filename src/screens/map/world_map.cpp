@@ -5,6 +5,7 @@
 
 #include "combat/attack_setup.h"
 #include "mission_flow/day_cycle.h"
+#include "model/combat_setup.h"
 #include "model/countries.h"
 #include "model/game_clock.h"
 #include "model/game_state.h"
@@ -34,19 +35,7 @@ namespace {
 constexpr uint16_t ClickSound = 60000;
 constexpr TColor Navy = TColor::FromBGR(0x800000);
 
-enum MapAttack : uint16_t { Negotiations = 27, Coup = 37, BankRobbery = 42, Espionage = 47, Elimination = 48 };
-
-bool AnyStationSlotUsed() {
-    for (int s = 1; s <= StationSlotCount; ++s)
-        if (Stations[s].Type != 0) return true;
-    return false;
-}
-
-bool StationInCurrentCountry() {
-    for (int s = 1; s <= StationSlotCount; ++s)
-        if (Stations[s].Type != 0 && Stations[s].Country == GameState.CurrentCountry) return true;
-    return false;
-}
+bool StationInCurrentCountry() { return HasStationIn(GameState.CurrentCountry); }
 
 const TCountry& CurrentCountryRecord() {
     return Countries[GameState.CurrentCountry <= CountryCapacity ? GameState.CurrentCountry : 0];
@@ -109,7 +98,7 @@ Tf_mapa::Tf_mapa() : TForm("f_mapa") {
     sbtBAZA.OnClick = [this] { sbtBAZAClick(); };
     sbtBAZEpregled.OnClick = [this] { sbtBAZEpregledClick(); };
     sbtPRATNJA.OnClick = [this] { sbtPRATNJAClick(); };
-    sbtBANKA.OnClick = [this] { StartMapAttack(BankRobbery); };
+    sbtBANKA.OnClick = [this] { StartMapAttack(AttackBankRobbery); };
 
     PlaceButton(this, sbtLEGALatt, 618, 124, 70, 30, "legal");
     PlaceButton(this, sbtURBANdocAtt, 618, 154, 70, 30, "urban doc");
@@ -118,8 +107,8 @@ Tf_mapa::Tf_mapa() : TForm("f_mapa") {
     for (TSpeedButton* hidden : {&sbtLEGALatt, &sbtURBANdocAtt, &sbtURBANminisAtt, &sbtARMYAtt})
         hidden->Visible = false;
     sbtLEGALatt.OnClick = [this] { sbtLEGALattClick(); };
-    sbtURBANdocAtt.OnClick = [this] { StartMapAttack(Espionage); };
-    sbtURBANminisAtt.OnClick = [this] { StartMapAttack(Elimination); };
+    sbtURBANdocAtt.OnClick = [this] { StartMapAttack(AttackEspionage); };
+    sbtURBANminisAtt.OnClick = [this] { StartMapAttack(AttackElimination); };
     sbtARMYAtt.OnClick = [this] { sbtARMYAttClick(); };
 
     PlaceButton(this, sbtHelp, 770, 245, 25, 25, "?", "Quick Help");
@@ -334,7 +323,7 @@ void Tf_mapa::sbtBAZAClick() {
 }
 
 void Tf_mapa::sbtBAZEpregledClick() {
-    if (!AnyStationSlotUsed()) return;
+    if (AgencyStationCount() == 0) return;
     PlayUnitSound(ClickSound);
     ShowStationsOverview();
 }
@@ -347,21 +336,21 @@ void Tf_mapa::sbtPRATNJAClick() {
 
 void Tf_mapa::sbtLEGALattClick() {
     const TCountry& c = CurrentCountryRecord();
-    if (c.Attitude >= 34) {
+    if (NegotiationsRefused(GameState.CurrentCountry)) {
         ShowMessage("You can`t have negotiations in " + std::string(c.Name.view()) +
                     "Agency status is already friendly here.");
         return;
     }
-    StartMapAttack(Negotiations);
+    StartMapAttack(AttackNegotiations);
 }
 
 void Tf_mapa::sbtARMYAttClick() {
     const TCountry& c = CurrentCountryRecord();
-    if (c.StationType >= 5) {
+    if (CoupRefused(GameState.CurrentCountry)) {
         ShowMessage("You can`t have coup in " + std::string(c.Name.view()) + "Agency already has Base here.");
         return;
     }
-    StartMapAttack(Coup);
+    StartMapAttack(AttackMilitaryCoup);
 }
 
 void Tf_mapa::StartMapAttack(uint16_t attackCode) {

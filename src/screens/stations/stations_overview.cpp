@@ -49,9 +49,7 @@ void TF_Baza3::FormPaint() {
 
 void TF_Baza3::ListStationsWorldwide() {
     TCanvas& c = Canvas;
-    int count = 0;
-    for (int s = 1; s <= StationSlotCount; ++s) count += Stations[s].Type != 0;
-    const int h = StationsOverviewRowHeight(count);
+    const int h = StationsOverviewRowHeight(AgencyStationCount());
 
     SetPanelFont(c, "ARIAL", 11, fsBold, clYellow);
     PlainText(c, Margin, 5, std::string(AgencyWord) + " " + std::string(StationWord) + "s" + " Worldwide");

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
+#include "platform/application.h"
+#include "platform_base/files.h"
 #include "platform_base/paths.h"
 
 namespace platform {
@@ -24,20 +27,67 @@ MixerSound::~MixerSound() {
     delete state_;
 }
 
-void MixerSound::Play(const std::string&, const std::string& resolved) {
+namespace {
+
+// The chunk of a sound file's bytes in the device's format, or nullptr with the reason in `why`.
+Mix_Chunk* DecodeChunk(std::span<const uint8_t> bytes, std::string& why) {
+    int rate = 0, channels = 0;
+    uint16_t format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    why = SoundFileProblem(bytes, rate);
+    if (!why.empty()) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    if (!chunk) why = Mix_GetError();
+    return chunk;
+}
+
+void ReportSkippedSound(const std::string& why) {
+    std::fprintf(stderr, "%s: the sound is skipped: %s\n", Application::Current() ? App().Title.c_str() : "sound",
+                 why.c_str());
+}
+
+}  // namespace
+
+bool MixerSound::Open() {
     if (!tried_) {
         tried_ = true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return;
+            return false;
         }
         Mix_AllocateChannels(1);
         state_ = new State;
     }
-    if (!state_ || !FileExists(resolved)) return;
+    return state_ != nullptr;
+}
+
+std::string MixerSound::Decode(std::span<const uint8_t> bytes) {
+    if (!Open()) return "there is no audio device";
+    std::string why;
+    if (Mix_Chunk* chunk = DecodeChunk(bytes, why)) Mix_FreeChunk(chunk);
+    return why;
+}
+
+bool MixerSound::Playing() const { return state_ && Mix_Playing(0) != 0; }
+
+void MixerSound::Play(const std::string&, const std::string& resolved) {
+    if (!Open()) return;
     auto it = state_->chunks.find(resolved);
-    if (it == state_->chunks.end()) it = state_->chunks.emplace(resolved, Mix_LoadWAV(resolved.c_str())).first;
+    if (it == state_->chunks.end()) {
+        Mix_Chunk* chunk = nullptr;
+        try {
+            const std::vector<uint8_t> bytes = ReadSoundFile(resolved);
+            std::string why;
+            chunk = DecodeChunk(bytes, why);
+            if (!chunk) ReportSkippedSound("file \"" + resolved + "\": " + why);
+        } catch (const FileError& error) {
+            if (error.What() == FileError::Kind::Missing) return;
+            ReportSkippedSound(error.what());
+        }
+        it = state_->chunks.emplace(resolved, chunk).first;
+    }
     if (!it->second) return;
     Mix_HaltChannel(0);
     Mix_PlayChannel(0, it->second, 0);

@@ -1,9 +1,14 @@
 // Sound effects: started and not waited for, one at a time (a new sound stops the one playing).
-// Whatever cannot be played (no name, no file, no audio device) is silence, never an error.
+// Whatever cannot be played (no name, no file, no audio device, a file refused) is silence, never an
+// error.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "platform/sound_file.h"
 
 namespace platform {
 
@@ -14,8 +19,11 @@ public:
     virtual void Play(const std::string& requested, const std::string& resolved) = 0;
 };
 
-// Plays through SDL2_mixer on one channel, each file decoded once and kept. The audio device is opened
-// at the first sound; when it cannot be opened every sound is silence.
+// Plays through SDL2_mixer on one channel, each file read through ReadSoundFile, checked by
+// SoundFileProblem, decoded from memory once and kept. The audio device is opened at the first
+// sound; when it cannot be opened every sound is silence. A file that is refused or does not decode
+// is skipped with one line on stderr and stays silent; a missing one is silence and is looked for
+// again at its next request.
 class MixerSound final : public SoundBackend {
 public:
     MixerSound() = default;
@@ -23,6 +31,14 @@ public:
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
     void Play(const std::string& requested, const std::string& resolved) override;
+
+    // Opens the audio device, once; false when there is none.
+    bool Open();
+    // Decodes a sound file's bytes as Play decodes them, from memory in the device's format (Open
+    // first); why they were refused when they are no sound, else an empty text.
+    std::string Decode(std::span<const uint8_t> bytes);
+    // Whether the channel is playing a sound.
+    bool Playing() const;
 
 private:
     struct State;

@@ -1,6 +1,7 @@
 // Writes the seed corpus of the fuzz targets: a saved game of a freshly started mission, a score
 // table with a few entries and a names file, one folder per target under the folder given; with a
-// data folder given too, a few of its own BMP and JPEG pictures.
+// data folder given too, a few of its own BMP and JPEG pictures and sounds.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,19 +42,32 @@ std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The few smallest BMPs and JPEGs of the data folder: small seeds keep the fuzzing fast.
-void WritePictureSeeds(const std::filesystem::path& dataFolder, const std::filesystem::path& corpus) {
-    std::multimap<uintmax_t, std::filesystem::path> bmps, jpegs;
+// The few smallest BMPs, JPEGs and sounds of the data folder: small seeds keep the fuzzing fast. The
+// picture files' seeds are the pictures with the byte that sets how far the file reaches past them:
+// not at all, 2 GB, 1 TB.
+void WriteDataFolderSeeds(const std::filesystem::path& dataFolder, const std::filesystem::path& corpus) {
+    std::multimap<uintmax_t, std::filesystem::path> bmps, jpegs, sounds;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
         if (!entry.is_regular_file()) continue;
         const std::vector<uint8_t> bytes = ReadBytes(entry.path());
         if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') bmps.emplace(bytes.size(), entry.path());
         if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) jpegs.emplace(bytes.size(), entry.path());
+        if (bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "RIFF"))
+            sounds.emplace(bytes.size(), entry.path());
     }
-    for (const auto& [files, target] : {std::pair{&bmps, "bmp_picture"}, {&jpegs, "jpeg_picture"}}) {
+    for (const auto& [files, target] :
+         {std::pair{&bmps, "bmp_picture"}, {&jpegs, "jpeg_picture"}, {&sounds, "sound"}}) {
         int taken = 0;
-        for (auto it = files->begin(); it != files->end() && taken < 5; ++it, ++taken)
-            WriteSeed(corpus / target, it->second.filename().string(), ReadBytes(it->second));
+        for (auto it = files->begin(); it != files->end() && taken < 5; ++it, ++taken) {
+            const std::vector<uint8_t> bytes = ReadBytes(it->second);
+            WriteSeed(corpus / target, it->second.filename().string(), bytes);
+            if (files == &sounds || taken >= 2) continue;
+            for (const uint8_t reach : {uint8_t(0), uint8_t(154), uint8_t(163)}) {
+                std::vector<uint8_t> file{reach};
+                file.insert(file.end(), bytes.begin(), bytes.end());
+                WriteSeed(corpus / "picture_file", std::to_string(reach) + "-" + it->second.filename().string(), file);
+            }
+        }
     }
 }
 
@@ -76,6 +90,6 @@ int main(int argc, char** argv) {
     WriteSeed(corpus / "score_table", "blank.obj", EncodeScoreTable(TScoreTable{}));
 
     WriteSeed(corpus / "names_file", "defaults.obj", EncodeNameFile(DefaultNames()));
-    if (argc == 3) WritePictureSeeds(argv[2], corpus);
+    if (argc == 3) WriteDataFolderSeeds(argv[2], corpus);
     return 0;
 }

@@ -68,7 +68,7 @@ public:
     // The turn label and the status strip after the clock moved.
     virtual void ShowTurn(uint8_t /*turn*/) {}
     virtual void DrawStatusStrip() {}
-    // Plays the sound of a unit id, or 60000 for the click.
+    // Plays the sound of a unit id, or ClickSoundCode for the click.
     virtual void PlaySound(uint16_t /*soundCode*/) {}
     // A plain message box with its text.
     virtual void ShowMessage(const std::string& /*text*/) {}

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint16_t ClickSound = 60000;
 constexpr int32_t AnswerYes = 1;
 constexpr int32_t AnswerNo = 2;
 // Room for one line of the 12-pixel font.
@@ -103,18 +102,18 @@ void TF_PORraz::CloseWithoutAnswer() {
 }
 
 void TF_PORraz::BT1Click() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     Tag = AnswerYes;
     Close();
 }
 
 void TF_PORraz::BT2Click() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     Tag = AnswerNo;
     Close();
 }
 
 void TF_PORraz::bt3Click() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     Close();
 }

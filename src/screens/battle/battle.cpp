@@ -18,7 +18,6 @@ using namespace platform;
 
 namespace {
 
-constexpr uint16_t ClickSound = 60000;
 constexpr uint32_t EncounterDelayMs = 200;
 constexpr int QuickHelpTag = 2;
 
@@ -161,7 +160,7 @@ void TF_COMBAT::WaitForPlayer(const bool& done) {
 }
 
 void TF_COMBAT::sbtKrajDeployClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     ShowDeployControls(false);
     Canvas.Brush.Color = clBlack;
     Canvas.Brush.Style = bsSolid;
@@ -173,7 +172,7 @@ void TF_COMBAT::sbtKrajDeployClick() {
 void TF_COMBAT::sbtAttackClick() { fightPressed_ = true; }
 
 void TF_COMBAT::btPREKIDClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     withdrawPressed_ = fightPressed_ = true;
 }
 

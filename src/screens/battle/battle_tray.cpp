@@ -17,7 +17,6 @@ using namespace battle_layout;
 
 namespace {
 
-constexpr uint16_t ClickSound = 60000;
 constexpr int SlidePauseMs = 200;
 constexpr int HalfSlide = TrayPitch / 2;
 constexpr int TrayStripWidth = TrayVisibleSlots * TrayPitch;  // 416
@@ -104,7 +103,7 @@ void TF_COMBAT::ScrollDeployTray(int direction) {
 void TF_COMBAT::sbtSCRdesnoClick() {
     const int count = CombatSetup.DeployableCount;
     if (!TrayCanScroll(scroll_, count, +1)) return;
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     ScrollDeployTray(+1);
     ++scroll_;
     DrawDeployTray();
@@ -113,7 +112,7 @@ void TF_COMBAT::sbtSCRdesnoClick() {
 
 void TF_COMBAT::sbtSCRlevoClick() {
     if (!TrayCanScroll(scroll_, CombatSetup.DeployableCount, -1)) return;
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     ScrollDeployTray(-1);
     --scroll_;
     DrawDeployTray();

@@ -20,7 +20,6 @@ constexpr int LineLeft = 5;
 constexpr int LineWidth = 345;
 constexpr int LineHeight = 18;
 constexpr std::array<int, EncounterLineCount> LineTops = {28, 55, 82, 109, 136};
-constexpr uint16_t ClickSound = 60000;
 
 }  // namespace
 
@@ -83,13 +82,13 @@ void TF_poruka::FormPaint() {
 }
 
 void TF_poruka::bt1Click() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     AcceptEncounter();
     Repaint();
 }
 
 void TF_poruka::bt2Click() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     DeclineEncounter();
     Repaint();
 }

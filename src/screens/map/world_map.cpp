@@ -32,7 +32,6 @@ using namespace platform;
 
 namespace {
 
-constexpr uint16_t ClickSound = 60000;
 constexpr TColor Navy = TColor::FromBGR(0x800000);
 
 bool StationInCurrentCountry() { return HasStationIn(GameState.CurrentCountry); }
@@ -287,13 +286,13 @@ void Tf_mapa::ShowView(uint8_t view) {
 }
 
 void Tf_mapa::SetColouring(uint8_t colouring) {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     GameState.MapColouring = colouring;
     DrawMap();
 }
 
 void Tf_mapa::sbtMyStatusClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     if (GameState.MapColouring < 100) GameState.MapColouring = uint8_t(GameState.MapColouring + 100);
     DrawMap();
 }
@@ -305,13 +304,13 @@ bool Tf_mapa::EndMissionIfOver() {
 }
 
 void Tf_mapa::sbtBUYClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     ShowTradeScreen();
     EndMissionIfOver();
 }
 
 void Tf_mapa::sbtBAZAClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     if (StationInCurrentCountry()) {
         ShowStationScreen();
     } else if (ShowStationPurchase(0) == 1) {
@@ -324,12 +323,12 @@ void Tf_mapa::sbtBAZAClick() {
 
 void Tf_mapa::sbtBAZEpregledClick() {
     if (AgencyStationCount() == 0) return;
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     ShowStationsOverview();
 }
 
 void Tf_mapa::sbtPRATNJAClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     ShowEscortScreen();
     EndMissionIfOver();
 }
@@ -354,7 +353,7 @@ void Tf_mapa::sbtARMYAttClick() {
 }
 
 void Tf_mapa::StartMapAttack(uint16_t attackCode) {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     SetupAttack(attackCode, GameState.CurrentCountry, GameState.CurrentCountry);
     // A battle past midnight brings the days it crossed; their cycle shows the end of a mission it ends.
     const bool dayCycleRan = ShowBattleAndCatchUp();

@@ -25,8 +25,6 @@ using namespace platform;
 
 namespace {
 
-constexpr uint16_t ClickSound = 60000;
-
 // The gallery's units, found by name.
 constexpr const char* GalleryUnits[] = {"F-16A Falcon", "Commando", "Schulz",     "Christina", "Springf. 1911",
                                         "SAM-6",        "LAV 300",  "Learjet 35", "Ms. White"};
@@ -151,12 +149,12 @@ void TF_MENI::DrawUnitStrip() {
 }
 
 void TF_MENI::sbtNEWClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     StartNewGame();
 }
 
 void TF_MENI::sbtLOADClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     if (!LoadGameFromMenu()) return;
     GameState.LoadedFromFile = 1;
     BuildCountryMarket();
@@ -168,12 +166,12 @@ void TF_MENI::sbtScoreClick() { ShowScoreTables(101); }
 void TF_MENI::sbtHelpClick() { OpenHelpPages(); }
 
 void TF_MENI::sbtABOUTClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     AskCodedMessage(100);
 }
 
 void TF_MENI::sbtEXITClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     Close();
 }
 

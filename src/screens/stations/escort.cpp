@@ -20,7 +20,6 @@ using namespace platform;
 
 namespace {
 
-constexpr uint16_t ClickSound = 60000;
 constexpr int GridLeft = 17, GridTop = 17, GridWidth = 192, GridHeight = 530, CardStep = 104;
 constexpr int VisibleCells = 10;
 const TRect GridArea = Rect(GridLeft, GridTop, GridLeft + GridWidth, GridTop + GridHeight);
@@ -190,21 +189,21 @@ void TF_pratnja::FormMouseDown(int x, int y) {
 
 void TF_pratnja::btGOREClick() {
     if (scrollRow_ <= 0) return;
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     ScrollEscortGrid(255);
     --scrollRow_;
 }
 
 void TF_pratnja::btDOLEClick() {
     if (!EscortCanScrollDown(scrollRow_, count_)) return;
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     ScrollEscortGrid(1);
     ++scrollRow_;
 }
 
 void TF_pratnja::sbtREPAIRClick() {
     if (selectedSlot_ == 0) return;
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     CodedQuestions questions;
     const ActionResult repaired = RepairAgencyUnit(selectedSlot_, questions);
     if (repaired.IsRefused()) ShowMessage(repaired.Text);
@@ -218,7 +217,7 @@ void TF_pratnja::sbtREPAIRClick() {
 
 void TF_pratnja::sbtProdajClick() {
     if (selectedEntry_ == 0) return;
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     CodedQuestions questions;
     const int entry = selectedEntry_;
     const ActionResult sold = SellEscortUnit(selectedSlot_, questions);
@@ -237,7 +236,7 @@ void TF_pratnja::sbtProdajClick() {
 void TF_pratnja::FormClose() { work_.SetSize(0, 0); }
 
 void TF_pratnja::btCLOSEClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     Close();
 }
 

@@ -28,7 +28,6 @@ using namespace platform;
 
 namespace {
 
-constexpr uint16_t ClickSound = 60000;
 constexpr int CellStep = 84;
 constexpr int DrawnStationCells = 10;  // the largest capacity
 constexpr int VisibleEscortRows = 4;
@@ -353,14 +352,14 @@ void TF_BAZA::ScrollEscort(int direction) {
 }
 
 void TF_BAZA::BTgoreClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     if (scrollRow_ <= 0) return;
     --scrollRow_;
     ScrollEscort(1);
 }
 
 void TF_BAZA::BTdoleClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     int last = 1;
     for (int e = 1; e <= EscortCellCount; ++e)
         if (cells_.Escort[e] != 0) last = e;

@@ -18,7 +18,6 @@ using namespace platform;
 
 namespace {
 
-constexpr uint16_t ClickSound = 60000;
 constexpr int X0 = 50, Y0 = 90, L = 19;
 constexpr int AmountRight = X0 + 160;
 
@@ -161,7 +160,7 @@ void TF_BaKu::FormMouseDown(int x, int y) {
 }
 
 void TF_BaKu::btBUYClick() {
-    PlayUnitSound(ClickSound);
+    PlayUnitSound(ClickSoundCode);
     const ActionResult bought = PurchaseStation(selected_);
     if (bought.IsRefused()) {
         ShowMessage(bought.Text);

@@ -20,12 +20,13 @@ using namespace platform;
 
 namespace {
 
-constexpr uint8_t DetailMode = 2;
 constexpr uint8_t AttitudeLegend = 10;
 constexpr TColor Navy = TColor::FromBGR(0x800000);
 
-bool ByAttitude() { return GameState.MapColouring > 100; }
-uint8_t BaseMode() { return ByAttitude() ? uint8_t(GameState.MapColouring - 100) : GameState.MapColouring; }
+bool ByAttitude() { return GameState.MapColouring > MapColouringMyStatus; }
+uint8_t BaseMode() {
+    return ByAttitude() ? uint8_t(GameState.MapColouring - MapColouringMyStatus) : GameState.MapColouring;
+}
 
 int ShownCountryCount() { return std::min<int>(GameState.CountryCount, CountryCapacity); }
 
@@ -97,7 +98,7 @@ void DrawRegionCountry(TCanvas& canvas, uint8_t k) {
     const TCountry& c = Countries[k];
     const TMapPoint p = c.LabelPoint.X > 0 ? c.LabelPoint : c.RegionPoint;
     const int px = p.X, py = p.Y;
-    const bool detail = BaseMode() == DetailMode;
+    const bool detail = BaseMode() == MapColouringDetail;
     SetPanelFont(canvas, "ARIAL", 8, fsBold, clBlack);
     const std::string name(c.Name.view());
     ShadowPair(canvas, px + 2 - canvas.TextWidth(name) / 2, py - 5, name);

@@ -83,8 +83,8 @@ Tf_mapa::Tf_mapa() : TForm("f_mapa") {
     PlaceButton(&panelBTview, sbtDetail, 65, 1, 64, 16, "Detail",
                 "Map shows political situation and your agency status");
     PlaceButton(&panelBTview, sbtMyStatus, 129, 1, 64, 16, "My Status", "Map shows your agency status");
-    sbtSTANDARD.OnClick = [this] { SetColouring(1); };
-    sbtDetail.OnClick = [this] { SetColouring(2); };
+    sbtSTANDARD.OnClick = [this] { SetColouring(MapColouringStandard); };
+    sbtDetail.OnClick = [this] { SetColouring(MapColouringDetail); };
     sbtMyStatus.OnClick = [this] { sbtMyStatusClick(); };
 
     panelDugmici.Place(this, 618, 240, 116, 178);
@@ -174,7 +174,7 @@ void Tf_mapa::POVVRMEMClick() {
     AdvanceClock(0, 18, 40);
     RefreshClock();
     if (GameState.DaysAdvanced == 0) return;
-    if (EndOfDay() == 100 && GameState.MissionResult == MissionResultRunning) DrawMap();
+    if (EndOfDay() == EndOfDayStatesChanged && GameState.MissionResult == MissionResultRunning) DrawMap();
 }
 
 void Tf_mapa::FormActivate() {
@@ -186,7 +186,7 @@ void Tf_mapa::FormActivate() {
     pictures_ = std::make_unique<MapPictures>();
     GameState.MapView = WorldView;
     SetRegionLabelCursors(true);
-    GameState.MapColouring = 1;
+    GameState.MapColouring = MapColouringStandard;
     LoadMapPicture(*pictures_, WorldView);
     for (int r = 1; r <= 6; ++r) {
         const TLabelBounds& b = WorldRegionLabels[size_t(r)];
@@ -293,7 +293,8 @@ void Tf_mapa::SetColouring(uint8_t colouring) {
 
 void Tf_mapa::sbtMyStatusClick() {
     PlayUnitSound(ClickSoundCode);
-    if (GameState.MapColouring < 100) GameState.MapColouring = uint8_t(GameState.MapColouring + 100);
+    if (GameState.MapColouring < MapColouringMyStatus)
+        GameState.MapColouring = uint8_t(GameState.MapColouring + MapColouringMyStatus);
     DrawMap();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "trade/cargo_trading.h"
+#include "trade/market.h"
 
 class TF_BUY : public platform::TForm {
 public:
@@ -31,7 +32,7 @@ public:
     platform::TListBox ListBox1{"ListBox1"}, LBspyBAZE{"LBspyBAZE"};
 
     // The category on show (TradeCategory) and the market row last selected.
-    uint8_t TradeCategory = 4;
+    uint8_t TradeCategory = CategoryHuman;
     uint16_t SelectedMarketRow = 1;
 
     // Prepares the screen before each showing: the "Human" category, the cargo with fresh offers, row 1

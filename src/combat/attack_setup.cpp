@@ -16,6 +16,7 @@
 #include "model/station_price.h"
 #include "model/stations.h"
 #include "model/unit_classes.h"
+#include "model/units.h"
 #include "platform_base/clock.h"
 
 namespace {
@@ -164,7 +165,7 @@ uint8_t FindMainCargoPlane() {
     uint8_t best = 0;
     for (int s = 1; s <= AgencyUnitSlotCount; ++s) {
         const TAgencyUnit& u = AgencyUnits[s];
-        if (u.UnitId == 0 || u.Class != 3 || u.SubType != 2) continue;
+        if (u.UnitId == 0 || u.Class != AirForceClass || u.SubType != 2) continue;
         if (best == 0 || u.CargoCapacity > AgencyUnits[best].CargoCapacity) best = uint8_t(s);
     }
     return best;

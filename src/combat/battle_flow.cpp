@@ -18,6 +18,7 @@
 #include "model/stations.h"
 #include "model/text_formats.h"
 #include "model/unit_classes.h"
+#include "model/units.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ std::string CountryName(uint8_t country) { return country <= CountryCapacity ? C
 // A travelling unit whose sale gives cargo room back: not a cargo plane, and not an aircraft that
 // flies by itself, with a weight.
 bool SaleRaisesFreeCargo(const TAgencyUnit& u) {
-    if (u.Class == 3 && u.SubType != 4) return false;
+    if (u.Class == AirForceClass && u.SubType != 4) return false;
     return CatalogueUnit(u.UnitId).Weight > 0;
 }
 
@@ -91,7 +92,7 @@ bool CanDeploy(uint16_t slot) {
             fits = c.Strengths[CombatKindUrban] > 0 || c.Strengths[CombatKindWomen] > 0;
             break;
         case CombatKindAir:
-            fits = c.Class == 3 && c.Strengths[CombatKindAir] > 0;
+            fits = c.Class == AirForceClass && c.Strengths[CombatKindAir] > 0;
             // A cargo plane fights only when a second one carries the agency.
             if (fits && UnitTypeCode(c) == CargoPlaneTypeCode)
                 fits = HasTwoCargoPlanes() && FindMainCargoPlane() != slot;

@@ -10,6 +10,7 @@
 #include "model/combat_setup.h"
 #include "model/game_state.h"
 #include "model/random.h"
+#include "model/units.h"
 #include "platform_base/clock.h"
 
 namespace {
@@ -130,7 +131,7 @@ int CaptureChance(int32_t d) {
 
 uint8_t RollCapture(uint16_t attStrength, uint16_t, uint16_t attExperience, uint16_t defStrength, uint16_t,
                     uint16_t defExperience, uint16_t targetUnitId) {
-    if (CatalogueUnit(targetUnitId).Class == 3) return 0;
+    if (CatalogueUnit(targetUnitId).Class == AirForceClass) return 0;
     const int32_t d = UnitRating(attStrength, attExperience) - UnitRating(defStrength, defExperience);
     RandomSeed(TickSeed(GameState.Day + GameState.Hour + 7u * GameState.Minute));
     const int32_t r = RandomRange(1, 100);

@@ -9,6 +9,7 @@
 #include "model/game_state.h"
 #include "model/random.h"
 #include "model/unit_classes.h"
+#include "model/units.h"
 #include "platform_base/clock.h"
 
 std::array<TEnemyListEntry, EnemyListCapacity + 1> EnemyList{};
@@ -143,7 +144,7 @@ void PlaceEnemyUnit(uint16_t unitId, uint8_t experience, uint8_t block, uint8_t 
     const TUnitRecord& unit = CatalogueUnit(unitId);
     int s = StrengthInKind(unit.Strengths, CombatSetup.CombatKind);
     if (unit.Strengths[1] > 0) s = unit.Strengths[1];
-    if (unit.Class == 7) {
+    if (unit.Class == DocumentClass) {
         // A document's strength is drawn between its weight's share of the strength and the strength.
         const int t = int(std::nearbyint(double(s) * (100 - unit.Weight) / 100.0));
         s = t + 1 + platform::PlatformRandom(s - t);

@@ -10,6 +10,7 @@
 #include "model/game_state.h"
 #include "model/politics.h"
 #include "model/random.h"
+#include "model/units.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ constexpr std::array<StationRow, 6> StationByLevel = {
 bool CargoHoldsMassDestruction() {
     const int rows = std::min<int>(CargoLoad[0].Id, UnitListCapacity);
     for (int i = 1; i <= rows; ++i)
-        if (CargoLoad[i].Class == 6) return true;
+        if (CargoLoad[i].Class == MassDestructionClass) return true;
     return false;
 }
 

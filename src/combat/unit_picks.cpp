@@ -7,6 +7,7 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/random.h"
+#include "model/units.h"
 #include "platform_base/clock.h"
 
 namespace {
@@ -18,9 +19,9 @@ constexpr uint16_t FirstOrdinaryId = 41;  // ids below are the boss characters a
 enum class Rule { HomeOrMarket, Reserved, Level, NotReservedInGroup, Always };
 
 Rule RuleFor(uint8_t unitClass, uint8_t subType) {
-    if (unitClass == 2 || unitClass == 3) return Rule::HomeOrMarket;
-    if (unitClass == 4) return Rule::Reserved;
-    if (unitClass == 5) {
+    if (unitClass == ArmyClass || unitClass == AirForceClass) return Rule::HomeOrMarket;
+    if (unitClass == SoftHumanClass) return Rule::Reserved;
+    if (unitClass == HardHumanClass) {
         if (subType == 7) return Rule::Reserved;
         if (subType >= 2 && subType <= 4) return Rule::NotReservedInGroup;
         if (subType == 8 || subType == 9) return Rule::Always;

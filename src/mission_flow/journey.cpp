@@ -11,6 +11,7 @@
 #include "model/game_clock.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "model/units.h"
 #include "trade/market.h"
 
 namespace {
@@ -124,7 +125,7 @@ void SetTravelTime(uint8_t destination) {
 FlyingAircraft CountFlyingAircraft() {
     FlyingAircraft aircraft;
     for (const TAgencyUnit& unit : AgencyUnits) {
-        if (unit.UnitId == 0 || unit.Class != 3 || unit.StationCountry != 0) continue;
+        if (unit.UnitId == 0 || unit.Class != AirForceClass || unit.StationCountry != 0) continue;
         if (unit.SubType == 2) {
             ++aircraft.CargoPlanes;
         } else if (unit.SubType != 4) {

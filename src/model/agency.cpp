@@ -16,10 +16,8 @@ std::array<TAgencyUnit, AgencyUnitTableSize + 1> AgencyUnits;
 constexpr TAgencyUnit EmptyAgencyUnit{};
 
 namespace {
-constexpr uint8_t AirForceClass = 3;
 constexpr uint8_t CargoPlaneSubType = 2;
 constexpr uint8_t HelicopterSubType = 4;
-constexpr uint8_t SoftHumanClass = 4;
 
 bool IsCatalogueId(uint16_t unitId) { return unitId >= 1 && unitId <= UnitCatalogueCapacity; }
 

@@ -14,11 +14,11 @@ constexpr std::size_t UnitNameLength = 25;
 enum class PickRule { None, LevelAndCountry, CargoPlane, Always, Level };
 
 PickRule RuleFor(uint8_t unitClass, uint8_t subType) {
-    if (unitClass == 2) return PickRule::LevelAndCountry;
-    if (unitClass == 3) return subType == 2 ? PickRule::CargoPlane : PickRule::LevelAndCountry;
-    if (unitClass == 4 && subType >= 1 && subType <= 3) return PickRule::Always;
-    if (unitClass == 5 && subType >= 1 && subType <= 6) return PickRule::Level;
-    if (unitClass == 5 && subType >= 7 && subType <= 9) return PickRule::Always;
+    if (unitClass == ArmyClass) return PickRule::LevelAndCountry;
+    if (unitClass == AirForceClass) return subType == 2 ? PickRule::CargoPlane : PickRule::LevelAndCountry;
+    if (unitClass == SoftHumanClass && subType >= 1 && subType <= 3) return PickRule::Always;
+    if (unitClass == HardHumanClass && subType >= 1 && subType <= 6) return PickRule::Level;
+    if (unitClass == HardHumanClass && subType >= 7 && subType <= 9) return PickRule::Always;
     // Classes 1, 6 and 7 and sub-type 4.4 are only ever named, never picked by rule.
     return PickRule::None;
 }

@@ -7,7 +7,6 @@
 
 namespace {
 constexpr int LegalKind = 2, ArmyKind = 3, UrbanKind = 4;
-constexpr uint8_t DocumentClass = 7;
 
 // (1 + 0.1 x level) x speed x 1,000 x tonnes, 80 % of it for planes built in Russia, cut to hundreds.
 // Computed in whole numbers: (10 + level) x speed x 100 x tonnes is exact.

@@ -12,12 +12,14 @@
 uint8_t MarketCountryCount = 5;
 
 namespace {
-constexpr uint8_t DocumentClass = 7;
 constexpr int MarketCountrySlots = 5;
 // No home has more aligned countries than this.
 constexpr int CandidateCapacity = 60;
 
-bool IsGoodsClass(uint8_t unitClass) { return unitClass == 1 || unitClass == 2 || unitClass == 3 || unitClass == 6; }
+bool IsGoodsClass(uint8_t unitClass) {
+    return unitClass == SmallArmsClass || unitClass == ArmyClass || unitClass == AirForceClass ||
+           unitClass == MassDestructionClass;
+}
 }  // namespace
 
 void PlaceUnitsAtStart() {

@@ -9,6 +9,15 @@
 
 // The class byte of a unit, 1..7; class x 10 + sub-type is its UnitTypeCode.
 using UnitClass = uint8_t;
+enum UnitClassCode : UnitClass {
+    SmallArmsClass = 1,
+    ArmyClass = 2,
+    AirForceClass = 3,         // cargo planes, fighters, bombers, helicopters
+    SoftHumanClass = 4,        // secretaries, escorts, lawyers, politicians, bodyguards, criminals
+    HardHumanClass = 5,        // police, soldiers, agents and the army's vehicles
+    MassDestructionClass = 6,  // weapons of mass destruction
+    DocumentClass = 7,
+};
 
 // Combat kinds index the five strengths of a unit or a station: 1 women, 2 legal, 3 army, 4 urban, 5 air.
 constexpr int CombatKindCount = 5;

@@ -8,17 +8,16 @@
 #include "model/game_state.h"
 #include "model/mission_goal.h"
 #include "model/money.h"
+#include "model/units.h"
 #include "trade/market.h"
 #include "trade/unit_lists.h"
 
 namespace {
 
-constexpr uint8_t AircraftClass = 3;
 constexpr uint8_t CargoPlaneSubType = 2;
-constexpr uint8_t PersonClass = 4;
 
 // Light aircraft and cargo planes fly by themselves and are never bought as goods.
-bool FliesItself(const TUnitRecord& row) { return row.Class == AircraftClass && row.SubType <= CargoPlaneSubType; }
+bool FliesItself(const TUnitRecord& row) { return row.Class == AirForceClass && row.SubType <= CargoPlaneSubType; }
 
 uint8_t AddPieces(uint8_t quantity, int32_t count) {
     return uint8_t(std::clamp<int32_t>(quantity + count, 0, MaxPiecesPerRow));
@@ -73,9 +72,9 @@ TradeChange PurchaseDone(uint16_t row) {
 TradeButtons ButtonsForMarketRow(const TUnitRecord& row) {
     TradeButtons buttons;
     if (row.Quantity == 0) return buttons;
-    buttons.Buy = row.Class != PersonClass && !FliesItself(row);
+    buttons.Buy = row.Class != SoftHumanClass && !FliesItself(row);
     buttons.BuyFive = row.Quantity >= 5 && !FliesItself(row);
-    buttons.Hire = row.Class != 1 && row.Class != 6 && row.Class != 7;
+    buttons.Hire = row.Class != SmallArmsClass && row.Class != MassDestructionClass && row.Class != DocumentClass;
     return buttons;
 }
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr uint8_t PersonClass = 4;
-constexpr uint8_t TroopClass = 5;
-constexpr uint8_t DocumentClass = 7;
 constexpr uint8_t AgentSubType = 7;
 
 // Every market's base quantities are its per-type weights times this factor.
@@ -58,7 +55,7 @@ int32_t PercentOf(int64_t value, int32_t percent) { return int32_t(Nearest(doubl
 
 bool CategoryIncludesClass(uint8_t category, uint8_t unitClass) {
     if (category == CategoryAll) return true;
-    return unitClass == category || (category == CategoryHuman && unitClass == TroopClass);
+    return unitClass == category || (category == CategoryHuman && unitClass == HardHumanClass);
 }
 
 bool IsOfferedInCountry(uint16_t unitId) { return IsOfferedIn(unitId, GameState.CurrentCountry); }
@@ -67,7 +64,7 @@ bool IsOfferedIn(uint16_t unitId, uint8_t country) {
     if (unitId == 0 || unitId > UnitCatalogueCapacity) return false;
     const TUnitRecord& unit = UnitCatalogue[unitId];
     if (IsOwnedOrReserved(unit)) return false;
-    if (unit.Class == TroopClass) {
+    if (unit.Class == HardHumanClass) {
         switch (unit.SubType) {
             case 2:
             case 3:
@@ -101,8 +98,8 @@ bool IsOfferedIn(uint16_t unitId, uint8_t country) {
 int32_t MarketQuantity(uint16_t unitId, uint8_t country) {
     if (unitId > UnitCatalogueCapacity) return 0;
     const TUnitRecord& unit = UnitCatalogue[unitId];
-    if (unit.Class == PersonClass || unit.Class == DocumentClass ||
-        (unit.Class == TroopClass && unit.SubType == AgentSubType)) {
+    if (unit.Class == SoftHumanClass || unit.Class == DocumentClass ||
+        (unit.Class == HardHumanClass && unit.SubType == AgentSubType)) {
         return 1;
     }
     const int32_t q0 = (unit.Class < MarketWeights.size() && unit.SubType < MarketWeights[0].size())

@@ -38,7 +38,6 @@ constexpr std::array<int32_t, 11> MarkupPercents = {-15, -10, -5, 0, 5, 10, 15, 
 // Documents lose a fifth in their own country, every other producer's goods a tenth.
 constexpr double DocumentProducerFactor = 0.8;
 constexpr double ProducerFactor = 0.9;
-constexpr uint8_t DocumentClass = 7;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ int64_t Nearest(double value) {
 }
 
 uint8_t GoodsClass(uint8_t unitClass, uint8_t subType) {
-    if (unitClass < 1 || unitClass > 7 || subType > 9) return 0;
+    if (unitClass < SmallArmsClass || unitClass > DocumentClass || subType > 9) return 0;
     return GoodsClassByTypeCode[unitClass * 10 + subType];
 }
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint8_t ArmyClass = 2;
-constexpr uint8_t AirForceClass = 3;
-
 bool HoldsUnit(uint16_t slot) { return slot >= 1 && slot <= AgencyUnitSlotCount && AgencyUnits[slot].UnitId != 0; }
 
 const TUnitRecord& CatalogueOf(uint16_t slot) {

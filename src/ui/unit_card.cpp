@@ -54,7 +54,7 @@ void DrawStrengthsOutsideBattle(platform::TCanvas& canvas, const TUnitRecord& un
         PlainText(canvas, 49, 62, "mph");
         return;
     }
-    if (unit.Class == 4) {
+    if (unit.Class == SoftHumanClass) {
         const int kind = unit.SubType == 3 ? 2 : 1;
         DrawKindBox(canvas, kind, KindLooks[size_t(kind)].left, s[size_t(kind)], unit.Strengths[size_t(kind)]);
         return;

@@ -98,15 +98,15 @@ constexpr std::array<StrengthRow, 5> PlayerPanelRows = {{
 // Which rows a unit's panel shows, from its class and sub-type; 0 for the classes no panel serves.
 int UnitStatsKind(const TUnitRecord& unit, bool bossCandidate) {
     switch (unit.Class) {
-        case 2:
+        case ArmyClass:
             return 1;
-        case 3:
+        case AirForceClass:
             return 3;
-        case 4:
+        case SoftHumanClass:
             if (unit.SubType == 1 || unit.SubType == 2) return 4;
             if (bossCandidate) return 3;
             return unit.SubType == 3 || unit.SubType == 4 ? 5 : 0;
-        case 5:
+        case HardHumanClass:
             if (unit.SubType >= 4 && unit.SubType <= 6) return 1;
             return unit.SubType >= 1 && unit.SubType <= 9 ? 2 : 0;
         default:

@@ -75,9 +75,9 @@ void Fill(TCanvas& c, const TRect& r, TColor colour) {
 
 // The kind a unit is best at, named in the hover panel's header.
 uint8_t MainKind(const TUnitRecord& u) {
-    if (u.Class == 3) return 5;
-    if (u.Class == 4) return u.SubType <= 2 ? 1 : 2;
-    if (u.Class == 5) return (u.SubType >= 4 && u.SubType <= 6) ? 3 : 4;
+    if (u.Class == AirForceClass) return 5;
+    if (u.Class == SoftHumanClass) return u.SubType <= 2 ? 1 : 2;
+    if (u.Class == HardHumanClass) return (u.SubType >= 4 && u.SubType <= 6) ? 3 : 4;
     return 3;
 }
 

@@ -13,7 +13,8 @@ namespace {
 constexpr int ListWidth = 158;
 
 bool WaitsInCountry(const TUnitRecord& unit) {
-    const bool listedClass = unit.Class == 2 || unit.Class == 3 || unit.Class == 6 || unit.Class == 7;
+    const bool listedClass = unit.Class == ArmyClass || unit.Class == AirForceClass ||
+                             unit.Class == MassDestructionClass || unit.Class == DocumentClass;
     return listedClass && unit.Level == 0 && unit.Home >= 1 && unit.Home <= BuiltInCountryCount;
 }
 

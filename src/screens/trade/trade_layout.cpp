@@ -5,6 +5,7 @@
 #include "model/agency.h"
 #include "model/text_formats.h"
 #include "model/unit_classes.h"
+#include "model/units.h"
 #include "trade/market.h"
 
 const std::array<TradeCategoryButton, 7> TradeCategoryButtons = {{
@@ -23,7 +24,7 @@ const std::array<TradeCategoryButton, 7> TradeCategoryButtons = {{
 }};
 
 bool CategoryHasGoods(uint8_t category) {
-    if (category == CategoryHuman) return MarketHasClass(4) || MarketHasClass(5);
+    if (category == CategoryHuman) return MarketHasClass(SoftHumanClass) || MarketHasClass(HardHumanClass);
     return MarketHasClass(category);
 }
 
@@ -88,13 +89,13 @@ int PoliticalStatusLeft(int titleWidth) {
 
 StrengthColours DetailHeaderColours(uint8_t unitClass, uint8_t subType) {
     switch (unitClass) {
-        case 2:
+        case ArmyClass:
             return ArmyColours;
-        case 3:
+        case AirForceClass:
             return AirColours;
-        case 4:
+        case SoftHumanClass:
             return subType == 1 || subType == 2 ? ConvertColours : LegalColours;
-        case 5:
+        case HardHumanClass:
             return subType >= 4 && subType <= 6 ? ArmyColours : UrbanColours;
         default:
             return LegalColours;

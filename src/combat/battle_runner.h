@@ -2,6 +2,16 @@
 // end. PlayBattle drives it; the player's side of it is a BattlePlayer: the battle screen (each step
 // runs the screen's modal loop until the player has chosen, and every call of BattleView draws),
 // the automatic player of the headless runs, and the players of the tests.
+//
+// PlayBattle clears the grid, places the enemy, builds the tray, then asks the player in steps:
+// AcceptEncounter(canRefuse) (the encounter dialog; only "OK" when the encounter cannot be refused, and then the
+// answer is not read; a decline is settled by SettleDeclinedEncounter), Deploy(tray) once (CombatPhase 1010, up to
+// "Finish Deploy") and BeforeTurn(turn) before every turn (CombatPhase 1020; TurnChoice::Fight or Withdraw), and plays
+// FightTurn between them until the battle is decided, drawn or left. A step returns when the player has chosen: the
+// battle screen runs its own modal loop inside Deploy and BeforeTurn, the automatic player answers at once. Inside a
+// step the player acts by grid positions through Place(slot, field) and Move(from, to) (DeployUnit, MovePlayerUnit),
+// which answer with an ActionResult: done, refused with the text to show, or unchanged (an empty field, the same
+// field, a place that is no field).
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,9 @@
 // layout. The default of every call does nothing, so the rules run without a screen; the battle
 // screen implements the calls as part of its BattlePlayer (combat/battle_runner.h), and tests
 // record them.
+//
+// A card runs between CardPlaces: on a field, one card short of a field it attacks, beside and below a field in a
+// swap, beside a side's headquarters box, off the battlefield.
 #pragma once
 
 #include <cstdint>

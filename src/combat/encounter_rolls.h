@@ -1,5 +1,7 @@
 // The rolls that decide whether an encounter happens: in flight, on arrival, and at a station at
 // the end of a day. A hit has already set the encounter up when the roll returns.
+//
+// Each roll is split into a pure "which code does roll r give" and the seeded roll, so tables of cases test the first.
 #pragma once
 
 #include <cstdint>

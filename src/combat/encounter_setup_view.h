@@ -1,7 +1,7 @@
 // The notes the set-up of an encounter shows when it is given a country of 0, which the game never
 // gives: plain message boxes. The set-up and the encounter rolls run outside any battle, deep in the
-// day cycle and the journey, so their view is registered once, where the game registers its other
-// views (src/screens/game_hooks.cpp); tests register recorders, and the default shows nothing.
+// day cycle and the journey, so their view is registered (SetEncounterSetupView) rather than passed;
+// tests register recorders. The game keeps the default, which shows nothing.
 #pragma once
 
 #include <string>

@@ -2,6 +2,15 @@
 // whole-file reads, writes through a temporary file that is renamed over the target, and the
 // messages that name the file when something fails. The file operations a player asks for answer
 // with an ActionResult: done, or refused with a message that names the file.
+//
+// A write goes to a temporary file created new (O_EXCL | O_NOFOLLOW: a link or a file already under its name is never
+// opened, a count is added to the name instead), renamed over the target, and the folder is synced after the rename.
+// The next write of a target removes the temporary files that ended processes left beside it; the start-up
+// (RemoveInterruptedWrites, from BuildGameWorld) removes those of the game's own files only (<name>.sav in the saves'
+// folder, SK<n>.OBJ and NAME.OBJ in BIN/BAZ; a running process's are kept, a player's own files named alike are left
+// alone), and the file dialogs never list them. A read checks the opened file first: a folder, pipe or device in its
+// place is refused with that reason, and a file longer than its format is refused by its size without being read, so
+// no allocation follows a size the file dictates.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,10 @@
 // records, the countries, the agency's units, the cargo, the stations, the mission groups, the
 // catalogue count, the catalogue's changing fields and the mission's event log. A load checks the
 // whole file before it changes any table, so a bad file leaves the running game as it was.
+//
+// The layout is written once: each block walks its records' fields (record_walk.h) for the writer and for the reader,
+// which checks counts, ids and ranges as it goes; a load decodes into copies of the saved tables (table_snapshot.h)
+// and replaces them only when the whole file is valid. Fields are read and written one by one, little-endian.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,10 @@
 // The world's new day: trends, political events, group moves, the stations' income and the daily
 // report that lists it, the goal test, the attacks on stations and the battles with the mission's
 // groups.
+//
+// A battle moves the clock, so a battle that crosses midnight is followed by the day cycle for the days it crossed:
+// EndOfDay repeats itself for battles fought inside it, and the map's own battles (the bank robbery) are shown through
+// ShowBattleAndCatchUp, which does the same. The group moves' news lines go to the ModelView.
 #pragma once
 
 #include <cstdint>

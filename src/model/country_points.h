@@ -1,6 +1,9 @@
 // Where each country stands on its region map: the anchor of its fill, name and cursor, and for the small
 // countries a label point where the name can be read clear of its neighbours. The data-folder generator
 // draws the region maps around these points.
+//
+// The points were laid out once from the region's zoom of the world map so that every name and mark can be read
+// (assetgen --layout-points).
 #pragma once
 
 #include <array>

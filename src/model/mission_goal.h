@@ -1,5 +1,8 @@
 // The test of the mission goal: after every event that can win or lose the mission, it decides
 // whether the mission is won or lost and records that in GameState.MissionResult.
+//
+// The four-argument form names the owner and agency slot of a unit destroyed in battle; the two-argument form is the
+// plain check with no unit lost.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,8 @@
 // The sound effects of units and buttons: a unit's sound follows its type code, and one code plays
 // the button click.
+//
+// A sound code is a unit id, or ClickSoundCode for the click; its file lies under \EFF\ by the unit's type code.
+// ui/unit_sound.h plays it.
 #pragma once
 
 #include <cstdint>

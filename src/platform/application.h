@@ -1,5 +1,25 @@
 // The application object: the forms, their z-order, activation and modality, the message loops, timers,
 // hints, pauses, and the composition of the screen that the back end presents.
+//
+// The one Application (App()) holds the forms in creation order (the first is the main form), their z-order, the
+// active form and the stack of modal loops. Show raises, shows and activates (OnShow, then OnActivate, inside the
+// call); ShowModal disables every form visible at that moment (a count, so loops nest), runs a nested loop until the
+// form closes or hides, then re-enables and activates the topmost enabled form. OnActivate runs again when a form
+// becomes active on return from a form, box or dialog above it, unless the form's ActivateOnReturn is off;
+// FirstActivationSinceShow() tells the first activation of a showing. Closing a modal form ends its loop when the
+// running handler returns; closing the main form ends every loop.
+//
+// A loop turn: the pending paints (a form's first paint of a showing erases all of it; an expose erases and repaints
+// only the uncovered rectangle, with the canvas clipped to it), one presentation if anything changed and no event is
+// waiting, then one queued event, else one due timer, else a wait until the next timer or hint deadline (never with a
+// picture the window has not shown); a paint that closed its form ends the loop before it waits. Every handler, paint
+// and timer runs through Guard: an exception shows an error box and the loop goes on (a failed paint reports while it
+// still runs, so its box's expose does not run it again). Timers fire only from an idle loop (top level or modal), one
+// tick at a time, never re-entering their own OnTimer; ProcessPendingMessages dispatches queued events and paints but
+// no timer. PresentAndWait is the wait of the game's pause: it presents (at most once a frame, 16 ms; a picture drawn
+// sooner is shown as soon as a frame has passed, by this pause, the next or the loop), then keeps the window alive
+// without running a handler, dropping presses, keys and text (a release that ends an earlier press is kept). A modal
+// form opened by a press cancels that press.
 #pragma once
 
 #include <cstdint>

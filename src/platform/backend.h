@@ -1,6 +1,11 @@
 // The boundary between the form library and the machine: one source of input events, one place the composed
 // 800 x 600 screen goes to. The game runs on the SDL back end; tests on the headless one, whose input is a
 // script of steps.
+//
+// Events come in logical 800 x 600 coordinates; the back end presents, reads back, sets the cursor, the capture, the
+// display mode, full screen and minimising. A loop with nothing to do asks the back end for input (WaitForInput);
+// pauses and the taking of queued events never reach that call, and the application knows nothing of where the input
+// comes from.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,14 @@
 // The back end of tests: no window, no devices; input comes from a script, time from a virtual clock that it
 // installs for its lifetime, and what the program asks of the display is recorded.
+//
+// The script (script.h) names forms and controls: Click, ClickAt, Type, Key, SelectGridRow, SelectComboItem, Hover,
+// Wait, AnswerMessageBox, AnswerFileDialog and Do. A test adds steps to GetScript() and runs them with RunScript().
+// Whichever loop waits gets the next step, which the back end turns into events posted to the application (PostEvent),
+// finding forms and controls by name and answering the waiting message box or file dialog by its buttons. A loop
+// waiting on an empty script lets timers run for 60 virtual seconds (a modal loop that ends starts the allowance
+// again, 200 times at most without a step), then throws ScriptFailure naming the form it waits on and what is on the
+// screen; it is a FatalError, which passes through Guard, so a test never hangs. SaveScreenshot writes the screen as
+// PNG or BMP.
 #pragma once
 
 #include <deque>

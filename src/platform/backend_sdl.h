@@ -2,6 +2,9 @@
 // resizable, scaled with nearest filtering by whole factors where twice the screen fits, else letter-boxed; full screen
 // at the desktop's size on request, the mouse grabbed only then. Waiting for input sleeps until an event or the next
 // deadline comes, so an idle screen uses no processor time.
+//
+// There is no vertical sync, so a presentation never holds a pause past its length; the wait is SDL_WaitEventTimeout
+// until the next deadline.
 #pragma once
 
 #include <array>

@@ -1,4 +1,6 @@
 // An off-screen 24-bit picture with its own canvas; loads BMP and JPEG files and may be drawn transparently.
+//
+// A bitmap is drawn without its transparent colour: a fixed one, or the bottom-left pixel in auto mode. It writes BMP.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,11 @@
 // A canvas draws at once into a surface it does not own, with the pixel rules the screens are laid out by:
 // a rectangle covers Right-1 and Bottom-1, a pen line omits its end point, text is placed by the top-left of
 // its cell. Every primitive clips to the surface and the clip rectangle.
+//
+// Primitives: FillRect, Rectangle (wide pens centred on the boundary), MoveTo/LineTo (1-px Bresenham without the end
+// point; wide lines are bands with it), Polygon (alternate rule on pixel centres), Ellipse, scanline FloodFill
+// (4-connected; border or surface), pen mode not (each pixel inverted once), Draw (opaque or keyed), CopyRect (a
+// reversed destination mirrors, other sizes scale nearest), TextOut/TextWidth/TextHeight and Pixel.
 #pragma once
 
 #include <span>

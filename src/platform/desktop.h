@@ -1,5 +1,8 @@
 // Handing documents and mail to the desktop: xdg-open and xdg-email, started with an argument vector
 // (never a shell command line, since the mail body holds texts the player typed) and never waited for.
+//
+// OpenDocument and SendMail start xdg-open and xdg-email through posix_spawnp and poll the exit status without
+// waiting; a recorder back end takes the argument vectors in tests.
 #pragma once
 
 #include <map>

@@ -1,5 +1,10 @@
 // Fonts: the families the screens name, served by free stand-ins found through fontconfig, measured and
 // drawn as solid (not anti-aliased) glyphs from Windows-1252 text.
+//
+// Arial and its spellings map to Liberation Sans, Courier New to Liberation Mono, DejaVu last. Size n points is an em
+// of round(n x 96 / 72) pixels. Each string is rendered once per font and kept as a mask in a bounded cache (the
+// colour is applied when drawn), since every paint draws its captions again; widths are sums of hinted advances
+// without kerning, heights the font's cell.
 #pragma once
 
 #include <cstdint>

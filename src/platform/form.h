@@ -1,5 +1,12 @@
 // A form: a rectangle of the 800 x 600 screen with its own persistent picture, its controls and its handlers.
 // Forms live for the whole run; Close and Hide only take them off the screen.
+//
+// The canvas draws into the form's persistent 24-bit surface at once; the controls are drawn over it at composition
+// (so canvas read-backs never hold controls), graphic controls (label, speed button, image) below windowed ones,
+// hit-testing the other way round; a press on a disabled or hidden control goes to the form. Mouse capture runs from
+// press to release; keys and text go to the focused control of the active form. A modal form that knows what a close
+// means sets its OnCloseRequest (the coded message answers a question NO); every other close request during a modal
+// loop is ignored.
 #pragma once
 
 #include <cstdint>

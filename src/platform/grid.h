@@ -1,5 +1,8 @@
 // The data grid: titled columns with their own fonts and alignment, a fixed title row, whole-row selection,
 // an optional picture under the cells, and a vertical scroll bar when the rows overflow.
+//
+// The grid draws into its own surface in the paint phase (OnDrawCell runs there, never during a pause); the selection
+// is whole rows in navy.
 #pragma once
 
 #include <functional>

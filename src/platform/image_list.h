@@ -1,4 +1,6 @@
 // A list of equal-sized pictures, each drawn whole or without its mask colour.
+//
+// The cells are equal and masked by a colour; a strip is cut into cells that stand one pixel apart.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 // The layer's message box: a small modal form in the game's style with the text, an icon and OK or Yes/No.
+//
+// Message boxes and the open and save dialogs are modal layer forms; every box is recorded in BoxLog with its answer.
 #pragma once
 
 #include <string>

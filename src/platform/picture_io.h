@@ -1,5 +1,11 @@
 // Reading and writing pictures: BMP (1 to 32 bits per pixel) and JPEG through libjpeg, told apart by
 // their first bytes ("BM", FF D8) whatever the file is called (".BMP", ".JPG", ".jpg", ".bin").
+//
+// Every picture file is read within the bound its header sets (ReadPictureFile: its pixel rows at its size and depth,
+// eight bytes a JPEG pixel, and a MiB for headers and metadata), so a huge file is refused naming it before it is
+// read. The BMP reader is our own (1 to 32 bits, bit fields), the writer writes 24 bits; JPEG is decoded through
+// libjpeg at 1, 1/2 and 1/4 with the header size read first, and a deterministic encoder serves the data-folder
+// generator.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,10 @@
 // Sound effects: started and not waited for, one at a time (a new sound stops the one playing).
 // Whatever cannot be played (no name, no file, no audio device, a file refused) is silence, never an
 // error.
+//
+// PlaySound goes to a settable back end: SDL2_mixer on one channel with cached chunks, or a recorder in tests.
+// The mixer reads a file within MaxSoundFileBytes and checks it (sound_file.h), decodes it from memory, and skips a
+// refused or undecodable file with one line on stderr.
 #pragma once
 
 #include <cstdint>

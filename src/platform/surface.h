@@ -1,4 +1,7 @@
 // A 24-bit RGB pixel buffer: the backing store of every form, image and bitmap.
+//
+// Pixels are 0x00RRGGBB words (SDL's XRGB8888, uploaded as they are). A TRect covers Left .. Right-1 x Top ..
+// Bottom-1.
 #pragma once
 
 #include <cstddef>

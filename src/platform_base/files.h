@@ -1,5 +1,9 @@
 // Whole-file reading, folder listing and creation, and writes that never leave a half-written file.
 // Every path is resolved like a data path; every failure names the file.
+//
+// Bounded reads (ReadBoundedFile) refuse a file longer than its bound, fixed or set by the file's own first bytes, by
+// its size before it is read. Writes go through a temporary file renamed over the target. Failures throw FileError
+// naming the file.
 #pragma once
 
 #include <cstddef>

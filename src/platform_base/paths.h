@@ -1,5 +1,8 @@
 // The application folder and the one resolver every data path goes through: the game builds paths with
 // backslashes and in mixed letter case, the disk holds one spelling of each folder and file.
+//
+// ResolvePath: backslashes and repeated separators become one slash, and each component is matched without regard to
+// letter case against a cached listing of its folder, the exact spelling first.
 #pragma once
 
 #include <string>

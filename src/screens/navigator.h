@@ -1,5 +1,11 @@
 // How one screen opens another. A screen never includes another screen's header: it calls these, so
 // each way into a screen (fill its Tag or the game state, show it, read the answer) is written once.
+//
+// Every way a mission ends (the day cycle, the journey, the map after its screens and its bank robbery) calls
+// ShowMissionEnd: it closes the map and shows the result screen once a mission (a second call, or a call while the
+// mission runs, does nothing; ResetGame arms it again), so a path that meets the end twice, such as the journey's new
+// day and then its own last step, shows it once; a map shown modally from the menu ends its loop with the result
+// screen on top. Closing the end screen goes to the score table (won) or back to the menu with the game reset (lost).
 #pragma once
 
 #include <cstdint>

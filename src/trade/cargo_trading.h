@@ -2,6 +2,10 @@
 // agency's forces, and selling cargo to the current country. The rules change CountryMarket,
 // MarketView, CargoLoad and the agency's money and room in place, and report what they changed so
 // that the trade screen can refresh its grids and panels from the lists.
+//
+// The category on show is the trade screen's own state, passed to the rules that fill or extend the view
+// (FillMarketView, SellCargo). Message boxes and the buy dialog of a hire go through the TradeView (trade_view.h) that
+// the screen passes to each operation.
 #pragma once
 
 #include <cstdint>

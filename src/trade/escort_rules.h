@@ -1,4 +1,7 @@
 // The units that travel with the agency, as the escort screen lists them, and their repair and sale.
+//
+// The questions go through EscortQuestions, which the escort screen answers with the coded message dialog and tests
+// fake: only the answer YES repairs or sells.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,11 @@
 // The agency's station in the current country: the cells of the station screen (the travelling units
 // that can be moved and the units kept at the station), the moves between the two, and the purchase of
 // a station or of a bigger type.
+//
+// CollectStationCells lists the travelling units other than cargo planes, at most 50, and the units kept at the
+// country's station, at most 12 (a surplus left at a lost station is left out). MoveUnitToStation and MoveUnitToEscort
+// apply the class rules by station type, the capacity and the cargo room, each refusal with its text. PurchaseStation
+// refuses a type at or below the owned one (a Base), a 31st station and too little money before anything changes.
 #pragma once
 
 #include <array>

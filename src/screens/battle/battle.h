@@ -3,6 +3,14 @@
 // its timer starts the flow, the encounter step opens the encounter dialog, the deploy step and the
 // step before each turn run the screen's own loop until "Finish Deploy" or FIGHT, and everything the
 // flow shows (cards running, blasts, boxes, messages) is drawn here.
+//
+// The deploy step and the step before each turn run a nested loop of the screen (Application::RunLoopUntil), dropping
+// first what was pressed while the last animation ran. Drops and moves go to the flow's Place and Move, which answer
+// with an ActionResult; the screen shows a refusal's text and writes no rule of its own. battle_geometry.h turns
+// fields and sides into the screen's points. A card that runs keeps the picture under it; one left beside a box or a
+// field when its run ends is taken off the picture before the player's next turn, and a paint forgets it. The screen
+// and the encounter dialog set themselves up once per showing: a box, the encounter dialog or the quick help closing
+// above them leaves the battle as it stands.
 #pragma once
 
 #include <array>

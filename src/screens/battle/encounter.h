@@ -1,6 +1,9 @@
 // The encounter dialog before a battle: up to five centred lines over a picture and the choice the
 // encounter allows (fight or pay, fight or run away, attack or let them go, yes or no, or only OK).
 // Accepting leads into the battle; declining closes it with Tag 100, and the battle ends there.
+//
+// The dialog's lines and buttons are a plain function of the set-up (encounter_text.h); the decline is settled by the
+// battle flow once the dialog has closed, so a repaint of the dialog only shows its text.
 #pragma once
 
 #include <cstdint>

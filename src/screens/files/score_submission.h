@@ -1,5 +1,9 @@
 // The score submission: a mail with every score table attached, handed to the desktop's mail
 // program, with the player's nick-name, contact address and three comment lines in its body.
+//
+// The mail is a plain function (ScoreSubmissionMail: the subject, the typed texts as they stand, each mission's table
+// by ScoreTablePath), handed to SendMail as one argument vector; the form watches the mail program with a timer and
+// tells a program that could not start or failed.
 #pragma once
 
 #include <string>

@@ -2,6 +2,10 @@
 // the tables from the first mission's; Tag 1 after a won mission (modeless) shows the mission's table
 // with the game's score inserted once. The list chooses another mission's table; closing the screen
 // ends the game and brings the menu back.
+//
+// The table is loaded at every activation and a won game's score is inserted at the first activation of a showing
+// only, so the return from the submission screen or a box never inserts it twice; a table that cannot be read is told
+// at that first activation (told at every one, its box would bring the activation back).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,11 @@
 // The world map, the game's central screen: the world or a region map coloured by political state or by
 // the agency's standing, the information column and the buttons that lead to every other screen.
+//
+// The pictures are kept in MapPictures (map_drawing.h): the view's picture with the colouring filled into it and the
+// copy the overlays go on. Every activation of the map (its showing and each return from a screen, box or dialog above
+// it) draws the whole map again with its panels, and so does the journey's arrival: the cash, cargo, clock, country
+// and profit never show what the game held before a dialog that closed over part of the map. Where a click lands,
+// which cursor shows and which link is near are plain functions (map_pick.h).
 #pragma once
 
 #include <array>

@@ -1,6 +1,12 @@
 // The boss character screen: a sliding strip of the characters' portraits, the player's and the
 // agency's names with a list of ready agency names, and "Confirm", which makes the chosen character
 // the agency's boss, keeps the names for the next game and goes on to the briefing and the map.
+//
+// The set-up forms of a new game (this one and the mission list) run their set-up once per showing (ActivateOnReturn
+// off): a box that closes over them (a missing picture, a names file that cannot be written) keeps the mission, the
+// character and the names typed. The names file never stops "Confirm": a missing or short file gives the default
+// names, a failed write is told once and the game goes on with the names typed. The name fields take typed text as
+// Windows-1252 (Utf8ToWin1252), leaving out what has no Windows-1252 form.
 #pragma once
 
 #include <array>

@@ -1,4 +1,10 @@
 // The game's start-up in its fixed order, shared by the program and the tests that start it whole.
+//
+// The world is built before the window opens (BuildGameWorld: the region links, then BuildWorld), the shared pictures
+// are loaded with the window open (LoadStartupPictures: a missing or broken one is reported on stderr and in a box
+// naming the file, and the program ends with status 1), then the hooks and the forms (CreateGameScreens). The
+// application folder is the folder of the program, where the build writes the data folder, so the game runs from any
+// current directory.
 #pragma once
 
 #include <string>

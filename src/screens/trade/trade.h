@@ -2,6 +2,13 @@
 // the detail panel of the selected unit, the station price list, and the buttons that buy goods into
 // the cargo, hire a market unit for the agency and sell cargo to the country. Every grid row is
 // filled from its list row (MarketView, CargoLoad) after each operation of the trade rules.
+//
+// Opened by the navigator's ShowTradeScreen, which prepares it (SetupTradeGrids) and shows it modally. Each button
+// calls one trade rule (BuyGoods, HireMarketUnit, SellCargo) with the screen's TradeView and the category on show; the
+// TradeChange it answers names the rows, and the screen refills those grid rows from MarketView and CargoLoad, selects
+// them and sets the buttons by ButtonsForMarketRow: a cell is never computed apart from its list row. The map stays
+// shown under this full-screen screen: hiding and showing it again would run the map's first activation again (and end
+// its loop when it runs modally).
 #pragma once
 
 #include <cstdint>

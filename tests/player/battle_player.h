@@ -28,9 +28,22 @@ struct BattleOdds {
 // The odds of the encounter set up in CombatSetup, with the units that may deploy in it.
 BattleOdds OddsOfCurrentEncounter();
 
+// A mission group's force as the odds weigh it in Country: the strengths of the (at most nine) units
+// it fields, strongest first, its headquarters, and the rating of each of their points there (the
+// agency's units are rated at 10).
+struct GroupForce {
+    std::vector<int> Strengths;
+    int Headquarters = 0;
+    int RatingPerPoint = 0;
+};
+GroupForce GroupForceIn(uint8_t group, uint8_t country);
+
 // The odds of the travelling party against mission group `group` (a MissionGroups index) met in
 // `country`, in the group's combat kind.
 BattleOdds OddsAgainstGroup(uint8_t group, uint8_t country);
+
+// The odds of a travelling force with these strengths, led by the boss, against the group in Country.
+BattleOdds OddsOfForceAgainstGroup(const std::vector<int>& strengths, uint8_t group, uint8_t country);
 
 // The combat kind of a mission group's battles (army or urban), 0 for an empty group.
 uint8_t GroupCombatKind(uint8_t group);

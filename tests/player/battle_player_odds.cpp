@@ -137,19 +137,40 @@ uint8_t GroupCombatKind(uint8_t group) {
     return uint8_t(MissionGroups[group].Kind / 10);
 }
 
+GroupForce GroupForceIn(uint8_t group, uint8_t country) {
+    GroupForce f;
+    const uint8_t kind = GroupCombatKind(group);
+    if (kind == 0) return f;
+    const TMissionGroup& g = MissionGroups[group];
+    // A group met on the way takes its experience from the country's levels as a group at a station.
+    f.RatingPerPoint = EnemyRatingPerPoint(EnemyBaseLevel(uint16_t(AttackGroupAtStation + kind - 1), country));
+    for (uint8_t k = 1; k <= GroupForceSlots; ++k)
+        for (int n = 0; n < g.Forces[k].Count; ++n)
+            f.Strengths.push_back(StrengthInKind(CatalogueUnit(g.Forces[k].UnitId).Strengths, kind));
+    KeepStrongestNine(f.Strengths);
+    f.Headquarters = StrengthInKind(CatalogueUnit(g.Leader).Strengths, kind);
+    return f;
+}
+
+BattleOdds OddsOfForceAgainstGroup(const std::vector<int>& strengths, uint8_t group, uint8_t country) {
+    const uint8_t kind = GroupCombatKind(group);
+    if (kind == 0) return {};
+    Force ours;
+    ours.Strengths = strengths;
+    KeepStrongestNine(ours.Strengths);
+    ours.Headquarters = StrengthInKind(AgencyUnits[0].Strengths, kind);
+    const GroupForce g = GroupForceIn(group, country);
+    Force theirs;
+    theirs.Strengths = g.Strengths;
+    theirs.RatingPerPoint = g.RatingPerPoint;
+    theirs.Headquarters = g.Headquarters;
+    return Weigh(ours, theirs);
+}
+
 BattleOdds OddsAgainstGroup(uint8_t group, uint8_t country) {
     const uint8_t kind = GroupCombatKind(group);
     if (kind == 0) return {};
-    const TMissionGroup& g = MissionGroups[group];
-    Force theirs;
-    // A group met on the way takes its experience from the country's levels as a group at a station.
-    theirs.RatingPerPoint = EnemyRatingPerPoint(EnemyBaseLevel(uint16_t(AttackGroupAtStation + kind - 1), country));
-    for (uint8_t k = 1; k <= GroupForceSlots; ++k)
-        for (int n = 0; n < g.Forces[k].Count; ++n)
-            theirs.Strengths.push_back(StrengthInKind(CatalogueUnit(g.Forces[k].UnitId).Strengths, kind));
-    KeepStrongestNine(theirs.Strengths);
-    theirs.Headquarters = StrengthInKind(CatalogueUnit(g.Leader).Strengths, kind);
-    return Weigh(Party(kind), theirs);
+    return OddsOfForceAgainstGroup(Party(kind).Strengths, group, country);
 }
 
 BattleOdds OddsOfCurrentEncounter() {
@@ -194,7 +215,7 @@ bool WorthFighting() {
     // deploy only the headquarters stands on the field, and it strikes no one.
     const int threshold = FightThreshold();
     const bool lanesManned = odds.OurUnits >= std::min(odds.TheirUnits, 3) && odds.OurUnits > 0;
-    const bool fight = (cs.StationBattle || threshold != SafeOdds || lanesManned) && odds.AtLeast(threshold);
+    const bool fight = (cs.StationBattle || threshold == 0 || lanesManned) && odds.AtLeast(threshold);
     Trace("day %d %02d:%02d encounter %d kind %d in %d: %d (%d units, hq %d) against %d (%d units, hq %d): %s",
           GameState.Day, GameState.Hour, GameState.Minute, cs.AttackCode, cs.CombatKind, cs.BattleCountry, odds.Ours,
           odds.OurUnits, cs.Sides[1].HQStrength, odds.Theirs, odds.TheirUnits, cs.Sides[2].HQStrength,

@@ -155,6 +155,8 @@ public:
                 tally.Result = GameState.MissionResult;
                 tally.Days = GameState.Day - 1;
                 tally.Cash = GameState.Cash;
+                // What a strategy found out tells why a mission was not won.
+                if (tally.Result == 1) tally.Finding.clear();
                 player.Flow().Ended = true;
             }
             player.Move().Click("F_pobeda", "btClose");

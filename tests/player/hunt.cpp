@@ -5,16 +5,21 @@
 // When the group stands where the agency already is, the agency hops to the nearest country and
 // comes back, since only an arrival (or the group's own move into the country) brings the two
 // together.
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "battle_player.h"
 #include "hunt_outfit.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "player.h"
+#include "quick_profit.h"
 #include "screens/forms.h"
 #include "screens/map/world_map.h"
+#include "trade/unit_lists.h"
 
 namespace autoplay {
 namespace {
@@ -24,9 +29,39 @@ constexpr int ReadyPercent = 130;
 constexpr int EvenOdds = 100;
 // The odds the agency meets its target at when it cannot grow stronger.
 constexpr int RiskOdds = 60;
-// Trips to a market elsewhere, and the days they may take before the time limit.
-constexpr int MaxShoppingTrips = 2;
-constexpr int ShoppingDays = 3;
+// Trips to a market elsewhere, and the time the hunt keeps after one.
+constexpr int MaxShoppingTrips = 4;
+constexpr int32_t HuntMinutesAfterShopping = 24 * 60;
+// The trade that builds the cash comes first; the hunt keeps this share of the mission's time, at
+// least a day and a half, and the trade stops after a fortnight (the enemy's experience grows by
+// the day).
+constexpr double HuntShare = 0.35;
+constexpr int MinimumHuntHours = 36;
+constexpr int MostTradeHours = 15 * 24;
+// A mission shorter than this many days leaves no time to trade: the hunt starts at once.
+constexpr int ShortestTradingMission = 6;
+
+int HoursPassed() { return (GameState.Day - 1) * 24 + GameState.Hour; }
+
+// The minutes left before the time limit runs out.
+int32_t MinutesLeft() {
+    return (GameState.TimeLimit - GameState.Day + 1) * 24 * 60 - GameState.Hour * 60 - GameState.Minute;
+}
+
+bool TradeTime() {
+    if (GameState.TimeLimit < ShortestTradingMission) return false;
+    const int total = GameState.TimeLimit * 24;
+    const int hunt = std::max(MinimumHuntHours, int(HuntShare * total));
+    return HoursPassed() < std::min(total - hunt, MostTradeHours);
+}
+
+// A force weighed by its odds against the target group where the group stands.
+ForceMeasure Measure(uint8_t group, uint8_t where) {
+    return [group, where](const std::vector<int>& strengths) {
+        const BattleOdds odds = OddsOfForceAgainstGroup(strengths, group, where);
+        return double(odds.Ours) / double(std::max(odds.Theirs, 1));
+    };
+}
 
 bool IsCountry(uint8_t location) { return location >= 1 && location <= GameState.CountryCount; }
 
@@ -47,13 +82,26 @@ public:
             return;
         }
         const BattleOdds odds = OddsAgainstGroup(group, target.Location);
+        // Ready at good odds with every lane the group can fill manned.
+        const bool ready = odds.AtLeast(ReadyPercent) && odds.OurUnits >= std::min(odds.TheirUnits, 3);
+        Note(player, group, target.Location, odds);
         Trace("day %d %02d:%02d in %d: target in %d, %d against %d, cash %d", GameState.Day, GameState.Hour,
               GameState.Minute, here, target.Location, odds.Ours, odds.Theirs, GameState.Cash);
-        if (!odds.AtLeast(ReadyPercent) && Strengthen(player, GroupCombatKind(group))) return;
-        if (!odds.AtLeast(ReadyPercent) && GoShopping(player, GroupCombatKind(group))) return;
+        // Trade first: the cash it makes buys the strongest units the markets offer. A meeting on
+        // the way is fought only at good odds.
+        if (!ready && TradeTime() && MoreCashBuysMore(GroupCombatKind(group), Measure(group, target.Location))) {
+            SetTradeBuying(true);
+            SetTargetOdds(ReadyPercent);
+            QueueTradeMove(player);
+            return;
+        }
+        // The hunt: the cargo sold for what it cost at least, the units repaired and the strongest hired.
+        SetTradeBuying(false);
+        if (!ready && QueueTradeVisitIfWorthIt(player)) return;
+        if (!ready && Outfit(player, GroupCombatKind(group))) return;
         // Stronger the agency will not grow here: it meets the target at worse odds, and at any odds
         // on the mission's last day.
-        SetTargetOdds(GameState.Day >= GameState.TimeLimit ? 0 : odds.AtLeast(ReadyPercent) ? EvenOdds : RiskOdds);
+        SetTargetOdds(GameState.Day >= GameState.TimeLimit ? 0 : ready ? EvenOdds : RiskOdds);
         player.QueueTravelTo(target.Location == here ? NearestCountry(here, [](uint8_t) { return true; })
                                                      : target.Location);
     }
@@ -64,11 +112,7 @@ private:
     bool Strengthen(Player& player, uint8_t kind) {
         if (!f_mapa->sbtBUY.Enabled) return false;  // the agency must leave the country
         const uint8_t here = GameState.CurrentCountry;
-        if (repairedAt_ != here && WorthRepairing(kind)) {
-            repairedAt_ = here;
-            QueueRepairs(player, kind);
-            return true;
-        }
+        if (Repair(player, kind)) return true;
         if (here == exhausted_) return false;
         const std::optional<uint16_t> unit = PickHire(kind);
         if (!unit) {
@@ -79,18 +123,79 @@ private:
         return true;
     }
 
-    // While the time allows, the agency flies to the nearest market that hires out units it lacks,
-    // at most twice.
-    bool GoShopping(Player& player, uint8_t kind) {
-        if (shoppingTrips_ >= MaxShoppingTrips || GameState.Day + ShoppingDays > GameState.TimeLimit) return false;
-        const uint8_t market = NearestMarketFor(kind);
-        if (market == 0) return false;
-        ++shoppingTrips_;
-        Trace("shopping for units in %d", market);
-        player.QueueTravelTo(market);
+    // The damaged units of the kind repaired once in a stay.
+    bool Repair(Player& player, uint8_t kind) {
+        const uint8_t here = GameState.CurrentCountry;
+        if (repairedAt_ == here || !WorthRepairing(kind)) return false;
+        repairedAt_ = here;
+        QueueRepairs(player, kind);
         return true;
     }
 
+    // Repairs and hires here, or a journey to the market that would make the agency strongest while
+    // the time allows (a few times at most); false when the agency grows no stronger.
+    bool Outfit(Player& player, uint8_t kind) {
+        const uint8_t here = GameState.CurrentCountry;
+        // A journey there and on to the target leaves a day for the hunt.
+        const int32_t maxMinutes = (MinutesLeft() - HuntMinutesAfterShopping) / 2;
+        const uint8_t group = uint8_t(GameState.GoalAmount);
+        const uint8_t market = BestMarketFor(kind, maxMinutes, Measure(group, MissionGroups[group].Location));
+        if (market != 0 && market != here && shoppingTrips_ < MaxShoppingTrips) {
+            if (f_mapa->sbtBUY.Enabled && Repair(player, kind)) return true;
+            ++shoppingTrips_;
+            Trace("shopping for units in %d", market);
+            player.QueueTravelTo(market);
+            return true;
+        }
+        return Strengthen(player, kind);
+    }
+
+    // The figures of the hunt for the mission's report: the most cash the agency held, the strongest
+    // force that cash would hire at one market, the group's force and the ratings its units had where
+    // it stood, and the best odds the agency had against it.
+    void Note(Player& player, uint8_t group, uint8_t where, const BattleOdds& odds) {
+        const uint8_t kind = GroupCombatKind(group);
+        const GroupForce g = GroupForceIn(group, where);
+        lowestRating_ = std::min(lowestRating_, g.RatingPerPoint);
+        highestRating_ = std::max(highestRating_, g.RatingPerPoint);
+        if (int64_t(odds.Ours) * bestTheirs_ > int64_t(bestOurs_) * std::max(odds.Theirs, 1) || bestDay_ == 0) {
+            bestOurs_ = odds.Ours;
+            bestTheirs_ = std::max(odds.Theirs, 1);
+            bestDay_ = GameState.Day;
+        }
+        // The strongest force is weighed again when the cash grew by a tenth.
+        // with the room the cargo aboard would leave once sold.
+        if (GameState.Cash > weighedAt_ * 11 / 10 || strongest_.Market == 0) {
+            int64_t room = GameState.FreeCargo;
+            for (uint16_t row = 1; row <= ListCount(CargoLoad); ++row)
+                room += int64_t(CargoLoad[row].Weight) * CargoLoad[row].Quantity;
+            strongest_ = StrongestForceFor(kind, HuntBudget(GameState.Cash), room, Measure(group, where));
+            weighedAt_ = GameState.Cash;
+            Trace("strongest force for %lld $ and %lld kg: market %d, %zu units, first %d",
+                  static_cast<long long>(GameState.Cash), static_cast<long long>(room), strongest_.Market,
+                  strongest_.Strengths.size(), strongest_.Strengths.empty() ? 0 : strongest_.Strengths.front());
+        }
+        peakCash_ = std::max<int64_t>(peakCash_, GameState.Cash);
+        const auto list = [](const std::vector<int>& values) {
+            std::string text;
+            for (const int v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
+            return text;
+        };
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      "peak cash %lld $, whose best market (%d) fields %s against the group's %s, headquarters %d, "
+                      "rated %d..%d a point where it stood (the agency's 10); best odds %d against %d on day %d",
+                      static_cast<long long>(peakCash_), strongest_.Market, list(strongest_.Strengths).c_str(),
+                      list(g.Strengths).c_str(), g.Headquarters, lowestRating_, highestRating_, bestOurs_, bestTheirs_,
+                      bestDay_);
+        player.Tally().Finding = line;
+    }
+
+    int64_t peakCash_ = 0;
+    int64_t weighedAt_ = 0;  // the cash the strongest force was weighed for
+    StrongestForce strongest_;
+    int lowestRating_ = 1 << 20, highestRating_ = 0;
+    int bestOurs_ = 0, bestTheirs_ = 1, bestDay_ = 0;
     int shoppingTrips_ = 0;
     uint8_t exhausted_ = 0;    // the country whose market has nothing more to hire
     uint8_t repairedAt_ = 0;   // the country where the repairs were made on this stay

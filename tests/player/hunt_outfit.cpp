@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "battle_player.h"
@@ -16,12 +17,14 @@
 #include "model/game_state.h"
 #include "platform/script.h"
 #include "player.h"
+#include "quick_profit.h"
 #include "screens/forms.h"
 #include "screens/stations/escort.h"
 #include "screens/stations/station_layout.h"
 #include "trade/cargo_trading.h"
 #include "trade/escort_rules.h"
 #include "trade/market.h"
+#include "trade/prices.h"
 #include "trade/unit_lists.h"
 #include "ui/unit_card.h"
 
@@ -76,19 +79,89 @@ int StrengthToBeat(uint8_t kind) {
     return own.size() >= FieldsPerBlock ? own[FieldsPerBlock - 1] : 0;
 }
 
+// Whether the unit is one the hunt hires to fight: army, aircraft other than cargo planes, hard units.
+bool FightingUnit(const TUnitRecord& r) {
+    if (r.Id == 0 || (r.Class != 2 && r.Class != 3 && r.Class != 5)) return false;
+    return !IsCargoPlane(r.Class, r.SubType);
+}
+
 // Whether the agency may hire the unit for the kind at a market, carry it and pay the price.
 bool Hireable(const TUnitRecord& r, int64_t budget) {
-    if (r.Id == 0 || (r.Class != 2 && r.Class != 3 && r.Class != 5)) return false;
-    return !IsCargoPlane(r.Class, r.SubType) && r.Price <= budget && FitsInCargo(r.Id, r.Weight);
+    return FightingUnit(r) && r.Price <= budget && FitsInCargo(r.Id, r.Weight);
+}
+
+// A market's unit as the hunt weighs it: its strength in the kind, price, weight and pieces.
+struct Offer {
+    int Strength = 0;
+    int64_t Price = 0;
+    int32_t Weight = 0;
+    uint16_t UnitId = 0;
+    int Pieces = 0;
+};
+
+// What Country's market offers for the kind: the current country's market as it stands, another's
+// as it would be on arrival (a few pieces of each unit, one of a unique unit).
+std::vector<Offer> OffersIn(uint8_t kind, uint8_t country) {
+    constexpr int GuessedPieces = 5;
+    std::vector<Offer> offers;
+    const auto add = [&](const TUnitRecord& r, int64_t price, int pieces) {
+        const int strength = StrengthInKind(CatalogueUnit(r.Id).Strengths, kind);
+        if (strength > 0 && pieces > 0 && price > 0) offers.push_back({strength, price, r.Weight, r.Id, pieces});
+    };
+    if (country == GameState.CurrentCountry) {
+        for (uint16_t row = 1; row <= ListCount(CountryMarket); ++row) {
+            const TUnitRecord& r = CountryMarket[row];
+            if (r.Quantity == 0 || !ButtonsForMarketRow(r).Hire || !FightingUnit(r)) continue;
+            add(r, r.Price, r.Quantity);
+        }
+    } else {
+        for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id) {
+            const TUnitRecord& r = UnitCatalogue[id];
+            if (!FightingUnit(r) || !IsOfferedIn(id, country)) continue;
+            add(r, PriceOnArrival(id, country), r.Unique != 0 ? 1 : GuessedPieces);
+        }
+    }
+    std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) {
+        return a.Strength != b.Strength ? a.Strength > b.Strength : a.Price < b.Price;
+    });
+    return offers;
+}
+
+// The sum of the nine strongest travelling units in the kind after the offers are hired strongest
+// first within the budget and the free cargo, each only while it beats the ninth strongest.
+std::vector<int> ProjectedStrengths(uint8_t kind, const std::vector<Offer>& offers, int64_t budget, int64_t room) {
+    std::vector<int> own = StrengthsInKind(kind);
+    const auto ninth = [&] {
+        std::sort(own.begin(), own.end(), std::greater<>());
+        return own.size() >= FieldsPerBlock ? own[FieldsPerBlock - 1] : 0;
+    };
+    for (const Offer& o : offers) {
+        // A unit that fits in no room travels in the cargo; an aircraft other than a helicopter flies itself.
+        const bool carried = !FitsInCargo(o.UnitId, std::numeric_limits<int32_t>::max());
+        for (int n = 0; n < o.Pieces && o.Strength > ninth() && o.Price <= budget; ++n) {
+            if (carried && o.Weight > room) break;
+            if (carried) room -= o.Weight;
+            budget -= o.Price;
+            own.push_back(o.Strength);
+        }
+    }
+    ninth();
+    if (own.size() > FieldsPerBlock) own.resize(FieldsPerBlock);
+    return own;
+}
+
+double ProjectedForce(uint8_t kind, const std::vector<Offer>& offers, int64_t budget, const ForceMeasure& measure) {
+    return measure(ProjectedStrengths(kind, offers, budget, GameState.FreeCargo));
 }
 
 }  // namespace
 
-int64_t HuntBudget() {
+int64_t HuntBudget(int64_t cash) {
     constexpr int64_t Reserve = 50'000;
-    const int64_t cash = GameState.Cash;
     return std::max<int64_t>(0, cash - std::max(Reserve, cash / 5));
 }
+
+int64_t HuntBudget() { return HuntBudget(GameState.Cash); }
 
 bool WorthRepairing(uint8_t kind) {
     const std::vector<uint16_t> escort = CollectEscortUnits();
@@ -151,17 +224,51 @@ uint8_t NearestCountry(uint8_t from, const std::function<bool(uint8_t)>& accept)
     return best;
 }
 
-uint8_t NearestMarketFor(uint8_t kind) {
-    const int toBeat = StrengthToBeat(kind);
+uint8_t BestMarketFor(uint8_t kind, int32_t maxMinutes, const ForceMeasure& measure) {
     const int64_t budget = HuntBudget();
-    std::vector<uint16_t> wanted;
-    for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id) {
-        const TUnitRecord& r = UnitCatalogue[id];
-        if (StrengthInKind(r.Strengths, kind) > toBeat && Hireable(r, budget)) wanted.push_back(id);
+    const uint8_t here = GameState.CurrentCountry;
+    const double now = ProjectedForce(kind, {}, 0, measure);
+    // Here counts a tenth more than elsewhere: the journey costs time and risks encounters.
+    const double atHome = ProjectedForce(kind, OffersIn(kind, here), budget, measure);
+    uint8_t best = here;
+    double bestScore = atHome * 1.1;
+    int32_t bestDistance = 0;
+    for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
+        if (c == here || AgencyFlightMinutes(here, c) > maxMinutes) continue;
+        const double score = ProjectedForce(kind, OffersIn(kind, c), budget, measure);
+        const int32_t distance = CountryDistance(here, c);
+        if (score > bestScore || (score == bestScore && best != here && distance < bestDistance)) {
+            best = c;
+            bestScore = score;
+            bestDistance = distance;
+        }
     }
-    return NearestCountry(GameState.CurrentCountry, [&](uint8_t c) {
-        return std::any_of(wanted.begin(), wanted.end(), [c](uint16_t id) { return IsOfferedIn(id, c); });
-    });
+    return bestScore > now ? best : 0;
+}
+
+bool MoreCashBuysMore(uint8_t kind, const ForceMeasure& measure) {
+    const int64_t budget = HuntBudget();
+    double withBudget = 0, unbounded = 0;
+    for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
+        const std::vector<Offer> offers = OffersIn(kind, c);
+        withBudget = std::max(withBudget, ProjectedForce(kind, offers, budget, measure));
+        unbounded = std::max(unbounded, ProjectedForce(kind, offers, std::numeric_limits<int64_t>::max() / 4, measure));
+    }
+    return unbounded > withBudget;
+}
+
+StrongestForce StrongestForceFor(uint8_t kind, int64_t budget, int64_t room, const ForceMeasure& measure) {
+    StrongestForce best;
+    double bestScore = -1;
+    for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
+        std::vector<int> strengths = ProjectedStrengths(kind, OffersIn(kind, c), budget, room);
+        const double score = measure(strengths);
+        if (score > bestScore) {
+            bestScore = score;
+            best = {c, std::move(strengths)};
+        }
+    }
+    return best;
 }
 
 void QueueHire(Player& player, uint16_t unitId, std::function<void()> notFound) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace autoplay {
 
@@ -12,6 +13,8 @@ class Player;
 
 // What the hunt may spend now: the cash less a reserve for the taxes and bribes of the way.
 int64_t HuntBudget();
+// What the hunt may spend of a given cash.
+int64_t HuntBudget(int64_t cash);
 
 // Whether a travelling unit of the kind is damaged and its repair fits the budget.
 bool WorthRepairing(uint8_t kind);
@@ -22,15 +25,31 @@ void QueueRepairs(Player& player, uint8_t kind);
 // The unit of the current country's market the hunt hires next for the kind: the strongest in the
 // kind it may hire, pay and carry, and stronger than the weakest of the nine strongest it has.
 std::optional<uint16_t> PickHire(uint8_t kind);
+// How the hunt weighs a force: the strengths of its nine strongest units, strongest first, to a
+// number that grows with its worth.
+using ForceMeasure = std::function<double(const std::vector<int>&)>;
+
+// The country whose market would make the agency strongest in the kind, by the measure, hiring there strongest first
+// within the budget and the free cargo, among the countries the agency reaches within maxMinutes:
+// the current country when it does as well as any other (within a tenth), 0 when no market would
+// make it stronger.
+uint8_t BestMarketFor(uint8_t kind, int32_t maxMinutes, const ForceMeasure& measure);
+// The strongest travelling force in the kind, by the measure, that one market's hires would give the agency with the
+// budget and the cargo room (in kilograms): the market and the nine strongest strengths, strongest
+// first.
+struct StrongestForce {
+    uint8_t Market = 0;
+    std::vector<int> Strengths;
+};
+StrongestForce StrongestForceFor(uint8_t kind, int64_t budget, int64_t room, const ForceMeasure& measure);
+// Whether more cash would buy a stronger force in the kind at some market than the budget buys now.
+bool MoreCashBuysMore(uint8_t kind, const ForceMeasure& measure);
+
 // From the world map: the trade screen, the unit's category, its row, "Buy for Agency Forces",
 // "Buy" and the screen closed; `notFound` is called when the category does not list the unit.
 void QueueHire(Player& player, uint16_t unitId, std::function<void()> notFound);
 
 // The country nearest to `from`, other than itself, that `accept` takes; 0 when it takes none.
 uint8_t NearestCountry(uint8_t from, const std::function<bool(uint8_t)>& accept);
-
-// The country nearest to the agency, other than where it stands, whose market would offer a unit
-// PickHire would take there (at its catalogue price); 0 when no country would.
-uint8_t NearestMarketFor(uint8_t kind);
 
 }  // namespace autoplay

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "battle_player_fixture.h"
@@ -97,6 +99,55 @@ TEST_F(HuntOutfit, TheStrongestUnitOfTheKindIsHiredAtTheMarket) {
     EXPECT_EQ(AgencyUnits[hired].StationCountry, 0) << "it travels with the agency";
     EXPECT_EQ(GameState.Cash, cash - AgencyUnits[hired].Value);
     EXPECT_GT(StrengthInKind(AgencyUnits[hired].Strengths, CombatKindArmy), 0);
+}
+
+// The strongest unit of the kind some market other than France's would hire out within the cash;
+// `carried` says whether units that travel in the cargo count, or only aircraft that fly themselves.
+int StrongestOfferedElsewhere(uint8_t kind, int64_t cash, bool carried) {
+    int best = 0;
+    for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id) {
+        const TUnitRecord& r = UnitCatalogue[id];
+        if (r.Id == 0 || (r.Class != 2 && r.Class != 3 && r.Class != 5) || IsCargoPlane(r.Class, r.SubType)) continue;
+        if (r.Price > cash || (!carried && !FitsInCargo(id, 1'000'000'000))) continue;
+        for (uint8_t c = 1; c <= GameState.CountryCount; ++c)
+            if (c != France && IsOfferedIn(id, c)) best = std::max<int>(best, StrengthInKind(r.Strengths, kind));
+    }
+    return best;
+}
+
+double Sum(const std::vector<int>& strengths) { return std::accumulate(strengths.begin(), strengths.end(), 0.0); }
+
+// The hunt's choice of a market: the one whose hires, strongest first within the cash and the cargo
+// room, make the nine strongest strongest; none when the cash hires nothing.
+TEST_F(HuntOutfit, TheBestMarketHiresTheStrongestForceTheCashAndRoomAllow) {
+    struct Case {
+        const char* name;
+        int32_t cash;
+        int32_t room;
+    };
+    const Case cases[] = {
+        {"rich, with room for anything", 500'000'000, 1'000'000},
+        {"rich, with no room: only aircraft that fly themselves", 500'000'000, 0},
+        {"without cash", 0, 1'000'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState.Cash = c.cash;
+        GameState.FreeCargo = c.room;
+        const StrongestForce force = StrongestForceFor(CombatKindArmy, HuntBudget(), c.room, Sum);
+        const int elsewhere = StrongestOfferedElsewhere(CombatKindArmy, HuntBudget(), c.room > 0);
+        const uint8_t market = BestMarketFor(CombatKindArmy, 1 << 30, Sum);
+        if (elsewhere == 0) {
+            EXPECT_TRUE(force.Strengths.empty()) << "the agency has no army unit and hires none";
+            EXPECT_EQ(market, 0) << "nothing to hire: no market makes the agency stronger";
+            continue;
+        }
+        ASSERT_FALSE(force.Strengths.empty());
+        EXPECT_EQ(force.Strengths.size(), 9u) << "the cash hires a whole block";
+        EXPECT_TRUE(std::is_sorted(force.Strengths.rbegin(), force.Strengths.rend()));
+        EXPECT_GE(force.Strengths.front(), elsewhere) << "the strongest unit some market hires out is in it";
+        EXPECT_NE(market, 0);
+    }
 }
 
 }  // namespace

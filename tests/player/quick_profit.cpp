@@ -29,17 +29,8 @@ StayRecord current;
 class QuickProfitStrategy : public MapStrategy {
 public:
     void OnMap(Player& player) override {
-        if (QueueTradeVisitIfWorthIt(player)) return;
-        TradeStay& stay = CurrentStay(player);
-        if (GameState.CountryCount < 2) return;
-        uint8_t to = uint8_t(std::max(stay.Destination, 0));
-        if (to == 0)
-            to = PlanTrade(stay.Traded ? PlanPlace::Leaving : PlanPlace::Map, 0, stay.SellEveryGain).Destination;
-        if (to == 0 || to == GameState.CurrentCountry) to = ScoutDestination();
-        // Nothing sells dearer anywhere: another market may have what this one lacks.
-        while (to == 0 || to == GameState.CurrentCountry) to = uint8_t(1 + player.Random()() % GameState.CountryCount);
-        stay.Destination = to;
-        player.QueueTravelTo(to);
+        SetTradeBuying(true);
+        QueueTradeMove(player);
     }
 };
 
@@ -65,6 +56,19 @@ bool QueueTradeVisitIfWorthIt(Player& player, uint8_t destination) {
     stay.Traded = true;
     player.Move().Click("f_mapa", "sbtBUY");
     return true;
+}
+
+void QueueTradeMove(Player& player) {
+    if (QueueTradeVisitIfWorthIt(player)) return;
+    TradeStay& stay = CurrentStay(player);
+    if (GameState.CountryCount < 2) return;
+    uint8_t to = uint8_t(std::max(stay.Destination, 0));
+    if (to == 0) to = PlanTrade(stay.Traded ? PlanPlace::Leaving : PlanPlace::Map, 0, stay.SellEveryGain).Destination;
+    if (to == 0 || to == GameState.CurrentCountry) to = ScoutDestination();
+    // Nothing sells dearer anywhere: another market may have what this one lacks.
+    while (to == 0 || to == GameState.CurrentCountry) to = uint8_t(1 + player.Random()() % GameState.CountryCount);
+    stay.Destination = to;
+    player.QueueTravelTo(to);
 }
 
 std::unique_ptr<MapStrategy> MakeQuickProfitStrategy() { return std::make_unique<QuickProfitStrategy>(); }

@@ -70,4 +70,16 @@ TradeStay& CurrentStay(Player& player);
 // there the cargo is sold.
 bool QueueTradeVisitIfWorthIt(Player& player, uint8_t destination = 0);
 
+// The minutes of the flight between two countries at the agency's speed.
+int32_t AgencyFlightMinutes(uint8_t from, uint8_t to);
+
+// One move of the Quick Profit trade from the world map: a visit to the trade screen when it has
+// something to do, else the journey to the country the plan's cargo fetches the most in.
+void QueueTradeMove(Player& player);
+
+// Whether the plan buys goods and hires cargo planes (the default) or only sells: a strategy that
+// needs its cash and its cargo room for something else turns the buying off, and the cargo aboard
+// is sold at the first market that buys it.
+void SetTradeBuying(bool buying);
+
 }  // namespace autoplay

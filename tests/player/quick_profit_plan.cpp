@@ -42,6 +42,8 @@ constexpr int64_t StationTaxDays = 4, StationTaxPerHour = 700, LastHour = 23;
 // A cargo plane is hired when the plan with its room brings this much more profit per hour.
 constexpr double PlaneWorthFactor = 1.1;
 
+bool tradeBuying = true;
+
 // One kind of goods the market here offers, weighed for one destination.
 struct Candidate {
     uint16_t UnitId = 0;
@@ -208,7 +210,9 @@ TradePlan PlanFor(const Journeys& journeys, uint8_t destination, const PlanMode&
         if (lot.Id == 0 || lot.Id > UnitCatalogueCapacity || lot.Quantity == 0) continue;
         const int64_t offerHere = mode.TradeHere ? ExpectedOffer(lot, here, mode.InScreen) : 0;
         const int64_t offerThere = ExpectedOffer(lot, destination, false);
-        if (offerHere > lot.Price && (mode.SellEveryGain || offerHere >= offerThere)) {
+        const bool sell =
+            tradeBuying ? offerHere > lot.Price && (mode.SellEveryGain || offerHere >= offerThere) : offerHere > 0;
+        if (sell) {
             plan.SellHere.push_back(row);
             plan.GainHere += (offerHere - lot.Price) * lot.Quantity;
             cash += offerHere * lot.Quantity;
@@ -220,7 +224,7 @@ TradePlan PlanFor(const Journeys& journeys, uint8_t destination, const PlanMode&
         }
     }
     plan.WinsHere = GameState.MissionType == MissionQuickProfit && plan.GainHere >= mode.Wanted && mode.Wanted > 0;
-    if (!mode.TradeHere || plan.WinsHere) return plan;
+    if (!mode.TradeHere || plan.WinsHere || !tradeBuying) return plan;
     if (mode.Plane != nullptr) {
         cash -= mode.Plane->Price;
         if (SpendableCash(cash, keptValue) == 0) return {};
@@ -285,6 +289,12 @@ TradePlan BestPlan(const PlanMode& mode, uint8_t destination, double& bestRate) 
 
 }  // namespace
 
+void SetTradeBuying(bool buying) { tradeBuying = buying; }
+
+int32_t AgencyFlightMinutes(uint8_t from, uint8_t to) {
+    return FlightMinutes(from, to, GameState.TravelSpeed != 0 ? GameState.TravelSpeed : NoCargoPlaneSpeed);
+}
+
 uint8_t ScoutDestination() {
     const uint8_t here = GameState.CurrentCountry;
     const int64_t wanted = ProfitStillWanted();
@@ -324,7 +334,7 @@ TradePlan PlanTrade(PlanPlace place, uint8_t destination, bool sellEveryGain) {
     if (destination == GameState.CurrentCountry || destination > GameState.CountryCount) destination = 0;
     double rate = 0;
     TradePlan best = BestPlan(mode, destination, rate);
-    if (!mode.TradeHere || best.WinsHere || !CanBuyCargoPlane()) return best;
+    if (!mode.TradeHere || best.WinsHere || !tradeBuying || !CanBuyCargoPlane()) return best;
 
     // A cargo plane of this market is hired first when the room it brings makes the journeys pay
     // enough more than the goods its price would have bought.

@@ -26,7 +26,7 @@ uint32_t SeedOffset() {
     return value ? uint32_t(std::strtoul(value, nullptr, 10)) : 0;
 }
 
-void PlayAndReport(int mission, uint32_t seed) {
+void PlayAndReport(int mission, uint32_t seed, bool collected) {
     seed += SeedOffset();
     SCOPED_TRACE("mission " + std::to_string(mission) + ", seed " + std::to_string(seed));
     HeadlessGame game;
@@ -34,13 +34,24 @@ void PlayAndReport(int mission, uint32_t seed) {
     autoplay::Player player(game, seed);
     const autoplay::MissionTally t = player.PlayMission(mission);
     const TMission& m = Missions[size_t(mission)];
-    std::printf("[mission] %2d %-30s %-20s %-4s days %3d cash %11lld battles %2d saves %d loads %d screens %4d%s%s\n",
-                mission, m.Name.str().c_str(), std::string(MissionTypeName(m.MissionType)).c_str(),
-                t.Result == 1    ? "won"
-                : t.Result == -1 ? "lost"
-                                 : "open",
-                t.Days, static_cast<long long>(t.Cash), t.Battles, t.Saves, t.Loads, t.Screens,
-                t.Finding.empty() ? "" : "; ", t.Finding.c_str());
+    char line[1024];
+    std::snprintf(line, sizeof line,
+                  "[mission] %2d %-30s %-20s %-4s days %3d cash %11lld battles %2d saves %d loads %d screens %4d%s%s\n",
+                  mission, m.Name.str().c_str(), std::string(MissionTypeName(m.MissionType)).c_str(),
+                  t.Result == 1    ? "won"
+                  : t.Result == -1 ? "lost"
+                                   : "open",
+                  t.Days, static_cast<long long>(t.Cash), t.Battles, t.Saves, t.Loads, t.Screens,
+                  t.Finding.empty() ? "" : "; ", t.Finding.c_str());
+    std::fputs(line, stdout);
+    // KVRN_MISSION_REPORT names a file that collects the line of every mission of the long run
+    // (./run-tests --long prints it at the end).
+    if (const char* report = std::getenv("KVRN_MISSION_REPORT"); collected && report && *report) {
+        if (std::FILE* f = std::fopen(report, "a")) {
+            std::fputs(line, f);
+            std::fclose(f);
+        }
+    }
     if (t.Finding == autoplay::RunFailed) return;
     EXPECT_NE(t.Result, 0) << "the mission ended without a result";
     EXPECT_EQ(t.Saves, t.Loads) << "every save is loaded again";
@@ -55,7 +66,9 @@ void PlayAndReport(int mission, uint32_t seed) {
 // (3 days) and 3, the Quick Profit mission that the player ends soonest.
 class OneMissionOfEachGoalType : public ::testing::TestWithParam<int> {};
 
-TEST_P(OneMissionOfEachGoalType, IsPlayedFromTheMenuToItsResult) { PlayAndReport(GetParam(), uint32_t(GetParam())); }
+TEST_P(OneMissionOfEachGoalType, IsPlayedFromTheMenuToItsResult) {
+    PlayAndReport(GetParam(), uint32_t(GetParam()), false);
+}
 
 INSTANTIATE_TEST_SUITE_P(WholeGame, OneMissionOfEachGoalType, ::testing::Values(1, 2, 3));
 
@@ -64,7 +77,7 @@ class EveryMission : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryMission, IsPlayedOnALongRun) {
     if (!LongRun()) GTEST_SKIP() << "KVRN_LONG=1 (./run-tests --long) plays all 31 missions";
-    PlayAndReport(GetParam(), uint32_t(GetParam()));
+    PlayAndReport(GetParam(), uint32_t(GetParam()), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeGame, EveryMission, ::testing::Range(1, 32));

@@ -22,9 +22,18 @@ StoredNames DecodeNameFile(std::span<const uint8_t> bytes) {
     return names;
 }
 
-StoredNames LoadNameFile() {
-    const FileBytes file = ReadGameFile(NameFilePath(), NameFileSize);
-    return file.bytes ? DecodeNameFile(*file.bytes) : DefaultNames();
+LoadedNames LoadNameFile() {
+    const std::string path = NameFilePath();
+    const FileBytes file = ReadGameFile(path, NameFileSize);
+    if (file.missing) return {DefaultNames(), ActionResult::Done()};
+    std::string why = file.why;
+    if (file.bytes && file.bytes->size() < NameFileSize)
+        why = "it is " + std::to_string(file.bytes->size()) + " bytes long, a names file is " +
+              std::to_string(NameFileSize);
+    if (!why.empty())
+        return {DefaultNames(), ActionResult::Refused("The names file \"" + path + "\" could not be read (" + why +
+                                                      "); the default names are shown.")};
+    return {DecodeNameFile(*file.bytes), ActionResult::Done()};
 }
 
 ActionResult SaveNameFile(const StoredNames& names) {

@@ -30,8 +30,17 @@ std::vector<uint8_t> EncodeNameFile(const StoredNames& names);
 // byte above 18 reads as 18 characters; bytes after the second record are ignored.
 StoredNames DecodeNameFile(std::span<const uint8_t> bytes);
 
-// The names of NAME.OBJ, or the defaults when it is missing, unreadable or short.
-StoredNames LoadNameFile();
+// What LoadNameFile found: the names, and whether the file could be used.
+struct LoadedNames {
+    StoredNames names;
+    // Refused, with a message naming the file and the reason, when a file is there that cannot be used
+    // (short, too long, a folder, a pipe, unreadable): the names are then the defaults, and the next
+    // write replaces the file. Done for a file read and for no file at all (the first game).
+    ActionResult read;
+};
+
+// The names of NAME.OBJ, or the defaults when it is missing or cannot be used.
+LoadedNames LoadNameFile();
 
 // Rewrites NAME.OBJ with the two names, each cut to 18 characters; a failure is reported and
 // the old file stays.

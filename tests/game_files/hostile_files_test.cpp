@@ -73,7 +73,11 @@ TEST_F(HostileFiles, WhatStandsInAGameFilesPlaceIsRefusedWithItsRealReason) {
         EXPECT_NE(table.Text.find(impostor.reason), std::string::npos) << table.Text;
         EXPECT_EQ(ScoreTable[1].Score, 0);
 
-        EXPECT_EQ(LoadNameFile().PlayerName, DefaultNames().PlayerName);
+        const LoadedNames names = LoadNameFile();
+        EXPECT_EQ(names.names.PlayerName, DefaultNames().PlayerName);
+        EXPECT_TRUE(names.read.IsRefused());
+        EXPECT_NE(names.read.Text.find("NAME.OBJ"), std::string::npos) << names.read.Text;
+        EXPECT_NE(names.read.Text.find(impostor.reason), std::string::npos) << names.read.Text;
     }
     // Only a file that does not exist is told as missing: an empty table, no box.
     fs::remove_all(f.Path("BIN/BAZ/SK101.OBJ"));

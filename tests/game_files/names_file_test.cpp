@@ -52,16 +52,17 @@ TEST(NamesFile, DecodingIsLenientAboutLengthAndSize) {
 
 TEST(NamesFile, MissingFileGivesTheDefaults) {
     GameFolder folder;
-    const StoredNames names = LoadNameFile();
-    EXPECT_EQ(names.PlayerName, "John Smith");
-    EXPECT_EQ(names.AgencyName, "Blue Eagle Inc.");
+    const LoadedNames loaded = LoadNameFile();
+    EXPECT_EQ(loaded.names.PlayerName, "John Smith");
+    EXPECT_EQ(loaded.names.AgencyName, "Blue Eagle Inc.");
+    EXPECT_TRUE(loaded.read.IsDone()) << "no file is the first game, nothing to tell";
 }
 
 TEST(NamesFile, SavedNamesComeBackAndLongNamesAreCut) {
     GameFolder folder;
     ASSERT_TRUE(SaveNameFile({"Maximilian Alexander", "Black Intelligence"}).IsDone());
     EXPECT_EQ(folder.Read(NameFile).size(), 38u);
-    const StoredNames names = LoadNameFile();
+    const StoredNames names = LoadNameFile().names;
     EXPECT_EQ(names.PlayerName, "Maximilian Alexand");
     EXPECT_EQ(names.AgencyName, "Black Intelligence");
     EXPECT_EQ(folder.Entries("BIN/BAZ"), std::vector<std::string>{"NAME.OBJ"});

@@ -3,9 +3,11 @@
 #include "screens/start/boss_character.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,7 @@ protected:
     bool MapShown() { return game.App().FindForm("f_mapa")->Visible(); }
 };
 
-TEST_F(BossCharacter, AMissingShortOrOddNamesFileGivesTheDefaultsAndConfirmRewritesIt) {
+TEST_F(BossCharacter, AMissingOrOddNamesFileGivesItsNamesSilentlyAndConfirmRewritesIt) {
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;  // empty: no file at all
@@ -70,7 +72,6 @@ TEST_F(BossCharacter, AMissingShortOrOddNamesFileGivesTheDefaultsAndConfirmRewri
     tooLong[19] = 0;
     const Case cases[] = {
         {"missing", {}, "John Smith", "Blue Eagle Inc."},
-        {"short", {3, 'A', 'b', 'c'}, "John Smith", "Blue Eagle Inc."},
         {"long length byte", tooLong, "AAAAAAAAAAAAAAAAAA", ""},
         {"stored", EncodeNameFile({"Ann", "SpyCom"}), "Ann", "SpyCom"},
         {"empty names", EncodeNameFile({"", ""}), "", ""},
@@ -104,12 +105,65 @@ TEST_F(BossCharacter, AMissingShortOrOddNamesFileGivesTheDefaultsAndConfirmRewri
     }
 }
 
+// A names file that is there but cannot be used is told once when the screen opens, naming the file
+// and the reason, and the defaults are shown; Confirm then replaces a file it can replace.
+TEST_F(BossCharacter, ANamesFileThatCannotBeUsedIsToldOnceAndTheDefaultsShown) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+        bool replaced;  // by Confirm
+    } cases[] = {
+        {"short",
+         [this](const fs::path&) {
+             WriteNamesFile({3, 'A', 'b', 'c'});
+         },
+         "4 bytes long", true},
+        {"empty", [](const fs::path& p) { std::ofstream{p}; }, "0 bytes long", true},
+        {"too long", [this](const fs::path&) { WriteNamesFile(std::vector<uint8_t>(NameFileSize + 1, 3)); },
+         "39 bytes long", true},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "keep"); }, "folder", false},
+        {"a pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0666); }, "pipe", true},
+        {"a link loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, "symbolic links", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(NamesFile());
+        c.make(NamesFile());
+        game.App().BoxLog.clear();
+        ResetGame();
+        std::vector<std::string> boxes;
+        OpenBossScreen();
+        AnswerBox(boxes);
+        script().Do([&] {
+            EXPECT_EQ(F_igrac->edIMEigraca.Text, "John Smith");
+            EXPECT_EQ(F_igrac->edIMEfirme.Text, "Blue Eagle Inc.");
+        });
+        ChoosePortrait(2);
+        script().Click("F_igrac", "edIMEigraca").Key(platform::VK_END).Type(" Jr").Click("F_igrac", "sbtIzabraoIgraca");
+        if (!c.replaced) AnswerBox(boxes);  // the write is refused too, and told
+        script().ClickAt("F_misija", 10, 10);
+        RunGame();
+        ASSERT_EQ(boxes.size(), c.replaced ? 1u : 2u);
+        EXPECT_NE(boxes[0].find("NAME.OBJ"), std::string::npos) << boxes[0];
+        EXPECT_NE(boxes[0].find(c.reason), std::string::npos) << boxes[0];
+        EXPECT_EQ(game.App().BoxLog.size(), boxes.size()) << "told once";
+        EXPECT_TRUE(MapShown());
+        EXPECT_EQ(GameState.PlayerName, "John Smith Jr");
+        if (c.replaced) {
+            EXPECT_EQ(NamesOnDisk(game.Folder()).PlayerName, "John Smith Jr");
+        }
+        game.App().FindForm("f_mapa")->Hide();
+    }
+}
+
 TEST_F(BossCharacter, ANamesFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn) {
     // A folder where the file should be: no write can replace it, whoever runs the test.
     fs::remove(NamesFile());
     fs::create_directories(NamesFile() / "keep");
     std::vector<std::string> boxes;
     OpenBossScreen();
+    AnswerBox(boxes);  // the folder cannot be read either
     ChoosePortrait(1);
     script().Click("F_igrac", "edIMEfirme").Key(platform::VK_END).Type(" II").Click("F_igrac", "sbtIzabraoIgraca");
     AnswerBox(boxes);
@@ -117,8 +171,8 @@ TEST_F(BossCharacter, ANamesFileThatCannotBeWrittenIsReportedOnceAndTheGameGoesO
         .Do([] { EXPECT_TRUE(F_misija->Visible()) << "the briefing follows the report"; })
         .ClickAt("F_misija", 10, 10);
     RunGame();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("names file"), std::string::npos) << boxes[0];
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].find("names file could not be written"), std::string::npos) << boxes[1];
     EXPECT_TRUE(MapShown());
     EXPECT_EQ(AgencyUnits[0].UnitId, 1);
     EXPECT_EQ(GameState.PlayerName, "John Smith");

@@ -254,10 +254,12 @@ void TF_igrac::cnIMEkompanijeChange() {
     edIMEfirme.Text = item >= 0 ? cnIMEkompanije.Items[size_t(item)] : std::string();
 }
 
+// A names file that is there but cannot be used is told once a showing, as a failed write of it is.
 void TF_igrac::LoadNameFile() {
-    const StoredNames names = ::LoadNameFile();
-    edIMEigraca.Text = names.PlayerName.str();
-    edIMEfirme.Text = names.AgencyName.str();
+    const LoadedNames loaded = ::LoadNameFile();
+    edIMEigraca.Text = loaded.names.PlayerName.str();
+    edIMEfirme.Text = loaded.names.AgencyName.str();
+    if (loaded.read.IsRefused()) ShowMessage(loaded.read.Text);
 }
 
 bool TF_igrac::SaveNameFile() {

@@ -7,12 +7,15 @@
 
 #include "platform/application.h"
 #include "platform/backend_sdl.h"
+#include "platform/end_signals.h"
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/start/startup.h"
 #include "ui/display_mode.h"
 
 int main(int argc, char** argv) {
+    // SIGTERM, SIGINT and SIGHUP end the game as its Exit does, from any screen.
+    platform::CatchEndSignals();
     bool developer = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
@@ -38,5 +41,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "KVRN: %s\n", e.what());
         return 1;
     }
+    // Ended by a signal: the status tells which, as the default action would have.
+    if (const int signal = platform::EndSignal(); signal != 0) return 128 + signal;
     return 0;
 }

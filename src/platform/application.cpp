@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/controls.h"
+#include "platform/end_signals.h"
 #include "platform/timer.h"
 #include "platform_base/clock.h"
 
@@ -280,6 +281,19 @@ void Application::SetFocus(TForm& form, TControl* control) {
 
 void Application::Terminate() { terminated_ = true; }
 
+void Application::EndProgram() {
+    if (!terminated_) {
+        if (modalStack_.empty() && mainForm_) {
+            CloseForm(*mainForm_);
+        } else {
+            // The forms above stay as they are: no activation runs on the way out.
+            if (mainForm_ && mainForm_->OnClose) Guard(mainForm_->OnClose);
+            Terminate();
+        }
+    }
+    if (loopDepth_ > 0) throw ProgramEnded();
+}
+
 void Application::SetDroppedDown(TComboBox* combo) {
     if (dropped_ == combo) return;
     TComboBox* old = dropped_;
@@ -335,6 +349,22 @@ void Application::PaintPending() {
 
 // ---- Loops ----
 
+void Application::Looping(const std::function<void()>& body) {
+    ++loopDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{loopDepth_};
+    if (loopDepth_ > 1) {
+        body();
+        return;
+    }
+    try {
+        body();
+    } catch (const ProgramEnded&) {
+    }
+}
+
 void Application::Run() {
     if (mainForm_ && !mainForm_->visible_) ShowForm(*mainForm_);
     Loop loop;
@@ -342,10 +372,12 @@ void Application::Run() {
 }
 
 void Application::RunUntilInputEnds() {
-    Loop loop;
-    loop.untilInputEnds = true;
-    while (!terminated_ && Turn(loop)) {
-    }
+    Looping([this] {
+        Loop loop;
+        loop.untilInputEnds = true;
+        while (!terminated_ && Turn(loop)) {
+        }
+    });
 }
 
 void Application::RunLoopUntil(const std::function<bool()>& done) {
@@ -354,19 +386,25 @@ void Application::RunLoopUntil(const std::function<bool()>& done) {
 }
 
 void Application::ProcessPendingMessages() {
-    Loop loop;
-    loop.pumpOnly = true;
-    while (!terminated_ && Turn(loop)) {
-    }
-    if (dirty_) Present(), dirty_ = false;
+    Looping([this] {
+        Loop loop;
+        loop.pumpOnly = true;
+        while (!terminated_ && Turn(loop)) {
+        }
+    });
+    if (dirty_ && !terminated_) Present(), dirty_ = false;
 }
 
 void Application::RunLoop(Loop& loop, const std::function<bool()>& done) {
     loop.done = &done;
-    while (!terminated_ && !done()) Turn(loop);
+    Looping([&] {
+        while (!terminated_ && !done()) Turn(loop);
+    });
 }
 
 bool Application::Turn(Loop& loop) {
+    if (EndSignal() != 0) EndProgram();
+    AnswerCloseRequest();
     PaintPending();
     // A paint that closed its form or ended the program ends the loop before it waits for input.
     if (terminated_ || (loop.done && (*loop.done)())) return true;
@@ -394,6 +432,7 @@ bool Application::Turn(Loop& loop) {
     }
     Guard([&] { Dispatch(event); });
     dirty_ = true;
+    AnswerCloseRequest();
     return true;
 }
 
@@ -496,7 +535,8 @@ void Application::PresentAndWait(uint32_t ms) {
     if (ms > 0) {
         ++pauseDepth_;
         std::vector<InputEvent> kept;
-        for (uint64_t now = Now(); now < deadline; now = Now()) {
+        for (uint64_t now = Now(); now < deadline && !terminated_; now = Now()) {
+            if (EndSignal() != 0) EndProgram();
             presentWhenDue(now);
             const uint64_t until = shown ? deadline : std::min(deadline, pausePresentMs_ + PauseFrameMs);
             InputEvent event;
@@ -513,7 +553,10 @@ void Application::PresentAndWait(uint32_t ms) {
                     backend_->Present(screen_);
                     break;
                 case EventKind::CloseRequest:
-                    kept.push_back(event);
+                    HandleCloseRequest();  // answered when the screen takes input again
+                    break;
+                case EventKind::KeyDown:
+                    if (event.Key == VK_F4 && (event.Shift & ssAlt)) HandleCloseRequest();
                     break;
                 default:
                     break;  // presses, keys, wheel and text during a pause are dropped
@@ -745,21 +788,23 @@ void Application::DispatchWheel(const InputEvent& event) {
 }
 
 void Application::HandleCloseRequest() {
-    if (pauseDepth_ > 0) return;
-    // A battle, an encounter or a yes/no question must not end without the player's choice: only a modal
-    // form that says what closing it means takes the request.
-    if (!modalStack_.empty()) {
-        TForm* innermost = modalStack_.back();
-        if (innermost->OnCloseRequest) innermost->OnCloseRequest();
+    // A request that comes while one is being answered has its answer already.
+    if (!answeringClose_) closePending_ = true;
+}
+
+void Application::AnswerCloseRequest() {
+    if (!closePending_ || answeringClose_ || pauseDepth_ > 0 || terminated_) return;
+    closePending_ = false;
+    answeringClose_ = true;
+    struct Done {
+        bool& answering;
+        ~Done() { answering = false; }
+    } done{answeringClose_};
+    if (!OnCloseRequest) {
+        EndProgram();
         return;
     }
-    if (OnCloseRequest) {
-        OnCloseRequest();
-    } else if (mainForm_) {
-        CloseForm(*mainForm_);
-    } else {
-        Terminate();
-    }
+    Guard(OnCloseRequest);
 }
 
 void Application::UpdateCursor() {

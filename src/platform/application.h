@@ -59,8 +59,10 @@ public:
     static Application* Current();
 
     std::string Title = "KVRN";
-    // Runs when the window manager asks to close the window and no modal loop is up; closes the main form
-    // unless set.
+    // Answers a request to close the window (the window manager's close, Alt+F4), whatever form is up:
+    // at the next turn of a loop that takes input, so a request that comes during a pause waits for
+    // its end and is never lost. Requests that come while it runs are answered by it. Unset, the
+    // program ends (EndProgram).
     TNotifyEvent OnCloseRequest;
 
     Backend& GetBackend() { return *backend_; }
@@ -87,6 +89,11 @@ public:
     // Ends every loop; ShowModal returns mrCancel.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Ends the program as closing the main form does, from any depth of loops: the main form's OnClose
+    // runs, every loop ends, and no handler below runs on (the loops are left by ProgramEnded, which
+    // the outermost loop takes). A termination signal (end_signals.h) ends the program so at the next
+    // turn or pause.
+    void EndProgram();
 
     // Runs a nested loop for the forms as they stand (the active modal form keeps the input) until done()
     // answers true or the program ends: a screen waiting for its player in the middle of a handler.
@@ -174,6 +181,9 @@ private:
     void DispatchText(const InputEvent& event);
     void DispatchWheel(const InputEvent& event);
     void HandleCloseRequest();
+    void AnswerCloseRequest();
+    // Runs a loop's body; the outermost loop takes the ProgramEnded that EndProgram throws.
+    void Looping(const std::function<void()>& body);
     void ReportException(const std::string& text);
     void PaintChildren(TContainer& container, const TRect& clip);
     void PaintTooltip();
@@ -194,6 +204,10 @@ private:
     std::vector<InputEvent> posted_;  // posted events and those kept through a pause, before the back end's
     TForm* active_ = nullptr;
     bool terminated_ = false;
+    int loopDepth_ = 0;
+    // A close request not yet answered, and whether its answer runs now.
+    bool closePending_ = false;
+    bool answeringClose_ = false;
     bool dirty_ = true;
     int pauseDepth_ = 0;
     // When a pause last presented: pauses present at most once a frame.
@@ -212,6 +226,12 @@ private:
     uint64_t hintRestSince_ = 0;
     bool hintShown_ = false;
     bool hintDismissed_ = false;
+};
+
+// How the loops are left when the program ends inside them.
+class ProgramEnded : public FatalError {
+public:
+    ProgramEnded() : FatalError("the program has ended") {}
 };
 
 // The application alive now; throws std::logic_error when there is none.

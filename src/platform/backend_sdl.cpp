@@ -1,9 +1,13 @@
 #include "platform/backend_sdl.h"
 
 #include <SDL.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
+
+#include "platform/end_signals.h"
 
 namespace platform {
 
@@ -69,6 +73,9 @@ bool OnScreen(int x, int y) { return x >= 0 && y >= 0 && x < ScreenWidth && y < 
 }  // namespace
 
 SdlBackend::SdlBackend(const std::string& title) {
+    // The termination signals are the program's own (end_signals.h): SDL's would turn them into a close
+    // request, which a game under way answers with a question.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
@@ -92,6 +99,24 @@ SdlBackend::SdlBackend(const std::string& title) {
     SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
     UpdateScaling();
     SDL_StartTextInput();
+    WakeOnEndSignal();
+}
+
+void SdlBackend::WakeOnEndSignal() {
+    const int fd = EndSignalWakeFd();
+    wakeEvent_ = SDL_RegisterEvents(1);
+    if (wakeEvent_ == uint32_t(-1)) wakeEvent_ = 0;  // 0 is no event's type
+    if (fd < 0 || wakeEvent_ == 0) return;
+    // A waiting loop sleeps in SDL until an event comes: a signal's note is made one, from a thread of
+    // its own, since a signal handler may not touch SDL's queue.
+    std::thread([fd, type = wakeEvent_] {
+        pollfd watched{.fd = fd, .events = POLLIN, .revents = 0};
+        while (poll(&watched, 1, -1) < 0) {
+        }
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
+    }).detach();
 }
 
 SdlBackend::~SdlBackend() {
@@ -191,6 +216,8 @@ bool SdlBackend::WaitEvent(InputEvent& event, int64_t timeoutMs) {
             got = SDL_WaitEventTimeout(&e, int(std::min<uint64_t>(deadline - now, 1u << 30)));
         }
         if (!got) return false;
+        // A termination signal: the loop's next turn ends the program.
+        if (e.type == wakeEvent_) return false;
         if (Translate(e, event)) return true;
     }
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/backend.h"
@@ -44,6 +45,7 @@ private:
     bool Translate(const SDL_Event& e, InputEvent& event);
     void UpdateScaling();
     void Draw();
+    void WakeOnEndSignal();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -52,6 +54,7 @@ private:
     TCursor cursor_ = crDefault;
     bool fullScreen_ = false;
     TPoint mouse_;
+    uint32_t wakeEvent_ = 0;
 };
 
 }  // namespace platform

@@ -65,9 +65,6 @@ public:
     TMouseMoveEvent OnMouseMove;
     // Keys the form gets when no control has the focus (the layer's boxes use it; game forms take no keys).
     std::function<void(int key, TShiftState shift)> OnKeyDown;
-    // Runs when the window is asked to close (the window manager, Alt+F4) while this form is the innermost
-    // modal one; without it the request is ignored while any modal form runs.
-    TNotifyEvent OnCloseRequest;
 
     void SetClientSize(int width, int height);
     void SetBounds(int left, int top, int width, int height);

@@ -62,7 +62,6 @@ TF_PORraz::TF_PORraz() : TForm("F_PORraz") {
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnKeyDown = [this](int key, platform::TShiftState) { FormKeyDown(key); };
-    OnCloseRequest = [this] { CloseWithoutAnswer(); };
 }
 
 void TF_PORraz::FormActivate() {

@@ -25,7 +25,7 @@ private:
     void FormActivate();
     void FormPaint();
     void FormKeyDown(int key);
-    // A close without a button: NO for a question, OK for a message.
+    // A close without a button (Escape): NO for a question, OK for a message.
     void CloseWithoutAnswer();
 
     MessageButtons buttons_ = MessageButtons::YesNo;

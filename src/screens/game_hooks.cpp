@@ -34,9 +34,11 @@ GameDayCycleView DayCycleScreens;
 void RegisterGameHooks() {
     SetModelView(&ModelScreens);
     SetDayCycleView(&DayCycleScreens);
+    if (platform::Application* app = platform::Application::Current()) app->OnCloseRequest = AnswerWindowClose;
 }
 
 void UnregisterGameHooks() {
     SetModelView(nullptr);
     SetDayCycleView(nullptr);
+    if (platform::Application* app = platform::Application::Current()) app->OnCloseRequest = nullptr;
 }

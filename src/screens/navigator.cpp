@@ -129,6 +129,27 @@ void LeaveGameToMenu() {
     F_MENI->Show();
 }
 
+namespace {
+bool quitQuestionUp = false;
+}  // namespace
+
+bool ConfirmQuitGame() {
+    quitQuestionUp = true;
+    struct Done {
+        ~Done() { quitQuestionUp = false; }
+    } done;
+    return platform::App().MessageBox("Are you sure you want to quit the game?", "Confirm",
+                                      platform::TBoxIcon::Question, platform::TBoxButtons::YesNo) == platform::mrYes;
+}
+
+void AnswerWindowClose() {
+    if (Settings.MapActivated == 1) {
+        // The map's Exit question on the screen already asks it.
+        if (quitQuestionUp || !ConfirmQuitGame()) return;
+    }
+    platform::App().EndProgram();
+}
+
 void ShowTradeScreen() {
     F_BUY->SetupTradeGrids();
     F_BUY->ShowModal();

@@ -43,6 +43,12 @@ bool FlightOnScreen();
 void UpdateMapCountryActions();
 // Exit from the map: the game's tables reset, the map closed, the main menu shown again.
 void LeaveGameToMenu();
+// The map's Exit question, "Are you sure you want to quit the game?": true on Yes.
+bool ConfirmQuitGame();
+// A request to close the window, from whatever screen is up: while a game is under way (the map has
+// been shown since the last reset) the map's Exit question guards it, and Yes ends the program; with
+// no game under way the program ends at once. Either way it ends as the menu's Exit ends it.
+void AnswerWindowClose();
 // The trade screen prepared for the current country's market, modally.
 void ShowTradeScreen();
 // The trade screen's buy dialog for hiring a market unit: true when the player chose "Buy".

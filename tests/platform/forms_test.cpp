@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "headless_app.h"
 #include "platform/controls.h"
+#include "platform/end_signals.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
 #include "platform/timer.h"
@@ -515,21 +517,121 @@ TEST_F(FormsTest, PauseWaitsPresentsAndDropsInputButNotAnEarlierPress) {
     EXPECT_EQ(moves, 0);
 }
 
-TEST_F(FormsTest, CloseRequestsAreIgnoredWhileAModalLoopRuns) {
+// A close request is answered from whatever loop takes input next: in a modal loop at once, after a
+// pause once it has ended (Alt+F4 as the window's close); a request that comes while one is answered is
+// that answer's.
+TEST_F(FormsTest, CloseRequestsAreAnsweredByTheNextLoopThatTakesInputAndNeverLost) {
     LoggedForm main("Main", log, 800, 600);
     LoggedForm modal("Modal", log);
     main.Show();
+    std::vector<std::string> answers;
+    h.app->OnCloseRequest = [&] {
+        answers.push_back(h.app->ModalStack().empty() ? "top" : h.app->ModalStack().back()->Name);
+        // A second request while the first is answered.
+        h.headless->Post({.Kind = EventKind::CloseRequest});
+        h.app->ProcessPendingMessages();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        std::vector<std::string> answered;
+    } cases[] = {
+        {"the window's close", [&] { h.headless->Post({.Kind = EventKind::CloseRequest}); }, {"Modal"}},
+        {"the window's close during a pause",
+         [&] {
+             h.headless->Post({.Kind = EventKind::CloseRequest});
+             h.app->Pause(200);
+             answers.push_back("after the pause");
+         },
+         {"after the pause", "Modal"}},
+        {"Alt+F4 during a pause",
+         [&] {
+             h.headless->Post({.Kind = EventKind::KeyDown, .Shift = ssAlt, .Key = VK_F4});
+             h.app->Pause(200);
+             answers.push_back("after the pause");
+         },
+         {"after the pause", "Modal"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers.clear();
+        h.script().Do([&] { modal.ShowModal(); }).Do(c.ask).Wait(10).Do([&] {
+            EXPECT_EQ(answers, c.answered);
+            EXPECT_TRUE(modal.Visible());
+        });
+        h.script().Click("Modal", "CloseBtn");
+        h.RunScript();
+        EXPECT_EQ(answers, c.answered);
+        EXPECT_FALSE(h.app->Terminated());
+    }
+}
+
+// Without an answer of its own a close request ends the program from any loop: the main form closes as
+// its own close would, and nothing below the request runs on.
+TEST_F(FormsTest, AnUnansweredCloseRequestEndsTheProgramFromAModalLoop) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm modal("Modal", log);
+    main.Show();
+    bool returned = false, laterStep = false;
     h.script()
-        .Do([&] { modal.ShowModal(); })
+        .Do([&] {
+            modal.ShowModal();
+            returned = true;
+        })
         .Do([&] { h.headless->Post({.Kind = EventKind::CloseRequest}); })
-        .Key(VK_F4, ssAlt)
         .Wait(10)
-        .Do([&] { EXPECT_TRUE(modal.Visible()); })
-        .Click("Modal", "CloseBtn")
-        .Key(VK_F4, ssAlt);
+        .Do([&] { laterStep = true; });
     h.RunScript();
     EXPECT_TRUE(h.app->Terminated());
     EXPECT_EQ(log.back(), "Main.Close");
+    EXPECT_FALSE(returned) << "the handler that opened the modal form ran on";
+    EXPECT_FALSE(laterStep);
+}
+
+// A termination signal ends the program at the next turn of any loop or within a pause, as the main
+// form's close does; nothing below it runs on.
+TEST(EndSignals, EndTheProgramFromAnyLoopOrPause) {
+    CatchEndSignals();
+    const struct {
+        int signal;
+        bool inPause;
+    } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGTERM, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.signal) + (c.inPause ? " in a pause" : ""));
+        HeadlessApp app;
+        std::vector<std::string> events;
+        LoggedForm main("Main", events, 800, 600);
+        LoggedForm modal("Modal", events);
+        main.Show();
+        bool returned = false, laterStep = false;
+        uint64_t pausedMs = 0;
+        app.script()
+            .Do([&] {
+                modal.ShowModal();
+                returned = true;
+            })
+            .Do([&] {
+                std::raise(c.signal);
+                if (!c.inPause) return;
+                const uint64_t before = CurrentClock().MonotonicMs();
+                struct Measure {
+                    uint64_t before;
+                    uint64_t& paused;
+                    ~Measure() { paused = CurrentClock().MonotonicMs() - before; }
+                } measure{before, pausedMs};
+                app.app->Pause(60000);
+            })
+            .Wait(10)
+            .Do([&] { laterStep = true; });
+        app.RunScript();
+        EXPECT_EQ(EndSignal(), c.signal);
+        ForgetEndSignal();
+        EXPECT_TRUE(app.app->Terminated());
+        EXPECT_EQ(events.back(), "Main.Close");
+        EXPECT_FALSE(returned);
+        EXPECT_FALSE(laterStep);
+        EXPECT_LT(pausedMs, 1000u);
+    }
 }
 
 TEST_F(FormsTest, DiscardPendingInputKeepsWindowEvents) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "battle_fixture.h"
@@ -204,16 +205,20 @@ TEST_F(WholeBattle, DeployedByDragAndFoughtToTheEndAsTheAutomaticPlayerFightsIt)
     SetUpBattle();
     const std::string redOnly = "YOU CAN PLACE UNITS ONLY IN BLUE FIELDS ON LEFT SIDE";
     const std::string taken = "YOU`VE ALREADY DEPLOYED UNIT ON THIS FIELD";
+    Settings.MapActivated = 1;  // the battle of a game under way
     OpenBattle();
-    // Neither Escape nor the window's close ends an encounter or a battle.
+    // Escape does not end an encounter or a battle; the window's close asks whether to quit the game, and
+    // No leaves them as they stand.
     script().Key(platform::VK_ESCAPE);
     script().Do([this] { game.Headless().Post({platform::EventKind::CloseRequest}); });
+    script().AnswerMessageBox("Are you sure you want to quit the game?", "No");
     script().Wait(10);
     script().Do([] { EXPECT_TRUE(F_poruka->Visible()); });
     script().Click("F_poruka", "bt1");
     script().Click("F_poruka", "LB2");
     script().Key(platform::VK_ESCAPE);
     script().Do([this] { game.Headless().Post({platform::EventKind::CloseRequest}); });
+    script().AnswerMessageBox("Are you sure you want to quit the game?", "No");
     // A red field refuses the card, which stays in the tray.
     DragTrayTo(1, {2, 0, 1});
     script().AnswerMessageBox(redOnly, "OK");
@@ -265,9 +270,11 @@ TEST_F(WholeBattle, DeployedByDragAndFoughtToTheEndAsTheAutomaticPlayerFightsIt)
     EXPECT_EQ(CombatSetup.AttackCode, 0);
     EXPECT_EQ(GameState.CombatPhase, CombatPhaseNone);
     const std::vector<std::string> boxes = BoxTexts(game.App());
-    ASSERT_GE(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], redOnly);
-    EXPECT_EQ(boxes[1], taken);
+    ASSERT_GE(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0], "Are you sure you want to quit the game?");
+    EXPECT_EQ(boxes[1], "Are you sure you want to quit the game?");
+    EXPECT_EQ(boxes[2], redOnly);
+    EXPECT_EQ(boxes[3], taken);
     const auto clicks = std::count_if(game.Sounds.Requests.begin(), game.Sounds.Requests.end(),
                                       [](const auto& r) { return r.Requested.find("1CLICK") != std::string::npos; });
     EXPECT_GE(clicks, 3) << "bt1, the tray's scroll and Finish Deploy click";
@@ -288,6 +295,66 @@ TEST_F(WholeBattle, DeployedByDragAndFoughtToTheEndAsTheAutomaticPlayerFightsIt)
     AutomaticPlayer automatic;
     PlayBattle(automatic);
     EXPECT_EQ(BattleState::Now(), screen);
+}
+
+// Passes every sound on to the recorder; at the first unit sound after it is armed (an attack inside a
+// FIGHT turn) a close request comes, while the animation runs: the window's close, or Alt+F4.
+class CloseDuringTheTurn final : public platform::SoundBackend {
+public:
+    CloseDuringTheTurn(platform::SoundBackend& next, platform::HeadlessBackend& input) : next_(next), input_(input) {}
+    void Play(const std::string& requested, const std::string& resolved) override {
+        next_.Play(requested, resolved);
+        if (requested.find("1CLICK") != std::string::npos) return;
+        ++unitSounds;
+        if (!armed) return;
+        input_.Post(*armed);
+        armed.reset();
+        soundsWhenPosted = unitSounds;
+        boxesWhenPosted = platform::App().BoxLog.size();
+    }
+    std::optional<platform::InputEvent> armed;
+    int unitSounds = 0, soundsWhenPosted = 0;
+    size_t boxesWhenPosted = 0;
+
+private:
+    platform::SoundBackend& next_;
+    platform::HeadlessBackend& input_;
+};
+
+// A close request during a FIGHT turn's animation is not dropped: the quit question comes as soon as the
+// battle takes input again, after the turn, and No lets the battle go on to its end.
+TEST_F(WholeBattle, ACloseRequestDuringTheAnimationIsAskedOnceTheBattleTakesInputAgain) {
+    SetUpBattle();
+    Settings.MapActivated = 1;
+    OpenBattle();
+    script().Click("F_poruka", "bt1").Click("F_poruka", "LB2");
+    DragTrayTo(1, {1, 0, 1});
+    script().Click("F_COMBAT", "sbtKrajDeploy");
+    CloseDuringTheTurn closer(game.Sounds, game.Headless());
+    script().Do([&] { platform::SetSoundBackend(&closer); });
+    const platform::InputEvent requests[] = {
+        {.Kind = platform::EventKind::CloseRequest},
+        {.Kind = platform::EventKind::KeyDown, .Shift = platform::ssAlt, .Key = platform::VK_F4}};
+    int asked = 0;
+    for (const platform::InputEvent& request : requests) {
+        script().Do([&closer, request] { closer.armed = request; }).Click("F_COMBAT", "sbtAttack");
+        script().Do([&] {
+            EXPECT_FALSE(closer.armed) << "no attack in the turn";
+            // The question is up, and was not asked inside the animation: the turn ran on after the request.
+            EXPECT_EQ(game.App().BoxLog.size(), closer.boxesWhenPosted + 1);
+            EXPECT_GT(closer.unitSounds, closer.soundsWhenPosted);
+            EXPECT_TRUE(F_COMBAT->Visible());
+            ++asked;
+        });
+        script().AnswerMessageBox("Are you sure you want to quit the game?", "No");
+    }
+    FightToTheEnd();
+    RunGame();
+    platform::SetSoundBackend(&game.Sounds);
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(game.App().Terminated());
+    EXPECT_FALSE(F_COMBAT->Visible()) << "the battle was fought to its end";
+    EXPECT_EQ(BoxTexts(game.App())[0], "Are you sure you want to quit the game?");
 }
 
 TEST_F(WholeBattle, FramesTakeTheColourOfTheirHolderAndTheStrengthBoxesOfTheKind) {

@@ -53,17 +53,34 @@ TEST_F(CodedMessageTest, EveryWayOfAnsweringAQuestionOrAMessage) {
         {"YES to a repair", 20, click("BT1"), 1},
         {"Escape answers a question NO", 10, key(VK_ESCAPE), 2},
         {"YES again", 10, click("BT1"), 1},
-        {"the window's close answers a question NO", 20, CloseRequest(), 2},
-        {"Alt+F4 answers a question NO", 10, key(VK_F4, ssAlt), 2},
         {"OK after a YES leaves 0", 15, click("bt3"), 0},
         {"YES before a message", 10, click("BT1"), 1},
         {"Escape closes a message with 0", 105, key(VK_ESCAPE), 0},
-        {"the window's close closes a message with 0", 202, CloseRequest(), 0},
         {"an unknown code is a question", 77, click("BT2"), 2},
     };
     for (const Case& c : cases) EXPECT_EQ(Ask(c.code, c.act), c.tag) << c.what;
-    EXPECT_TRUE(App().MainForm()->Visible()) << "a close request answers the dialog, it does not end the game";
     EXPECT_TRUE(App().BoxLog.empty());
+}
+
+// In a game a close request over the dialog asks whether to quit the game; No leaves the dialog up,
+// to be answered as before.
+TEST_F(CodedMessageTest, ACloseRequestInAGameAsksWhetherToQuitAndLeavesTheDialogUp) {
+    Settings.MapActivated = 1;
+    const auto closeThen = [this](std::function<void(Script&)> ask, const char* button) {
+        return [this, ask, button](Script& s) {
+            ask(s);
+            s.AnswerMessageBox("Are you sure you want to quit the game?", "No").Do([this] {
+                EXPECT_TRUE(dialog().Visible());
+            });
+            s.Click("F_PORraz", button);
+        };
+    };
+    const auto altF4 = [](Script& s) { s.Key(VK_F4, ssAlt); };
+    EXPECT_EQ(Ask(20, closeThen(CloseRequest(), "BT1")), 1);
+    EXPECT_EQ(Ask(10, closeThen(altF4, "BT2")), 2);
+    EXPECT_EQ(Ask(202, closeThen(CloseRequest(), "bt3")), 0);
+    EXPECT_FALSE(App().Terminated());
+    EXPECT_EQ(App().BoxLog.size(), 3u);
 }
 
 TEST_F(CodedMessageTest, ButtonsMatchTheCodeAndClickSounds) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,11 +21,13 @@
 #include "model/units.h"
 #include "model/world.h"
 #include "platform/display.h"
+#include "platform/end_signals.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform_base/paths.h"
 #include "screens/coded_message.h"
 #include "screens/forms.h"
+#include "screens/navigator.h"
 #include "ui/shared_pictures.h"
 
 using namespace platform;
@@ -146,6 +150,121 @@ TEST(MainMenuExit, EveryWayOutLeavesFullScreenAndWritesNothing) {
         EXPECT_EQ(Settings.DisplayModeChanged, 0);
         EXPECT_TRUE(ExchangeBitmap.Empty());
         EXPECT_EQ(FolderState(game.Folder()), before);
+    }
+}
+
+// The screens a close request or a signal can meet, each opened from the menu.
+struct OpenScreen {
+    const char* what;
+    bool inGame;  // a game under way: the map has been shown
+    std::function<void(Script&)> open;
+    const char* form;  // the form on top once it is open
+};
+
+// A new game's map, shown as after the briefing.
+void OpenMap(Script& s) {
+    s.Do([] {
+        SetupMission(3);
+        AgencyUnits[0].UnitId = 3;
+        ShowWorldMap(false);
+    });
+}
+
+const OpenScreen Screens[] = {
+    {"the menu", false, [](Script&) {}, "F_MENI"},
+    {"the menu's Load dialog", false, [](Script& s) { s.Click("F_MENI", "sbtLOAD"); }, "FileDialog"},
+    {"the about box", false, [](Script& s) { s.Click("F_MENI", "sbtABOUT"); }, "F_PORraz"},
+    {"the map", true, OpenMap, "f_mapa"},
+    {"the map's save dialog", true,
+     [](Script& s) {
+         OpenMap(s);
+         s.Click("f_mapa", "sbtSave");
+     },
+     "FileDialog"},
+};
+
+// The map's own Exit question up: a signal ends the program under it too.
+const OpenScreen MapExitQuestion = {"the map's Exit question", true,
+                                    [](Script& s) {
+                                        OpenMap(s);
+                                        s.Click("f_mapa", "sbtMenu");
+                                    },
+                                    "MessageBox"};
+
+bool TopFormIs(const char* name) {
+    const TForm* top = App().ZOrder().empty() ? nullptr : App().ZOrder().back();
+    return top && top->Name == name;
+}
+
+// While a game is under way the window's close and Alt+F4 ask the map's Exit question over whatever
+// screen is up: No leaves it as it stands, Yes ends the program as Exit does. With no game under way
+// they end it at once.
+TEST(WindowClose, AsksTheQuitQuestionOnlyWhileAGameIsUnderWay) {
+    for (const OpenScreen& screen : Screens) {
+        SCOPED_TRACE(screen.what);
+        HeadlessGame game;
+        ASSERT_TRUE(game.Start());
+        const auto before = FolderState(game.Folder());
+        bool laterStep = false;
+        int checks = 0;
+        Script& s = game.Steps();
+        screen.open(s);
+        s.Do([&] {
+            ASSERT_TRUE(TopFormIs(screen.form)) << App().DescribeScreen();
+            ++checks;
+        });
+        s.Do([&] { game.Headless().Post({.Kind = EventKind::CloseRequest}); });
+        if (screen.inGame) {
+            s.AnswerMessageBox("Are you sure you want to quit the game?", "No").Do([&] {
+                EXPECT_TRUE(TopFormIs(screen.form)) << App().DescribeScreen();
+                EXPECT_FALSE(App().Terminated());
+                ++checks;
+            });
+            s.Key(VK_F4, ssAlt).AnswerMessageBox("Are you sure you want to quit the game?", "Yes");
+        }
+        s.Wait(10).Do([&] { laterStep = true; });
+        game.RunGame();
+        EXPECT_TRUE(game.App().Terminated());
+        EXPECT_FALSE(laterStep) << "the program went on";
+        EXPECT_EQ(checks, screen.inGame ? 2 : 1);
+        EXPECT_EQ(game.App().BoxLog.size(), screen.inGame ? 2u : 0u);
+        EXPECT_EQ(game.Headless().FullScreenSwitches, (std::vector<bool>{true, false}));
+        EXPECT_EQ(Settings.DisplayModeChanged, 0);
+        EXPECT_TRUE(ExchangeBitmap.Empty());
+        EXPECT_EQ(FolderState(game.Folder()), before);
+    }
+}
+
+// SIGTERM, SIGINT and SIGHUP end the game from any screen, a modal dialog or box included, as Exit
+// does: full screen left, nothing written, nothing after them run.
+TEST(EndSignals, EndTheGameFromAnyScreenAsExitDoes) {
+    CatchEndSignals();
+    std::vector<OpenScreen> screens(std::begin(Screens), std::end(Screens));
+    screens.push_back(MapExitQuestion);
+    for (const OpenScreen& screen : screens) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(screen.what) + ", signal " + std::to_string(signal));
+            HeadlessGame game;
+            ASSERT_TRUE(game.Start());
+            const auto before = FolderState(game.Folder());
+            bool laterStep = false, opened = false;
+            Script& s = game.Steps();
+            screen.open(s);
+            s.Do([&] {
+                ASSERT_TRUE(TopFormIs(screen.form)) << App().DescribeScreen();
+                opened = true;
+            });
+            s.Do([signal] { std::raise(signal); }).Wait(10).Do([&] { laterStep = true; });
+            game.RunGame();
+            EXPECT_EQ(EndSignal(), signal);
+            ForgetEndSignal();
+            EXPECT_TRUE(game.App().Terminated());
+            EXPECT_TRUE(opened);
+            EXPECT_FALSE(laterStep) << "the program went on";
+            EXPECT_EQ(game.Headless().FullScreenSwitches, (std::vector<bool>{true, false}));
+            EXPECT_TRUE(ExchangeBitmap.Empty());
+            EXPECT_EQ(FolderState(game.Folder()), before);
+        }
     }
 }
 

@@ -77,8 +77,15 @@ protected:
                 if (screen.Pixel(x, y) != colour) return false;
         return true;
     }
+    // A close request in a game: the quit question comes over the screen, answered No, and the question
+    // below is then answered with Escape.
     std::function<void(Script&)> CloseRequest() {
-        return [this](Script& s) { s.Do([this] { game.Headless().Post({.Kind = EventKind::CloseRequest}); }); };
+        return [this](Script& s) {
+            s.Do([this] { game.Headless().Post({.Kind = EventKind::CloseRequest}); })
+                .AnswerMessageBox("Are you sure you want to quit the game?", "No")
+                .Do([] { EXPECT_TRUE(App().FindForm("F_PORraz")->Visible()); })
+                .Key(VK_ESCAPE);
+        };
     }
 };
 
@@ -218,9 +225,11 @@ TEST_F(StationScreensTest, TheEscortSaleHappensOnlyOnYes) {
     } cases[] = {
         {"NO", click("BT2"), false},
         {"Escape", escape, false},
-        {"a close request", CloseRequest(), false},
+        {"a close request, its quit question answered No, then Escape", CloseRequest(), false},
         {"YES", click("BT1"), true},
     };
+    Settings.MapActivated = 1;  // a game under way: a close request asks whether to quit it
+    int ran = 0;
     for (const auto& c : cases) {
         ClearHiredUnits();
         AddAgencyUnit(unitId, 0, 0);
@@ -238,9 +247,11 @@ TEST_F(StationScreensTest, TheEscortSaleHappensOnlyOnYes) {
             EXPECT_EQ(AreaIs(Rect(244, 130, 434, 207), clBlack), c.sold)
                 << c.what << ": the detail area after the paints";
         });
-        script().Click("F_pratnja", "Button1");
+        script().Click("F_pratnja", "Button1").Do([&] { ++ran; });
         RunGame();
     }
+    EXPECT_EQ(ran, int(std::size(cases)));
+    EXPECT_FALSE(game.App().Terminated());
 }
 
 TEST_F(StationScreensTest, RepairAsksItsCostAndRestoresTheStrengths) {

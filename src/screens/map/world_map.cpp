@@ -181,6 +181,7 @@ void Tf_mapa::FormActivate() {
     if (Settings.ReleaseFlag)
         for (TButton& b : DeveloperButtons) b.Visible = false;
     MapClicksEnabled = 1;
+    Settings.MapActivated = 1;
     // Whatever game the map shows now, new, loaded or going on, its actions are what it allows.
     UpdateCountryActions();
     pictures_ = std::make_unique<MapPictures>();
@@ -366,10 +367,7 @@ void Tf_mapa::StartMapAttack(uint16_t attackCode) {
 }
 
 void Tf_mapa::sbtMenuClick() {
-    if (App().MessageBox("Are you sure you want to quit the game?", "Confirm", TBoxIcon::Question,
-                         TBoxButtons::YesNo) != mrYes)
-        return;
-    LeaveGameToMenu();
+    if (ConfirmQuitGame()) LeaveGameToMenu();
 }
 
 void Tf_mapa::sbtSaveClick() { SaveGameFromMap(); }

@@ -18,6 +18,7 @@
 #include "model/countries.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "model/settings.h"
 #include "model/stations.h"
 #include "model/table_snapshot.h"
 #include "screens/battle/battle.h"

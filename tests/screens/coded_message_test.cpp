@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "model/settings.h"
 #include "model/units.h"
 #include "platform/application.h"
 #include "platform_base/files.h"

@@ -12,6 +12,7 @@
 #include "model/countries.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "model/settings.h"
 #include "model/station_price.h"
 #include "model/stations.h"
 #include "model/unit_classes.h"

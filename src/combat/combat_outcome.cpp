@@ -69,18 +69,6 @@ void ChangeAttitude(uint8_t country, int delta) {
 
 uint8_t StationTypeIn(uint8_t country) { return country <= CountryCapacity ? Countries[country].StationType : 0; }
 
-int UnitsKeptIn(uint8_t country) {
-    int n = 0;
-    for (int s = 1; s <= AgencyUnitSlotCount; ++s)
-        if (AgencyUnits[s].UnitId != 0 && AgencyUnits[s].StationCountry == country) ++n;
-    return n;
-}
-
-int StationCapacityIn(uint8_t country) {
-    const uint8_t type = StationTypeIn(country);
-    return type >= 1 && type <= StationTypeCount ? StationTypes[type].Capacity : 0;
-}
-
 void BankRobbed(BattleView& view, uint8_t c) {
     LogCombatEvent(EventBankRobbed, c, 0);
     AddToCash(CombatSetup.MoneyAtStakeAmount);
@@ -149,11 +137,9 @@ void CoupWon(BattleView& view, uint8_t c) {
         OccupyStation(c, Base, 0);
     }
     view.EnableStationButton();
-    // The units join the Base only while it has room for them.
-    for (const auto& [unitClass, subType] : CoupUnits) {
-        if (UnitsKeptIn(c) >= StationCapacityIn(c)) break;
+    // The five units join the Base even beyond its capacity; the station screen lists every unit kept there.
+    for (const auto& [unitClass, subType] : CoupUnits)
         if (const uint16_t u = PickUnitForCountry(unitClass, subType, 1); u != 0) AddAgencyUnit(u, 0, c);
-    }
     CheckMissionGoal(0, GoalEventCoup);
 }
 

@@ -40,11 +40,17 @@ StationCells CollectStationCells(uint8_t country) {
         if (unit.StationCountry == 0) {
             const TUnitRecord& record = CatalogueOf(slot);
             if (!IsCargoPlane(record.Class, record.SubType) && escort < EscortCellCount) cells.Escort[++escort] = slot;
-        } else if (country != 0 && unit.StationCountry == country && station < StationCellCount) {
+        } else if (country != 0 && unit.StationCountry == country) {
             cells.Station[++station] = slot;
         }
     }
     return cells;
+}
+
+int LastStationCell(const StationCells& cells) {
+    for (int c = StationCellCount; c >= 1; --c)
+        if (cells.Station[c] != 0) return c;
+    return 0;
 }
 
 ActionResult MoveUnitToStation(StationCells& cells, int escortCell) {
@@ -60,9 +66,12 @@ ActionResult MoveUnitToStation(StationCells& cells, int escortCell) {
     if (type <= 3 && unitClass == AirForceClass) return ActionResult::Refused("You can`t have Air unit in " + name);
     if (type == 1 && unitClass == ArmyClass) return ActionResult::Refused("You can`t have Army unit in " + name);
 
-    const int capacity = std::min<int>(StationTypes[type].Capacity, StationCellCount);
+    // Below the capacity one of its first cells is free, however the surplus lies in the list.
+    const int capacity = StationTypes[type].Capacity;
+    const int kept =
+        int(std::count_if(cells.Station.begin() + 1, cells.Station.end(), [](uint16_t s) { return s != 0; }));
     int free = 0;
-    for (int c = 1; c <= capacity && free == 0; ++c)
+    for (int c = 1; c <= capacity && kept < capacity && free == 0; ++c)
         if (cells.Station[c] == 0) free = c;
     if (free == 0)
         return ActionResult::Refused("Maximum capacity for " + name + "is " +

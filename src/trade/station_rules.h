@@ -12,10 +12,13 @@
 #include <cstdint>
 
 #include "model/action_result.h"
+#include "model/agency.h"
 #include "model/unit_classes.h"
 
 inline constexpr int EscortCellCount = 50;
-inline constexpr int StationCellCount = 12;
+// A station can keep more units than its type holds (units left at a lost station, a coup's five at a
+// full Base): it has a cell for every unit the agency can keep anywhere.
+inline constexpr int StationCellCount = AgencyUnitSlotCount;
 
 // Each cell holds an AgencyUnits slot, 0 when empty; index 0 of both arrays is unused.
 struct StationCells {
@@ -25,11 +28,14 @@ struct StationCells {
 
 // The station slot of Country (1..30), 0 when it has none.
 uint8_t StationSlotOf(uint8_t country);
-// The travelling units other than cargo planes in slot order (at most 50), and the units kept at
-// Country's station in slot order; units beyond the 12 station cells are left out.
+// The travelling units other than cargo planes in slot order (at most 50), and every unit kept at
+// Country's station in slot order.
 StationCells CollectStationCells(uint8_t country);
+// The last station cell that holds a unit, 0 for none.
+int LastStationCell(const StationCells& cells);
 // Moves the unit of an escort cell into the first free station cell of the current country's station,
-// under the station type's rules on unit classes and its capacity. Unchanged for an empty cell.
+// under the station type's rules on unit classes and its capacity: refused while the station keeps as
+// many units as its type holds, or more. Unchanged for an empty cell.
 ActionResult MoveUnitToStation(StationCells& cells, int escortCell);
 // Moves the unit of a station cell into the first free escort cell, when the cargo room takes it.
 ActionResult MoveUnitToEscort(StationCells& cells, int stationCell);

@@ -132,13 +132,14 @@ TEST_F(Outcome, EliminationPaysTheContract) {
               "country now.");
 }
 
-TEST_F(Outcome, CoupGivesABaseAndUnitsWhileThereIsRoom) {
+TEST_F(Outcome, CoupGivesABaseAndItsFiveUnitsEvenBeyondItsCapacity) {
     struct Case {
         uint8_t before;
         int keptBefore;
         int joined;
     };
-    const Case cases[] = {{0, 0, 5}, {4, 0, 5}, {5, 0, 5}, {5, 7, 3}, {5, 10, 0}};
+    // A Complex holding 8 becomes a Base of 13; a full Base of 10 keeps 15.
+    const Case cases[] = {{0, 0, 5}, {4, 0, 5}, {5, 0, 5}, {4, 8, 5}, {5, 7, 5}, {5, 10, 5}};
     for (const auto& c : cases) {
         ResetCargoAndStations();
         ResetAgencyUnits();

@@ -12,7 +12,6 @@
 #include "model/station_price.h"
 #include "model/stations.h"
 #include "model/units.h"
-#include "trade/station_rules.h"
 
 namespace autoplay {
 
@@ -62,7 +61,6 @@ int UniqueCopiesAllowed(uint16_t unitId) {
 std::string SlotRule() {
     std::ostringstream why;
     std::map<uint16_t, int> uniqueOwned;
-    std::map<uint8_t, int> keptAt;
     for (int slot = 0; slot <= AgencyUnitTableSize && why.str().empty(); ++slot) {
         const TAgencyUnit& u = AgencyUnits[size_t(slot)];
         if (u.UnitId == 0) continue;
@@ -77,11 +75,6 @@ std::string SlotRule() {
             why << "the unique unit " << u.UnitId << " is owned " << uniqueOwned[u.UnitId] << " times";
         } else if (u.StationCountry > CountryCapacity) {
             why << "slot " << slot << " stays in country " << int(u.StationCountry) << ", past the country table";
-        } else if (u.StationCountry != 0 && Countries[u.StationCountry].StationSlot != 0 &&
-                   ++keptAt[u.StationCountry] > StationCellCount) {
-            // The units of a station lost in battle stay where it stood, out of every cell.
-            why << "the station in country " << int(u.StationCountry) << " keeps more than " << StationCellCount
-                << " units";
         }
     }
     if (why.str().empty() && AgencyUnits[0].UnitId != 0 && AgencyUnits[0].StationCountry != 0)

@@ -74,12 +74,6 @@ TEST(PlayerInvariants, ASetUpMissionIsSoundAndEveryCorruptionIsNamed) {
          "is owned 2 times"},
         {"a unit kept past the country table", [] { AgencyUnits[1].StationCountry = CountryCapacity + 1; },
          "past the country table"},
-        {"thirteen units in one station",
-         [] {
-             const uint8_t country = StationedCountry();
-             for (int i = 0; i <= 12; ++i) AddAgencyUnit(UnitCatalogue[200].Id ? 200 : 201, 0, country);
-         },
-         "keeps more than 12 units"},
         {"a station its country does not link", [] { Countries[StationedCountry()].StationSlot = 0; },
          "not linked back"},
         {"free cargo that a lot does not account for", [] { GameState.FreeCargo -= 1; }, "free cargo"},

@@ -155,6 +155,7 @@ TEST_F(StationScreensTest, TransfersOnTheStationScreenAndAnImprovementThatWins) 
         EXPECT_TRUE(F_BAZA->pn0.Visible);
         EXPECT_EQ(F_BAZA->SelectedEscortCell(), 1) << "escort cell 1 is selected on opening";
         EXPECT_EQ(F_BAZA->btMOVE.Caption, "") << "the panel opens with the move button blank, after its paint too";
+        EXPECT_FALSE(F_BAZA->btStationDown.Visible) << "a station within its places needs no scrolling";
     });
     // Move right after opening moves escort cell 1.
     script().Click("F_BAZA", "btMOVE").Do([&] {
@@ -194,6 +195,38 @@ TEST_F(StationScreensTest, TransfersOnTheStationScreenAndAnImprovementThatWins) 
     RunGame();
     EXPECT_EQ(Countries[Country].StationType, 2);
     EXPECT_EQ(App().BoxLog.size(), 1u) << "the one refused move";
+}
+
+// A Base keeping thirteen units (a coup at a Complex of eight): its Up and Down show, scroll while units
+// lie below the five rows in view, and the thirteenth unit is chosen and taken into the escort.
+TEST_F(StationScreensTest, EveryUnitKeptAtAStationBeyondItsPlacesCanBeSeenAndMoved) {
+    OccupyStation(Country, 5, 0);
+    std::vector<uint8_t> kept;
+    for (int i = 0; i < 13; ++i) kept.push_back(AddAgencyUnit(UnitOfClass(5), 0, Country));
+    script().Do([] { ShowStationScreen(); });
+    script().Click("F_BAZA", "sbtTransferUnits").Do([&] {
+        EXPECT_TRUE(F_BAZA->btStationUp.Visible);
+        EXPECT_TRUE(F_BAZA->btStationDown.Visible);
+        for (int c = 1; c <= 13; ++c) EXPECT_EQ(F_BAZA->Cells().Station[c], kept[size_t(c - 1)]) << c;
+    });
+    for (const int row : {1, 2, 2}) {
+        script().Click("F_BAZA", "btStationDown").Do([row] {
+            EXPECT_EQ(F_BAZA->StationScrollRow(), row) << "the last row in view holds cell 13";
+            EXPECT_EQ(F_BAZA->Im2.Top, -84 * row);
+        });
+    }
+    const TPoint last = StationCellOnForm(13);
+    script().ClickAt("F_BAZA", last.X, last.Y - 2 * 84).Do([] {
+        EXPECT_EQ(F_BAZA->SelectedStationCell(), 13);
+        EXPECT_EQ(F_BAZA->btMOVE.Caption, "Move to escort");
+    });
+    script().Click("F_BAZA", "btMOVE").Do([&] {
+        EXPECT_EQ(AgencyUnits[kept.back()].StationCountry, 0) << "the thirteenth unit travels with the agency";
+        EXPECT_EQ(F_BAZA->Cells().Escort[1], kept.back());
+    });
+    script().Click("F_BAZA", "btStationUp").Do([] { EXPECT_EQ(F_BAZA->StationScrollRow(), 1); });
+    script().Click("F_BAZA", "sbtClose");
+    RunGame();
 }
 
 TEST_F(StationScreensTest, AStationThatReachesTheGoalEndsTheMissionThroughTheMap) {

@@ -117,26 +117,62 @@ TEST_F(StationRulesTest, AFullStationAndAFullCargoRefuseTheMove) {
     // Empty cells and cells out of range do nothing.
     EXPECT_TRUE(MoveUnitToStation(cells, 1).IsUnchanged());
     EXPECT_TRUE(MoveUnitToStation(cells, 51).IsUnchanged());
-    EXPECT_TRUE(MoveUnitToEscort(cells, 13).IsUnchanged());
+    EXPECT_TRUE(MoveUnitToEscort(cells, 3).IsUnchanged());
+    EXPECT_TRUE(MoveUnitToEscort(cells, StationCellCount + 1).IsUnchanged());
 }
 
-TEST_F(StationRulesTest, StationCellsStopAtTwelveAndTheEscortAtFifty) {
+TEST_F(StationRulesTest, EveryUnitKeptAtTheStationHasACellAndTheEscortStopsAtFifty) {
     Establish(5);
     const uint16_t person = UnitOfClass(5);
-    // Units left at the country's earlier station: more than the cells hold.
+    // Units left at the country's earlier station: more than the Base holds.
     for (int i = 0; i < 15; ++i) AddAgencyUnit(person, 0, Country);
     for (int i = 0; i < 55; ++i) AddAgencyUnit(person, 0, 0);
     AddAgencyUnit(person, 0, OtherCountry);
     StationCells cells = CollectStationCells(Country);
-    for (int c = 1; c <= StationCellCount; ++c) EXPECT_EQ(cells.Station[c], c);
+    for (int c = 1; c <= 15; ++c) EXPECT_EQ(cells.Station[c], c);
+    EXPECT_EQ(cells.Station[16], 0) << "the unit at another station is not listed";
+    EXPECT_EQ(LastStationCell(cells), 15);
     EXPECT_EQ(cells.Escort[1], 16);
     EXPECT_EQ(cells.Escort[EscortCellCount], 65);
 
-    // The Base's ten places are taken: nothing moves in, and no cell past the twelfth is written.
+    // The Base's ten places are taken: nothing moves in.
     const ActionResult full = MoveUnitToStation(cells, 1);
     EXPECT_EQ(full.Text, "Maximum capacity for Baseis 10");
     // A full escort list refuses the way back.
     EXPECT_EQ(MoveUnitToEscort(cells, 1).Text, "THERE IS NO ROOM FOR UNIT IN ESCORT");
+}
+
+// A Cell keeping four units (left there by an earlier, bigger station): each can leave, none comes in
+// while it keeps two or more, and one comes in again to the first free place once it keeps one.
+TEST_F(StationRulesTest, AStationOverItsCapacityLetsItsUnitsOutAndTakesNoneIn) {
+    Establish(1);
+    const uint16_t person = UnitOfClass(5);
+    for (int i = 0; i < 4; ++i) AddAgencyUnit(person, 0, Country);
+    const uint8_t traveller = AddAgencyUnit(person, 0, 0);
+    StationCells cells = CollectStationCells(Country);
+    ASSERT_EQ(LastStationCell(cells), 4);
+    const auto keptHere = [] {
+        int n = 0;
+        for (int s = 1; s <= AgencyUnitSlotCount; ++s)
+            n += AgencyUnits[s].UnitId != 0 && AgencyUnits[s].StationCountry == Country;
+        return n;
+    };
+    const auto refusedIn = [&] {
+        const ActionResult in = MoveUnitToStation(cells, 1);
+        EXPECT_EQ(in.Text, "Maximum capacity for Cellis 2");
+        EXPECT_EQ(AgencyUnits[traveller].StationCountry, 0);
+    };
+    refusedIn();
+    ASSERT_TRUE(MoveUnitToEscort(cells, 4).IsDone()) << "the surplus beyond the Cell's two places can leave";
+    EXPECT_EQ(AgencyUnits[4].StationCountry, 0);
+    ASSERT_TRUE(MoveUnitToEscort(cells, 1).IsDone());
+    EXPECT_EQ(keptHere(), 2);
+    refusedIn();
+    ASSERT_TRUE(MoveUnitToEscort(cells, 2).IsDone());
+    EXPECT_EQ(keptHere(), 1);
+    ASSERT_TRUE(MoveUnitToStation(cells, 1).IsDone());
+    EXPECT_EQ(cells.Station[1], traveller) << "the first free place";
+    EXPECT_EQ(keptHere(), 2);
 }
 
 TEST_F(StationRulesTest, CargoPlanesStayOutOfTheEscortCellsButLeaveAStation) {

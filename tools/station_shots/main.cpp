@@ -62,6 +62,8 @@ void Open(std::function<void()> show) {
 }
 
 constexpr uint8_t France = 5, Norway = 1;
+// The third of the many stations: a Building keeping fifteen units.
+constexpr uint8_t OverfullStationCountry = 8;
 
 void SetUpGame() {
     AddAgencyUnit(3, BossSlotMode, 0);
@@ -114,6 +116,16 @@ void Play() {
     ClickAt(F_BAZA, {602 + 14 + 5 + 84 + 37, 15 + 5 + 84 * 2 + 37});
     ShotOf(F_BAZA, "station-full-long-escort");
     Click(F_BAZA, F_BAZA->sbtClose);
+
+    // A Building keeping fifteen units, more than its places: its own Up and Down, scrolled to the last.
+    ThenDo([] { GameState.CurrentCountry = OverfullStationCountry; });
+    Open([] { ShowStationScreen(); });
+    Click(F_BAZA, F_BAZA->sbtTransferUnits);
+    for (int k = 0; k < 3; ++k) Click(F_BAZA, F_BAZA->btStationDown);
+    ClickAt(F_BAZA, {300 + 5 + 37, 15 + 5 + 84 * 7 - 84 * 3 + 37});
+    ShotOf(F_BAZA, "station-over-its-places");
+    Click(F_BAZA, F_BAZA->sbtClose);
+    ThenDo([] { GameState.CurrentCountry = France; });
 
     Open([] { ShowStationsOverview(); });
     ShotOf(F_Baza3, "stations-overview");

@@ -31,6 +31,7 @@ namespace {
 constexpr int CellStep = 84;
 constexpr int DrawnStationCells = 10;  // the largest capacity
 constexpr int VisibleEscortRows = 4;
+constexpr int VisibleStationRows = 5;
 
 void ArialBold(TSpeedButton& button) {
     button.Font.Name = "Arial";
@@ -70,6 +71,9 @@ TF_BAZA::TF_BAZA() : TForm("F_BAZA") {
     IM1.Place(&Pn1, 0, 0, 1, 1);
     BTgore.Place(&pn0, 0, 0, 1, 1, "Up");
     BTdole.Place(&pn0, 0, 0, 1, 1, "Down");
+    btStationUp.Place(this, 0, 0, 1, 1, "Up");
+    btStationDown.Place(this, 0, 0, 1, 1, "Down");
+    btStationUp.Visible = btStationDown.Visible = false;
     for (TPanel* p : {&Pn2, &pnTRANS, &pn0, &Pn1}) p->Bevel = false;
 
     sbtTransferUnits.OnClick = [this] { sbtTransferUnitsClick(); };
@@ -79,6 +83,8 @@ TF_BAZA::TF_BAZA() : TForm("F_BAZA") {
     btMOVE.OnClick = [this] { btMOVEClick(); };
     BTgore.OnClick = [this] { BTgoreClick(); };
     BTdole.OnClick = [this] { BTdoleClick(); };
+    btStationUp.OnClick = [this] { btStationUpClick(); };
+    btStationDown.OnClick = [this] { btStationDownClick(); };
     IM1.OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { IM1MouseDown(x, y); };
     Im2.OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { Im2MouseDown(x, y); };
     OnActivate = [this] { FormActivate(); };
@@ -95,9 +101,13 @@ void TF_BAZA::PrepareStationScreen() {
     type_ = stationSlot_ == 0 ? 0 : Stations[stationSlot_].Type;
     capacity_ = std::min<int>(StationTypes[type_].Capacity, DrawnStationCells);
     scrollRow_ = 0;
+    stationScrollRow_ = 0;
     transferSlot_ = 0;
     transferArrows_ = 0;
     cells_ = CollectStationCells(GameState.CurrentCountry);
+    listed_ = std::max(capacity_, LastStationCell(cells_));
+    // The station's own Up and Down show only when it keeps more units than its ten places in view.
+    btStationUp.Visible = btStationDown.Visible = listed_ > DrawnStationCells;
 }
 
 void TF_BAZA::FormActivate() {
@@ -117,7 +127,10 @@ void TF_BAZA::LayoutStationPanels() {
     BTgore.SetBounds(Pn1.Left + 1, Pn1.Top + Pn1.Height, 168, 22);
     BTdole.SetBounds(Pn1.Left + 1, BTgore.Top + BTgore.Height + 1, 168, 22);
     Pn2.SetBounds(300, 15, 2 * CardSize + 2 * 10, 5 * CardSize + 5 * 10);
-    Im2.SetBounds(0, 0, Pn2.Width, Pn2.Height);
+    const int stationRows = std::max(VisibleStationRows, (listed_ + 1) / 2);
+    Im2.SetBounds(0, -stationScrollRow_ * CellStep, Pn2.Width, std::max(Pn2.Height, stationRows * CellStep));
+    btStationUp.SetBounds(Pn2.Left, Pn2.Top + Pn2.Height + 1, Pn2.Width, 22);
+    btStationDown.SetBounds(Pn2.Left, btStationUp.Top + btStationUp.Height + 1, Pn2.Width, 22);
     pnTRANS.SetBounds(pn0.Left - 120, 0, 120, 265);
     imTRANSram.SetBounds(0, 0, pnTRANS.Width, pnTRANS.Height);
     IMtrans.SetBounds(15, 15, 105, 235);
@@ -136,7 +149,7 @@ void TF_BAZA::FormPaint() {
     DrawStationCells();
     // The frames only: the move button's caption follows the choices, not the paints.
     if (selectedEscort_ >= 1 && selectedEscort_ <= EscortCellCount) Frame(IM1, selectedEscort_, clRed);
-    if (selectedStation_ >= 1 && selectedStation_ <= capacity_) Frame(Im2, selectedStation_, clRed);
+    if (selectedStation_ >= 1 && selectedStation_ <= listed_) Frame(Im2, selectedStation_, clRed);
     if (transferSlot_ != 0) {
         ShowTransferUnit(transferSlot_);
         DrawTransferArrows();
@@ -192,16 +205,14 @@ void TF_BAZA::DrawStationCells() {
         else
             DrawEmptyCell(p.X, p.Y, 1, false);
     }
-    for (int s = 1; s <= DrawnStationCells; ++s) {
+    // The places of the station's type are blue, the others grey; a unit kept beyond them is shown in
+    // its cell all the same.
+    for (int s = 1; s <= std::max(DrawnStationCells, listed_); ++s) {
         const TPoint p = StationCellPlace(s - 1);
-        DrawEmptyCell(p.X, p.Y, 2, true);
-    }
-    for (int s = 1; s <= capacity_; ++s) {
-        const TPoint p = StationCellPlace(s - 1);
-        if (cells_.Station[s] != 0)
+        if (s <= listed_ && cells_.Station[s] != 0)
             DrawCard(Im2, p.X, p.Y, cells_.Station[s]);
         else
-            DrawEmptyCell(p.X, p.Y, 2, false);
+            DrawEmptyCell(p.X, p.Y, 2, s > capacity_);
     }
 }
 
@@ -236,7 +247,7 @@ void TF_BAZA::MarkEscortCell(int index) {
 }
 
 void TF_BAZA::MarkStationCell(int index) {
-    if (index < 1 || index > capacity_) return;
+    if (index < 1 || index > listed_) return;
     Frame(Im2, index, clRed);
     btMOVE.Caption = "Move to escort";
 }
@@ -248,7 +259,7 @@ void TF_BAZA::UnmarkEscortCell(int index) {
 }
 
 void TF_BAZA::UnmarkStationCell(int index) {
-    if (index < 1 || index > capacity_) return;
+    if (index < 1 || index > listed_) return;
     Frame(Im2, index, clGray);
     btMOVE.Caption.clear();
 }
@@ -289,7 +300,7 @@ void TF_BAZA::IM1MouseDown(int x, int y) {
 }
 
 void TF_BAZA::Im2MouseDown(int x, int y) {
-    const int cell = StationCellAt(x, y, capacity_);
+    const int cell = StationCellAt(x, y, listed_);
     if (cell == 0 || cells_.Station[cell] == 0 ||
         AgencyUnits[cells_.Station[cell]].StationCountry != GameState.CurrentCountry)
         return;
@@ -342,30 +353,32 @@ void TF_BAZA::MoveUnitToEscort() {
     selectedStation_ = 0;
 }
 
-void TF_BAZA::ScrollEscort(int direction) {
-    const int top = IM1.Top;
+void TF_BAZA::ScrollCells(TImage& image, int& row, int direction, int lastCell, int visibleRows) {
+    PlayUnitSound(ClickSoundCode);
+    // Up while a row lies above; Down while the last occupied cell lies below the rows in view.
+    if (direction > 0 ? row <= 0 : lastCell - 2 * visibleRows <= 2 * row) return;
+    row -= direction;
+    const int top = image.Top;
     for (const int step : {CellStep / 3, CellStep / 2, CellStep}) {
-        IM1.Top = top + direction * step;
+        image.Top = top + direction * step;
         Repaint();
         DelayMs(100);
     }
 }
 
-void TF_BAZA::BTgoreClick() {
-    PlayUnitSound(ClickSoundCode);
-    if (scrollRow_ <= 0) return;
-    --scrollRow_;
-    ScrollEscort(1);
-}
+void TF_BAZA::BTgoreClick() { ScrollCells(IM1, scrollRow_, 1, 0, VisibleEscortRows); }
 
 void TF_BAZA::BTdoleClick() {
-    PlayUnitSound(ClickSoundCode);
     int last = 1;
     for (int e = 1; e <= EscortCellCount; ++e)
         if (cells_.Escort[e] != 0) last = e;
-    if (last - 2 * VisibleEscortRows <= 2 * scrollRow_) return;
-    ++scrollRow_;
-    ScrollEscort(-1);
+    ScrollCells(IM1, scrollRow_, -1, last, VisibleEscortRows);
+}
+
+void TF_BAZA::btStationUpClick() { ScrollCells(Im2, stationScrollRow_, 1, 0, VisibleStationRows); }
+
+void TF_BAZA::btStationDownClick() {
+    ScrollCells(Im2, stationScrollRow_, -1, LastStationCell(cells_), VisibleStationRows);
 }
 
 void TF_BAZA::sbtTransferUnitsClick() {

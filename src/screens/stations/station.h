@@ -29,6 +29,9 @@ public:
     platform::TImage IM1{"IM1"};
     platform::TButton BTgore{"BTgore"};
     platform::TButton BTdole{"BTdole"};
+    // Up and Down of the station's cells, shown while it keeps more units than the ten places in view.
+    platform::TButton btStationUp{"btStationUp"};
+    platform::TButton btStationDown{"btStationDown"};
 
     // Loads the station of the current country and fills the cells; run before each showing.
     void PrepareStationScreen();
@@ -37,6 +40,7 @@ public:
     int SelectedStationCell() const { return selectedStation_; }
     bool TransferMode() const { return transferMode_; }
     int ScrollRow() const { return scrollRow_; }
+    int StationScrollRow() const { return stationScrollRow_; }
 
     void LayoutStationPanels();
     void DrawStationInfo();
@@ -56,6 +60,8 @@ private:
     void FormPaint();
     void BTgoreClick();
     void BTdoleClick();
+    void btStationUpClick();
+    void btStationDownClick();
     void IM1MouseDown(int x, int y);
     void Im2MouseDown(int x, int y);
     void btMOVEClick();
@@ -66,13 +72,17 @@ private:
     void DrawCard(platform::TImage& image, int x, int y, uint16_t slot);
     void DrawTransferArrows();
     void Frame(platform::TImage& image, int cellIndex, platform::TColor colour);
-    void ScrollEscort(int direction);
+    // The click of Up (direction 1: the image moves down) or Down (-1) of the escort or station cells:
+    // while it can, the scroll row changes by one and the image moves a row in three steps.
+    void ScrollCells(platform::TImage& image, int& row, int direction, int lastCell, int visibleRows);
 
     StationCells cells_;
     uint8_t stationSlot_ = 0;
     StationTypeCode type_ = 0;
-    int capacity_ = 0;
+    int capacity_ = 0;  // the places of the station's type among the ten drawn
+    int listed_ = 0;    // the station cells in use: its places, and any unit kept beyond them
     int scrollRow_ = 0;
+    int stationScrollRow_ = 0;
     int selectedEscort_ = 0;
     int selectedStation_ = 0;
     bool transferMode_ = false;

@@ -31,9 +31,10 @@ void ReportMissingPicture(const std::string& text) {
 }
 
 // Decodes at the scale chosen by the width stored in the file's header; a file not kept yet is read once.
-void LoadScaledByWidth(platform::TBitmap& picture, const std::string& path, int wideScale, int narrowScale) {
-    const auto decoded = platform::CachedPictureAtScale(
-        path, [&](platform::PictureSize size) { return size.Width > WidePictureLimit ? wideScale : narrowScale; });
+void LoadScaledByWidth(platform::TBitmap& picture, const std::string& path,
+                       const std::function<int(int width)>& scaleFor) {
+    const auto decoded =
+        platform::CachedPictureAtScale(path, [&](platform::PictureSize size) { return scaleFor(size.Width); });
     picture.Pixels() = decoded->Pixels;
     // A photograph has no transparent colour.
     if (decoded->Jpeg) picture.Transparent = false;
@@ -80,8 +81,14 @@ bool UnitPictureExists(uint16_t unitId) {
 
 bool LoadUnitPicture(platform::TBitmap& picture, uint16_t unitId, int wideScale, int narrowScale,
                      bool blankWhenMissing) {
+    return LoadUnitPicture(
+        picture, unitId, [=](int width) { return width > WidePictureLimit ? wideScale : narrowScale; },
+        blankWhenMissing);
+}
+
+bool LoadUnitPicture(platform::TBitmap& picture, uint16_t unitId, const std::function<int(int width)>& scaleFor,
+                     bool blankWhenMissing) {
     const std::string file =
         blankWhenMissing && !UnitPictureExists(unitId) ? std::string(BlankUnitPicture) : UnitPicturePath(unitId);
-    return LoadReporting(file,
-                         [&](const std::string& path) { LoadScaledByWidth(picture, path, wideScale, narrowScale); });
+    return LoadReporting(file, [&](const std::string& path) { LoadScaledByWidth(picture, path, scaleFor); });
 }

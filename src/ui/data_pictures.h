@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/bitmap.h"
@@ -31,4 +32,8 @@ bool UnitPictureExists(uint16_t unitId);
 // Loads a unit's photograph, decoded at 1/wideScale when it is wider than 55 pixels and at
 // 1/narrowScale otherwise. With blankWhenMissing, a unit without a picture file shows BLANK.bin.
 bool LoadUnitPicture(platform::TBitmap& picture, uint16_t unitId, int wideScale, int narrowScale,
+                     bool blankWhenMissing);
+// The same at the JPEG scale that scaleFor picks from the width in the picture's header; the file is
+// read once for both.
+bool LoadUnitPicture(platform::TBitmap& picture, uint16_t unitId, const std::function<int(int width)>& scaleFor,
                      bool blankWhenMissing);

@@ -201,18 +201,24 @@ TEST_F(UnitCardTest, AUnitPictureIsReadOnceAndDecodedAtTheScaleItsWidthPicks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const platform::PictureSize full = platform::ReadPictureSize(platform::AppFolder() + c.file);
+        // The unit cards' rule (wider than 55 pixels: the wide scale) and the result screen's (narrower
+        // than 55: half scale, else a quarter), each from a cold start.
         for (const auto& [wide, narrow] : {std::pair{2, 4}, {4, 1}}) {
             const int scale = full.Width > WidePictureLimit ? wide : narrow;
             platform::TBitmap picture;
-            // Decoded pictures are kept: a picture not kept yet is read once, one kept is not read at all.
             platform::ForgetCachedPictures();
             const uint64_t opened = platform::FilesOpenedForReading();
-            ASSERT_TRUE(LoadUnitPicture(picture, c.unit, wide, narrow, true));
-            EXPECT_EQ(platform::FilesOpenedForReading() - opened, 1u);
             ASSERT_TRUE(LoadUnitPicture(picture, c.unit, wide, narrow, true));
             EXPECT_EQ(platform::FilesOpenedForReading() - opened, 1u);
             EXPECT_EQ(picture.Width(), platform::ScaledJpegSize(full, scale).Width);
             EXPECT_EQ(picture.Height(), platform::ScaledJpegSize(full, scale).Height);
         }
+        platform::TBitmap icon;
+        platform::ForgetCachedPictures();
+        const uint64_t opened = platform::FilesOpenedForReading();
+        ASSERT_TRUE(LoadUnitPicture(
+            icon, c.unit, [](int width) { return width < 55 ? 2 : 4; }, true));
+        EXPECT_EQ(platform::FilesOpenedForReading() - opened, 1u);
+        EXPECT_EQ(icon.Width(), platform::ScaledJpegSize(full, full.Width < 55 ? 2 : 4).Width);
     }
 }

@@ -12,7 +12,6 @@
 #include "model/text_formats.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
-#include "platform/picture_cache.h"
 #include "platform_base/paths.h"
 #include "screens/map/result_layout.h"
 #include "screens/navigator.h"
@@ -70,14 +69,8 @@ void Flag(TCanvas& canvas, int x, int y, uint8_t country) {
 
 // The unit's picture or the blank one, at half scale when narrower than 55 pixels, else at quarter scale.
 bool LoadIconPicture(TBitmap& picture, uint16_t unitId) {
-    const std::string file = UnitPictureExists(unitId) ? UnitPicturePath(unitId) : std::string(BlankUnitPicture);
-    int width = 0;
-    try {
-        width = CachedPictureSize(AppFolder() + file).Width;
-    } catch (const std::exception&) {
-        // The load below reports the file.
-    }
-    return LoadDataPicture(picture, file, width < NarrowPictureLimit ? 2 : 4);
+    return LoadUnitPicture(
+        picture, unitId, [](int width) { return width < NarrowPictureLimit ? 2 : 4; }, true);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ void SetupSideNames() {
     }
     enemy.Name = "PC";
     enemy.HQStrength = 10;
-    const std::string countryName = cs.BattleCountry <= CountryCapacity ? Countries[cs.BattleCountry].Name.str() : "";
+    const std::string countryName = CountryName(cs.BattleCountry);
 
     if (cs.StationBattle) {
         StationSide(cs.BattleCountry);

@@ -52,8 +52,6 @@ bool SlotOnField(uint16_t slot) {
     return any;
 }
 
-std::string CountryName(uint8_t country) { return country <= CountryCapacity ? Countries[country].Name.str() : ""; }
-
 // A travelling unit whose sale gives cargo room back: not a cargo plane, and not an aircraft that
 // flies by itself, with a weight.
 bool SaleRaisesFreeCargo(const TAgencyUnit& u) {

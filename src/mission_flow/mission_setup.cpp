@@ -179,9 +179,7 @@ std::string MissionGoalText(uint8_t type, uint16_t target, uint16_t amount, uint
             tail = inDays + ".";
             break;
         case MissionOverthrowGovernment:
-            head = cut(
-                "Overthrow government in " + (target <= CountryCapacity ? Countries[target].Name.str() : std::string()),
-                37);
+            head = cut("Overthrow government in " + CountryName(target), 37);
             tail = inDays;
             break;
         default:

@@ -134,6 +134,10 @@ ShortString<50> BankName(uint8_t country) {
     return name;
 }
 
+std::string CountryName(int32_t country) {
+    return country >= 0 && country <= CountryCapacity ? Countries[size_t(country)].Name.str() : std::string();
+}
+
 std::string_view RegionName(RegionCode region) {
     if (region < 1 || region > RegionCount) return {};
     return RegionNames[region];

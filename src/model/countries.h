@@ -101,6 +101,8 @@ uint8_t PickCountry(LocationCode code, uint16_t salt);
 
 // The name of the country's central bank.
 ShortString<50> BankName(uint8_t country);
+// The name of a country; empty for a number outside the country table.
+std::string CountryName(int32_t country);
 // The text of a region 1..6; empty for any other value.
 std::string_view RegionName(RegionCode region);
 // The text of an AreaCode: 0 the whole world, 12..77 two regions, 201..206 one region; empty for others.

@@ -21,10 +21,6 @@ std::string Cut(std::string text, size_t limit) {
     return text;
 }
 
-std::string CountryName(int32_t country) {
-    return country >= 0 && country <= CountryCapacity ? Countries[size_t(country)].Name.str() : std::string();
-}
-
 std::string StationTypeName(int32_t type) {
     return type >= 0 && type <= StationTypeCount ? StationTypes[size_t(type)].Name.str() : std::string();
 }

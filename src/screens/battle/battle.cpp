@@ -43,7 +43,7 @@ std::string TrayOwnerText() {
     if (!cs.StationBattle) return "Your Escort Units";
     const TStation& s = Stations[cs.StationSlot <= StationSlotCount ? cs.StationSlot : 0];
     const std::string type = s.Type >= 1 && s.Type <= StationTypeCount ? StationTypes[s.Type].Name.str() : "";
-    const std::string country = s.Country <= CountryCapacity ? Countries[s.Country].Name.str() : "";
+    const std::string country = CountryName(s.Country);
     return "Units from your " + std::string(AgencyWord) + " " + type + " " + "in " + country;
 }
 

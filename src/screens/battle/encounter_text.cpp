@@ -17,8 +17,6 @@ constexpr uint8_t BaseType = 5;
 
 const std::string Agency(AgencyWord);
 
-std::string CountryName(uint8_t country) { return country <= CountryCapacity ? Countries[country].Name.str() : ""; }
-
 std::string BattleCountryName() { return CountryName(CombatSetup.BattleCountry); }
 
 std::string Money() { return FormatMoney(CombatSetup.MoneyAtStakeAmount).str(); }

@@ -9,12 +9,6 @@
 #include "model/unit_classes.h"
 #include "model/units.h"
 
-namespace {
-
-std::string CountryName(uint8_t country) { return country <= CountryCapacity ? Countries[country].Name.str() : ""; }
-
-}  // namespace
-
 int StationRowHeight(int stations) {
     if (stations < 19) return 15;
     if (stations <= 22) return 13;

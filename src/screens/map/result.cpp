@@ -58,9 +58,7 @@ void SectionFigure(TCanvas& canvas, int y, const std::string& label, int32_t amo
     Amount(canvas, y, amount);
 }
 
-std::string FirstLetters(uint8_t country) {
-    return country <= CountryCapacity ? Countries[country].Name.str().substr(0, 3) : "";
-}
+std::string FirstLetters(uint8_t country) { return CountryName(country).substr(0, 3); }
 
 void Flag(TCanvas& canvas, int x, int y, uint8_t country) {
     if (country <= CountryCapacity && Countries[country].Flag >= 1)

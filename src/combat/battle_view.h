@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/coded_answer.h"
+
 // A place on the battle grid: block 1 (the player's) or 2, depth 0 (front) .. 2, lane 1..3.
 struct FieldPos {
     uint8_t block = 0;
@@ -75,8 +77,8 @@ public:
     virtual void PlaySound(uint16_t /*soundCode*/) {}
     // A plain message box with its text.
     virtual void ShowMessage(const std::string& /*text*/) {}
-    // The coded message dialog for GameState's MessageRecord; answers 1 yes, 2 no, 0 OK.
-    virtual int ShowCodedMessage() { return 0; }
+    // The coded message dialog for GameState's MessageRecord, and its answer.
+    virtual CodedAnswer ShowCodedMessage() { return CodedAnswer::None; }
     // Switches on the world map's station button of the current country.
     virtual void EnableStationButton() {}
 };

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t AnswerYes = 1;
-constexpr int32_t AnswerNo = 2;
 // Room for one line of the 12-pixel font.
 constexpr int LineHeight = 16;
 
@@ -67,7 +65,7 @@ TF_PORraz::TF_PORraz() : TForm("F_PORraz") {
 void TF_PORraz::FormActivate() {
     const TMessageRecord& record = GameState.MessageRecord;
     Memo1.Visible = record.MessageCode == MessageAbout;
-    Tag = 0;
+    Tag = int32_t(CodedAnswer::None);
     const CodedMessage message = ComposeMessageText(uint8_t(record.MessageCode), record.Arg1, record.Arg2);
     const std::array<platform::TLabel*, 5> lines = {&LB1, &LB2, &LB3, &LB4, &LB5};
     for (size_t i = 0; i < lines.size(); ++i) lines[i]->Caption = message.Lines[i];
@@ -96,19 +94,19 @@ void TF_PORraz::FormKeyDown(int key) {
 }
 
 void TF_PORraz::CloseWithoutAnswer() {
-    Tag = buttons_ == MessageButtons::YesNo ? AnswerNo : 0;
+    Tag = int32_t(buttons_ == MessageButtons::YesNo ? CodedAnswer::No : CodedAnswer::None);
     Close();
 }
 
 void TF_PORraz::BT1Click() {
     PlayUnitSound(ClickSoundCode);
-    Tag = AnswerYes;
+    Tag = int32_t(CodedAnswer::Yes);
     Close();
 }
 
 void TF_PORraz::BT2Click() {
     PlayUnitSound(ClickSoundCode);
-    Tag = AnswerNo;
+    Tag = int32_t(CodedAnswer::No);
     Close();
 }
 

@@ -3,6 +3,7 @@
 // window's close) is answered NO; YES comes only from its button.
 #pragma once
 
+#include "model/coded_answer.h"
 #include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -15,6 +16,9 @@ public:
     platform::TLabel LB1, LB2, LB3, LB4, LB5, LB6;
     platform::TButton BT1, bt3, BT2;
     platform::TMemo Memo1;
+
+    // The answer of the last showing, as the Tag keeps it.
+    CodedAnswer Answer() const { return CodedAnswer(Tag); }
 
     // YES, NO and OK, as their buttons answer.
     void BT1Click();

@@ -111,7 +111,7 @@ bool OpenTravelDialog(uint8_t country) {
     F_PUT->Tag = country;
     SetTravelTime(country);
     F_PUT->ShowModal();
-    if (F_PUT->Tag > 0) return false;
+    if (!F_PUT->TravelChosen()) return false;
     JourneyScreens screens;
     TravelToCountry(screens, country);
     return true;
@@ -206,22 +206,22 @@ bool ShowMissionEnd() {
     return true;
 }
 
-void ShowScoreTables(int32_t tag) {
-    F_SKOR->Tag = tag;
-    ShowModalOrNot(*F_SKOR, tag == 101);
+void ShowScoreTables(ScoreTablesMode mode) {
+    F_SKOR->Tag = int32_t(mode);
+    ShowModalOrNot(*F_SKOR, mode == ScoreTablesMode::FromMenu);
 }
 
 void ShowScoreSubmission() { FSUBMIT->ShowModal(); }
 
-void ShowQuickHelp(int32_t tag) {
-    F_QHELP->Tag = tag;
+void ShowQuickHelp(QuickHelpPage page) {
+    F_QHELP->Tag = int32_t(page);
     F_QHELP->ShowModal();
 }
 
-int32_t AskCodedMessage(int32_t code, int32_t arg1, int32_t arg2, int32_t arg3) {
+CodedAnswer AskCodedMessage(int32_t code, int32_t arg1, int32_t arg2, int32_t arg3) {
     GameState.MessageRecord = {code, arg1, arg2, arg3};
     F_PORraz->ShowModal();
-    return F_PORraz->Tag;
+    return F_PORraz->Answer();
 }
 
 void ShowBanknotes(int32_t gain) {

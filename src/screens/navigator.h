@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "model/coded_answer.h"
+
 // The main menu and a new game.
 // The way back to the menu's tables after a game: ResetGameData.
 void ResetGame();
@@ -75,16 +77,18 @@ void ShowDailyReport(uint8_t days);
 // (MissionResult 0) has no end to show.
 void ShowStatistics();
 bool ShowMissionEnd();
-// The score tables: Tag 101 from the menu (modal), 1 after a won mission (modeless).
-// The score screen inserts the won game's score itself, once.
-void ShowScoreTables(int32_t tag);
+// The score tables: from the menu (modal), or after a won mission (modeless), as the score screen's
+// Tag keeps it. The score screen inserts the won game's score itself, once.
+enum class ScoreTablesMode : int32_t { AfterWonMission = 1, FromMenu = 101 };
+void ShowScoreTables(ScoreTablesMode mode);
 // The score submission, modally over the score screen.
 void ShowScoreSubmission();
-// The quick help picture of a screen: 1 map, 2 battle, 3 trade, 4 result.
-void ShowQuickHelp(int32_t tag);
+// The quick help picture of a screen, as the quick help's Tag keeps it.
+enum class QuickHelpPage : int32_t { Map = 1, Battle = 2, Trade = 3, Result = 4 };
+void ShowQuickHelp(QuickHelpPage page);
 // The coded message dialog on GameState's MessageRecord, filled with the code and its arguments
-// first; returns its answer: 1 YES, 2 NO, 0 OK.
-int32_t AskCodedMessage(int32_t code, int32_t arg1 = 0, int32_t arg2 = 0, int32_t arg3 = 0);
+// first; returns its answer.
+CodedAnswer AskCodedMessage(int32_t code, int32_t arg1 = 0, int32_t arg2 = 0, int32_t arg3 = 0);
 // The banknotes of a sale's profit, modeless (shown again while up, they repaint).
 void ShowBanknotes(int32_t gain);
 // Takes the banknotes off the screen if they are up.

@@ -54,7 +54,7 @@ int32_t RepairCost(uint16_t slot) {
 ActionResult RepairAgencyUnit(uint16_t slot, EscortQuestions& questions) {
     if (!NeedsRepair(slot)) return ActionResult::Unchanged();
     const int32_t cost = RepairCost(slot);
-    if (questions.AskCoded(MessageRepairUnit, AgencyUnits[slot].UnitId, cost) != CodedAnswerYes)
+    if (questions.AskCoded(MessageRepairUnit, AgencyUnits[slot].UnitId, cost) != CodedAnswer::Yes)
         return ActionResult::Unchanged();
     if (cost > GameState.Cash) return ActionResult::Refused("NOT ENOUGH MONEY FOR REPAIR");
     for (int k = 1; k <= StrengthKinds; ++k) AgencyUnits[slot].Strengths[k] = CatalogueOf(slot).Strengths[k];
@@ -80,7 +80,7 @@ ActionResult SellEscortUnit(uint16_t slot, EscortQuestions& questions) {
         }
     }
     const int32_t price = EscortSalePrice(slot);
-    if (questions.AskCoded(MessageSellUnit, unitId, price) != CodedAnswerYes) return ActionResult::Unchanged();
+    if (questions.AskCoded(MessageSellUnit, unitId, price) != CodedAnswer::Yes) return ActionResult::Unchanged();
     GameState.Cash += price;
     RemoveAgencyUnit(slot);
     CheckMissionGoal(0, 0);

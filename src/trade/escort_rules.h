@@ -8,19 +8,17 @@
 #include <vector>
 
 #include "model/action_result.h"
-
-// The YES answer of the coded question.
-inline constexpr int32_t CodedAnswerYes = 1;
+#include "model/coded_answer.h"
 
 // How the sale and the repair ask the player. The default asks nobody and answers nothing, which keeps
 // the unit as it is.
 class EscortQuestions {
 public:
     virtual ~EscortQuestions() = default;
-    // Shows the coded message and returns its answer (1 YES, 2 NO, 0 none).
-    virtual int32_t AskCoded(int32_t code, int32_t arg1, int32_t arg2) {
+    // Shows the coded message and returns its answer.
+    virtual CodedAnswer AskCoded(int32_t code, int32_t arg1, int32_t arg2) {
         (void)code, (void)arg1, (void)arg2;
-        return 0;
+        return CodedAnswer::None;
     }
 };
 

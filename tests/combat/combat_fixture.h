@@ -48,9 +48,9 @@ private:
 class RecordingView : public BattleView, public EncounterSetupView {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    int ShowCodedMessage() override {
+    CodedAnswer ShowCodedMessage() override {
         codes.push_back(GameState.MessageRecord.MessageCode);
-        return 0;
+        return CodedAnswer::None;
     }
     void MoveCard(uint16_t unitId, CardPlace from, CardPlace to) override { moves.push_back({unitId, from, to}); }
     void EnableStationButton() override { ++stationButton; }

@@ -24,7 +24,7 @@ protected:
     // Asks as a screen does, lets the player act, and returns the Tag the dialog answered.
     int32_t Ask(int32_t code, const std::function<void(Script&)>& act) {
         int32_t answer = -1;
-        script().Do([&] { answer = AskCodedMessage(code, FirstUnitOfType(21), 70000); });
+        script().Do([&] { answer = int32_t(AskCodedMessage(code, FirstUnitOfType(21), 70000)); });
         act(script());
         RunGame();
         EXPECT_FALSE(F_PORraz->Visible());

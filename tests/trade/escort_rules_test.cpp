@@ -15,8 +15,8 @@ namespace {
 // Answers every question as told and records what was asked.
 class FakeQuestions : public EscortQuestions {
 public:
-    explicit FakeQuestions(int32_t answer) : answer_(answer) {}
-    int32_t AskCoded(int32_t code, int32_t arg1, int32_t arg2) override {
+    explicit FakeQuestions(CodedAnswer answer) : answer_(answer) {}
+    CodedAnswer AskCoded(int32_t code, int32_t arg1, int32_t arg2) override {
         Asked.push_back({code, arg1, arg2});
         return answer_;
     }
@@ -26,7 +26,7 @@ public:
     std::vector<Question> Asked;
 
 private:
-    int32_t answer_;
+    CodedAnswer answer_;
 };
 
 class EscortRulesTest : public TradeWorld {
@@ -60,7 +60,7 @@ TEST_F(EscortRulesTest, RepairCostsTheMissingShareOfThePrice) {
     unit.Strengths = {0, 3, 3, 3, 3, 0};
     const uint8_t slot = AddAgencyUnit(ScratchUnitId, 0, 0);
     EXPECT_FALSE(NeedsRepair(slot));
-    FakeQuestions yes(CodedAnswerYes);
+    FakeQuestions yes(CodedAnswer::Yes);
     EXPECT_TRUE(RepairAgencyUnit(slot, yes).IsUnchanged());
     EXPECT_TRUE(yes.Asked.empty());
 
@@ -68,7 +68,7 @@ TEST_F(EscortRulesTest, RepairCostsTheMissingShareOfThePrice) {
     AgencyUnits[slot].Strengths[3] = 2;
     EXPECT_EQ(RepairCost(slot), 25'000);
 
-    FakeQuestions no(2);
+    FakeQuestions no(CodedAnswer::No);
     EXPECT_TRUE(RepairAgencyUnit(slot, no).IsUnchanged());
     EXPECT_EQ(AgencyUnits[slot].Strengths[1], 1);
 
@@ -98,7 +98,7 @@ TEST_F(EscortRulesTest, AUnitIsSoldOnlyOnYes) {
         SetUp();
         ScratchUnit(4, 1, 1, 100'001).Unique = 0;
         const uint8_t slot = AddAgencyUnit(ScratchUnitId, 0, 0);
-        FakeQuestions questions(c.answer);
+        FakeQuestions questions(CodedAnswer(c.answer));
         const ActionResult result = SellEscortUnit(slot, questions);
         ASSERT_EQ(questions.Asked.size(), 1u);
         EXPECT_EQ(questions.Asked[0].Code, MessageSellUnit);
@@ -113,7 +113,7 @@ TEST_F(EscortRulesTest, TheLastCargoPlaneAndAFullCargoKeepThePlane) {
     const uint16_t plane = CargoPlane();
     const int32_t room = UnitCatalogue[plane].CargoCapacity * 1000;
     const uint8_t first = AddAgencyUnit(plane, 0, 0);
-    FakeQuestions yes(CodedAnswerYes);
+    FakeQuestions yes(CodedAnswer::Yes);
     EXPECT_TRUE(SellEscortUnit(first, yes).IsUnchanged());
     ASSERT_EQ(yes.Asked.size(), 1u);
     EXPECT_EQ(yes.Asked[0].Code, MessageCannotSellOnlyPlane);
@@ -140,7 +140,7 @@ TEST_F(EscortRulesTest, ASaleThatReachesTheProfitGoalWinsTheMission) {
     GameState.InitialCapital = 0;
     GameState.InitialCapital = AgencyProfit();
     GameState.GoalAmount = 1;
-    FakeQuestions yes(CodedAnswerYes);
+    FakeQuestions yes(CodedAnswer::Yes);
     ASSERT_TRUE(SellEscortUnit(slot, yes).IsDone());
     EXPECT_EQ(GameState.MissionResult, MissionResultWon);
 }

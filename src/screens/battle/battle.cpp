@@ -19,7 +19,6 @@ using namespace platform;
 namespace {
 
 constexpr uint32_t EncounterDelayMs = 200;
-constexpr int QuickHelpTag = 2;
 
 void PlaceLabel(TLabel& l, TForm* form, int x, int y, const char* caption, TColor colour, bool onNavy) {
     l.Place(form, x, y);
@@ -176,7 +175,7 @@ void TF_COMBAT::btPREKIDClick() {
     withdrawPressed_ = fightPressed_ = true;
 }
 
-void TF_COMBAT::sbtHelpClick() { ShowQuickHelp(QuickHelpTag); }
+void TF_COMBAT::sbtHelpClick() { ShowQuickHelp(QuickHelpPage::Battle); }
 
 void TF_COMBAT::FormClose() {
     trayWork_.reset();
@@ -199,7 +198,7 @@ void TF_COMBAT::PlaySound(uint16_t soundCode) { PlayUnitSound(soundCode); }
 
 void TF_COMBAT::ShowMessage(const std::string& text) { platform::ShowMessage(text); }
 
-int TF_COMBAT::ShowCodedMessage() {
+CodedAnswer TF_COMBAT::ShowCodedMessage() {
     const TMessageRecord r = GameState.MessageRecord;
     return AskCodedMessage(r.MessageCode, r.Arg1, r.Arg2, r.Arg3);
 }

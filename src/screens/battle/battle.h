@@ -70,7 +70,7 @@ public:
     void DrawStatusStrip() override;
     void PlaySound(uint16_t soundCode) override;
     void ShowMessage(const std::string& text) override;
-    int ShowCodedMessage() override;
+    CodedAnswer ShowCodedMessage() override;
 
 private:
     // A card left standing between fields after a run, with the picture under it.

@@ -92,7 +92,7 @@ void TF_SKOR::FormActivate() {
     const bool first = FirstActivationSinceShow();
     if (first) NewPictureShowing();
     FillScoreTableList();
-    if (Tag == ScoreScreenFromMenu) {
+    if (Tag == int32_t(ScoreTablesMode::FromMenu)) {
         ShowMissionTable(1, first);
         return;
     }

@@ -15,8 +15,6 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-inline constexpr int ScoreScreenFromMenu = 101;
-
 // The list of the score screen and the submission screen: "Select score table", then the name of
 // every defined mission in catalogue order.
 std::vector<std::string> ScoreTableListLines();

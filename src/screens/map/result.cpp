@@ -232,7 +232,7 @@ void TF_pobeda::DrawUnitIcon(int x, int y, uint16_t id, uint8_t isBank) {
 void TF_pobeda::FormClose() {
     if (Tag != ResultEndOfMission) return;
     if (GameState.MissionResult == MissionResultWon) {
-        ShowScoreTables(1);
+        ShowScoreTables(ScoreTablesMode::AfterWonMission);
     } else {
         ReturnToMainMenu();
     }
@@ -242,4 +242,4 @@ void TF_pobeda::btMINIMIZEClick() { App().Minimize(); }
 
 void TF_pobeda::btCloseClick() { Close(); }
 
-void TF_pobeda::sbtHelpClick() { ShowQuickHelp(4); }
+void TF_pobeda::sbtHelpClick() { ShowQuickHelp(QuickHelpPage::Result); }

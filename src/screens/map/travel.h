@@ -18,6 +18,10 @@ public:
 
     platform::TSpeedButton sbtPUTUJ{"sbtPUTUJ"};
 
+    // Whether the player pressed TRAVEL in the last showing: TRAVEL sets the Tag to 0, a cancel
+    // leaves the destination in it.
+    bool TravelChosen() const { return Tag <= 0; }
+
 private:
     void FormActivate();
     void FormPaint();

@@ -111,7 +111,7 @@ Tf_mapa::Tf_mapa() : TForm("f_mapa") {
     sbtARMYAtt.OnClick = [this] { sbtARMYAttClick(); };
 
     PlaceButton(this, sbtHelp, 770, 245, 25, 25, "?", "Quick Help");
-    sbtHelp.OnClick = [] { ShowQuickHelp(1); };
+    sbtHelp.OnClick = [] { ShowQuickHelp(QuickHelpPage::Map); };
     PlaceButton(this, sbtWordl, 734, 95, 60, 17, "World");
     sbtWordl.OnClick = [this] { ShowView(WorldView); };
     PlaceButton(this, sbtMission, 737, 348, 60, 17, "Mission");

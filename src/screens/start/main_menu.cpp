@@ -161,13 +161,13 @@ void TF_MENI::sbtLOADClick() {
     ShowWorldMap(true);
 }
 
-void TF_MENI::sbtScoreClick() { ShowScoreTables(101); }
+void TF_MENI::sbtScoreClick() { ShowScoreTables(ScoreTablesMode::FromMenu); }
 
 void TF_MENI::sbtHelpClick() { OpenHelpPages(); }
 
 void TF_MENI::sbtABOUTClick() {
     PlayUnitSound(ClickSoundCode);
-    AskCodedMessage(100);
+    AskCodedMessage(MessageAbout);
 }
 
 void TF_MENI::sbtEXITClick() {

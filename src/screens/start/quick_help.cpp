@@ -8,13 +8,13 @@ using namespace platform;
 
 QuickHelpPicture QuickHelpFor(int32_t tag) {
     switch (tag) {
-        case 1:
+        case int32_t(QuickHelpPage::Map):
             return {clNavy, "\\HELP\\QHELPmap.bmp"};
-        case 2:
+        case int32_t(QuickHelpPage::Battle):
             return {clYellow, "\\HELP\\QHELPcom.bmp"};
-        case 3:
+        case int32_t(QuickHelpPage::Trade):
             return {clNavy, "\\HELP\\QHELPbuy.bmp"};
-        case 4:
+        case int32_t(QuickHelpPage::Result):
             return {clYellow, "\\HELP\\QHELPstats.bmp"};
         default:
             return {clBtnFace, nullptr};

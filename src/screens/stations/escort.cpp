@@ -29,7 +29,9 @@ const TRect SoldDetailArea = Rect(244, 130, 434, 207);
 // The escort screen's questions go to the coded message dialog.
 class CodedQuestions : public EscortQuestions {
 public:
-    int32_t AskCoded(int32_t code, int32_t arg1, int32_t arg2) override { return AskCodedMessage(code, arg1, arg2, 0); }
+    CodedAnswer AskCoded(int32_t code, int32_t arg1, int32_t arg2) override {
+        return AskCodedMessage(code, arg1, arg2, 0);
+    }
 };
 
 void GridFill(TCanvas& canvas, const TRect& r) {

@@ -308,7 +308,7 @@ void TF_BUY::DrawProfitLine(std::string_view lead) {
     Canvas.TextOut(577 - Canvas.TextWidth(text), 587, text);
 }
 
-void TF_BUY::sbtHelpClick() { ShowQuickHelp(3); }
+void TF_BUY::sbtHelpClick() { ShowQuickHelp(QuickHelpPage::Trade); }
 
 void TF_BUY::btCLOSEClick() {
     PlayUnitSound(ClickSoundCode);

@@ -158,7 +158,7 @@ void ShowTradeScreen() {
 bool AskUnitPurchase(uint16_t unitId) {
     F_kupisebi->Tag = unitId;
     F_kupisebi->ShowModal();
-    return F_kupisebi->Tag >= 1;
+    return F_kupisebi->BuyChosen();
 }
 
 void ShowEscortScreen() {
@@ -171,10 +171,10 @@ void ShowStationScreen() {
     F_BAZA->ShowModal();
 }
 
-int32_t ShowStationPurchase(int32_t tag) {
-    F_BaKu->Tag = tag;
+bool ShowStationPurchase() {
+    F_BaKu->Tag = 0;
     F_BaKu->ShowModal();
-    return F_BaKu->Tag;
+    return F_BaKu->Bought();
 }
 
 void ShowStationsOverview() { F_Baza3->ShowModal(); }

@@ -58,8 +58,8 @@ bool AskUnitPurchase(uint16_t unitId);
 // The escort screen with its scroll buttons placed below the grid, modally.
 void ShowEscortScreen();
 void ShowStationScreen();
-// The station purchase with its Tag; returns the Tag it comes back with (1: a station was bought).
-int32_t ShowStationPurchase(int32_t tag);
+// The station purchase for the current country: true when a station was bought.
+bool ShowStationPurchase();
 void ShowStationsOverview();
 void ShowBattleScreen();
 // The encounter dialog over the battle screen: whether the player declined, and whether he chose to

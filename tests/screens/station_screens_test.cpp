@@ -92,10 +92,10 @@ protected:
 
 TEST_F(StationScreensTest, PurchaseEstablishesImprovesAndKeepsABase) {
     const int32_t cellPrice = StationPrice(Country, 1, 0);
-    int32_t tag = -1;
+    bool bought = false;
     // A new station: the Cell is selected at first; a click on the Building selects it instead.
     const TRect building = StationTypePictureRect(3);
-    script().Do([&] { tag = ShowStationPurchase(0); });
+    script().Do([&] { bought = ShowStationPurchase(); });
     script().Do([&] {
         EXPECT_EQ(F_BaKu->lbNaslov.Caption, "Establish Agency Station");
         EXPECT_EQ(F_BaKu->btBUY.Caption, "BUY");
@@ -107,12 +107,12 @@ TEST_F(StationScreensTest, PurchaseEstablishesImprovesAndKeepsABase) {
     });
     script().Click("F_BaKu", "btBUY");
     RunGame();
-    EXPECT_EQ(tag, 1);
+    EXPECT_TRUE(bought);
     EXPECT_EQ(GameState.Cash, 20'000'000 - cellPrice);
     EXPECT_EQ(Countries[Country].StationType, 1);
 
     // Improving: the Cell can no longer be chosen; the House is.
-    script().Do([&] { tag = ShowStationPurchase(0); });
+    script().Do([&] { bought = ShowStationPurchase(); });
     script().ClickAt("F_BaKu", StationTypePictureRect(1).Left + 10, 40).Do([&] {
         EXPECT_EQ(F_BaKu->lbNaslov.Caption, "Improve Agency Station");
         EXPECT_EQ(F_BaKu->btBUY.Caption, "IMPROVE");
@@ -125,19 +125,19 @@ TEST_F(StationScreensTest, PurchaseEstablishesImprovesAndKeepsABase) {
 
     // Too little money: the box, the screen stays open, nothing is paid.
     GameState.Cash = 1;
-    script().Do([&] { tag = ShowStationPurchase(0); });
+    script().Do([&] { bought = ShowStationPurchase(); });
     script().Click("F_BaKu", "btBUY").AnswerMessageBox("Not enough money", "OK").Do([&] {
         EXPECT_TRUE(F_BaKu->Visible());
     });
     script().Click("F_BaKu", "btCANCEL");
     RunGame();
-    EXPECT_EQ(tag, 0);
+    EXPECT_FALSE(bought);
     EXPECT_EQ(GameState.Cash, 1);
 
     // A Base: nothing to buy.
     OccupyStation(Country, 5, 0);
     Stations[Countries[Country].StationSlot].Strengths[1] = 2;
-    script().Do([&] { tag = ShowStationPurchase(0); });
+    script().Do([&] { bought = ShowStationPurchase(); });
     script().Do([&] { EXPECT_FALSE(F_BaKu->btBUY.Enabled); }).Click("F_BaKu", "btCANCEL");
     RunGame();
     EXPECT_EQ(Stations[Countries[Country].StationSlot].Strengths[1], 2);

@@ -91,7 +91,7 @@ void SetUpGame() {
 void Play() {
     // A new station in Norway.
     ThenDo([] { GameState.CurrentCountry = Norway; });
-    Open([] { ShowStationPurchase(0); });
+    Open([] { ShowStationPurchase(); });
     ShotOf(F_BaKu, "station-purchase-new");
     Click(F_BaKu, F_BaKu->btCANCEL);
     // France's Building: its improvement, the Complex chosen.
@@ -99,7 +99,7 @@ void Play() {
         GameState.CurrentCountry = France;
         OccupyStation(France, 3, 0);
     });
-    Open([] { ShowStationPurchase(0); });
+    Open([] { ShowStationPurchase(); });
     ClickAt(F_BaKu, {36 + 3 * 70 + 25, 55});
     ShotOf(F_BaKu, "station-purchase-improve");
     Click(F_BaKu, F_BaKu->btCANCEL);

@@ -315,7 +315,7 @@ void Tf_mapa::sbtBAZAClick() {
     PlayUnitSound(ClickSoundCode);
     if (StationInCurrentCountry()) {
         ShowStationScreen();
-    } else if (ShowStationPurchase(0) == 1) {
+    } else if (ShowStationPurchase()) {
         DrawTransportPanel(Canvas, 600, 415);
         DrawMap();
         CheckMissionGoal(0, 0);

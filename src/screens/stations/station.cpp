@@ -396,7 +396,7 @@ void TF_BAZA::sbtTransferUnitsClick() {
 }
 
 void TF_BAZA::sbtImproveBaseClick() {
-    if (ShowStationPurchase(0) != 1) return;
+    if (!ShowStationPurchase()) return;
     DrawTransportPanel(Canvas, 600, 415);
     PrepareStationScreen();
     LayoutStationPanels();

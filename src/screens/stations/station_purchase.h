@@ -16,6 +16,9 @@ public:
     platform::TButton btBUY{"btBUY"};
     platform::TButton btCANCEL{"btCANCEL"};
 
+    // Whether the last showing bought a station (its Tag 1).
+    bool Bought() const { return Tag == 1; }
+
     // The type the details panel shows, 1..5.
     StationTypeCode SelectedType() const { return selected_; }
 

@@ -13,6 +13,9 @@ public:
     platform::TLabel lb01{"lb01"}, LB02{"LB02"}, LB03{"LB03"}, Label1{"Label1"};
     platform::TButton btKUPI{"btKUPI"}, btCancel{"btCancel"};
 
+    // Whether the player chose "Buy" in the last showing (its Tag 1 or more).
+    bool BuyChosen() const { return Tag >= 1; }
+
 private:
     void FormActivate();
     void FormPaint();

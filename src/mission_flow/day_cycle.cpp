@@ -6,6 +6,7 @@
 
 #include "combat/attack_setup.h"
 #include "combat/encounter_rolls.h"
+#include "model/combat_setup.h"
 #include "model/game_state.h"
 #include "model/group_moves.h"
 #include "model/mission_goal.h"
@@ -15,9 +16,6 @@
 #include "model/station_price.h"
 
 namespace {
-
-constexpr uint16_t GroupAtStationAttack = 101;
-constexpr uint16_t GroupMeetsAgencyAttack = 44;
 
 DayCycleView SilentDayCycleView;
 DayCycleView* View = &SilentDayCycleView;
@@ -91,7 +89,7 @@ void GroupsMeetStations() {
     for (int n = 1; n <= count && GameState.MissionResult == MissionResultRunning; ++n) {
         const TGroupMove& move = DayMoves[n];
         if (!MoveStillStands(move) || !HasStationIn(move.CountryReached)) continue;
-        if (SetupAttack(GroupAtStationAttack, move.CountryReached, move.GroupIndex) != 0) ShowBattle();
+        if (SetupAttack(AttackGroupAtStation, move.CountryReached, move.GroupIndex) != 0) ShowBattle();
     }
 }
 
@@ -100,7 +98,7 @@ void GroupsMeetPlayer() {
     for (int n = 1; n <= count; ++n) {
         const TGroupMove& move = DayMoves[n];
         if (move.CountryReached != GameState.CurrentCountry || !MoveStillStands(move)) continue;
-        if (SetupAttack(GroupMeetsAgencyAttack, GameState.CurrentCountry, move.GroupIndex) == 0) continue;
+        if (SetupAttack(AttackGroupMeeting, GameState.CurrentCountry, move.GroupIndex) == 0) continue;
         ShowBattle();
         if (GameState.MissionResult != MissionResultRunning) return;
         if (GameState.EncounterOutcome == OutcomeLeaveCountry) {

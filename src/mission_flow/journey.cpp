@@ -7,6 +7,7 @@
 #include "combat/encounter_rolls.h"
 #include "mission_flow/day_cycle.h"
 #include "model/agency.h"
+#include "model/combat_setup.h"
 #include "model/countries.h"
 #include "model/game_clock.h"
 #include "model/game_state.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr uint16_t GroupMeetsAgencyAttack = 44;
-constexpr uint8_t InterceptionHalfway = 52;
+// The sanctions zone intercepts a flight halfway; every other interception later.
+constexpr uint8_t InterceptionHalfway = uint8_t(AttackSanctionsZone);
 // Russia's point for a journey within Europe: its European part, not the middle of Siberia.
 constexpr TMapPoint RussiaInEurope{408, 151};
 
@@ -44,7 +45,7 @@ void MeetGroupIn(JourneyView& view, uint8_t country) {
     for (int g = 1; g <= MissionGroupCount; ++g) {
         const TMissionGroup& group = MissionGroups[g];
         if (group.Leader == 0 || group.Location != country) continue;
-        if (SetupAttack(GroupMeetsAgencyAttack, country, uint8_t(g)) != 0) view.ShowBattle();
+        if (SetupAttack(AttackGroupMeeting, country, uint8_t(g)) != 0) view.ShowBattle();
         if (!MissionOver() && GameState.EncounterOutcome == OutcomeLeaveCountry) LeaveCountry(view);
         return;
     }
@@ -139,7 +140,7 @@ FlyingAircraft CountFlyingAircraft() {
 
 void TravelToCountry(JourneyView& view, uint8_t country) {
     const uint8_t dayBefore = uint8_t(GameState.Day);
-    GameState.EncounterOutcome = 0;
+    GameState.EncounterOutcome = OutcomeNothing;
     if (Fly(view, country)) Arrive(view, country);
     if (MissionOver()) {
         view.ShowMissionEnd();

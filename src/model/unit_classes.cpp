@@ -2,6 +2,7 @@
 
 #include "model/tenders.h"
 #include "model/unit_classes_data.h"
+#include "model/units.h"
 
 std::array<TUnitClass, UnitClassCapacity + 1> UnitClasses;
 std::array<TStationType, StationTypeCount + 1> StationTypes;
@@ -23,7 +24,7 @@ int32_t PriceAtPercent(int32_t price, int32_t percent) {
 
 const TUnitType& UnitTypeOf(uint8_t unitClass, uint8_t subType) {
     static const TUnitType none;
-    if (unitClass < 1 || unitClass > UnitClassCapacity || subType < 1 || subType > 10) return none;
+    if (unitClass < SmallArmsClass || unitClass > UnitClassCapacity || subType < 1 || subType > 10) return none;
     return UnitClasses[unitClass].Types[subType];
 }
 

@@ -83,6 +83,6 @@ ActionResult SellEscortUnit(uint16_t slot, EscortQuestions& questions) {
     if (questions.AskCoded(MessageSellUnit, unitId, price) != CodedAnswer::Yes) return ActionResult::Unchanged();
     GameState.Cash += price;
     RemoveAgencyUnit(slot);
-    CheckMissionGoal(0, 0);
+    CheckMissionGoal(0, GoalEventNone);
     return ActionResult::Done();
 }

@@ -73,7 +73,7 @@ void SetUpGame() {
     GameState.Cash = 2'500'000;
     for (uint16_t row = 1; row <= ListCount(CountryMarket) && ListCount(CargoLoad) < 5; ++row) {
         const uint8_t unitClass = CountryMarket[row].Class;
-        if (unitClass != 5 && unitClass != 7) continue;
+        if (unitClass != HardHumanClass && unitClass != DocumentClass) continue;
         TUnitRecord lot = CountryMarket[row];
         lot.Quantity = uint8_t(ListCount(CargoLoad) + 1);
         AppendListRow(CargoLoad, lot);

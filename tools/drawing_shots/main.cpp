@@ -56,7 +56,7 @@ void SetUpGame() {
     GameState.Day = 12;
     GameState.Hour = 14;
     GameState.Minute = 5;
-    GameState.MapView = 10;
+    GameState.MapView = MapViewWorld;
     for (const int type : {32, 41, 43, 51, 53, 54, 56}) AddAgencyUnit(FirstOfType(type), 0, 0);
     for (const int type : {24, 55}) AddAgencyUnit(FirstOfType(type), 0, 9);
     Countries[9].PoliticalState = 3;
@@ -103,7 +103,8 @@ Surface PanelSheet() {
     DrawStatusBadge(9, uint8_t(int8_t(-60)), c, 120, 140, 1);
     DrawArrow(330, 200, 10, 1, c, clRed);
     DrawArrow(350, 200, 10, 2, c, clRed);
-    for (int kind = 1; kind <= 5; ++kind) DrawImageCredit(20, uint16_t(250 + 12 * kind), c, clYellow, clGrey, uint8_t(kind));
+    for (int kind = 1; kind <= 5; ++kind)
+        DrawImageCredit(20, uint16_t(250 + 12 * kind), c, clYellow, clGrey, uint8_t(kind));
     return sheet.Pixels();
 }
 

@@ -318,7 +318,7 @@ void Tf_mapa::sbtBAZAClick() {
     } else if (ShowStationPurchase()) {
         DrawTransportPanel(Canvas, 600, 415);
         DrawMap();
-        CheckMissionGoal(0, 0);
+        CheckMissionGoal(0, GoalEventNone);
     }
     EndMissionIfOver();
 }

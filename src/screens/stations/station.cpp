@@ -401,7 +401,7 @@ void TF_BAZA::sbtImproveBaseClick() {
     PrepareStationScreen();
     LayoutStationPanels();
     Invalidate();
-    CheckMissionGoal(0, 0);
+    CheckMissionGoal(0, GoalEventNone);
 }
 
 void TF_BAZA::sbtCloseClick() { Close(); }

@@ -27,8 +27,6 @@ namespace {
 // The agency sets out once it brings this much more than the group (in hundredths).
 constexpr int ReadyPercent = 130;
 constexpr int EvenOdds = 100;
-// The odds the agency meets its target at when it cannot grow stronger.
-constexpr int RiskOdds = 60;
 // Trips to a market elsewhere, and the time the hunt keeps after one.
 constexpr int MaxShoppingTrips = 4;
 constexpr int32_t HuntMinutesAfterShopping = 24 * 60;
@@ -95,13 +93,22 @@ public:
             QueueTradeMove(player);
             return;
         }
-        // The hunt: the cargo sold for what it cost at least, the units repaired and the strongest hired.
+        // The hunt: the cargo sold, the units repaired and the strongest hired.
         SetTradeBuying(false);
         if (!ready && QueueTradeVisitIfWorthIt(player)) return;
         if (!ready && Outfit(player, GroupCombatKind(group))) return;
-        // Stronger the agency will not grow here: it meets the target at worse odds, and at any odds
-        // on the mission's last day.
-        SetTargetOdds(GameState.Day >= GameState.TimeLimit ? 0 : ready ? EvenOdds : RiskOdds);
+        const bool lastDay = GameState.Day >= GameState.TimeLimit;
+        // Stronger the agency will not grow, and the odds where the group stands are not good: the
+        // group moves every day, and where a country's forces are weaker its units have less
+        // experience, so the agency waits near it for better odds while the time allows.
+        if (!ready && !lastDay) {
+            SetTargetOdds(ReadyPercent);
+            Trace("waiting near %d for better odds", target.Location);
+            player.QueueTravelTo(NearestCountry(target.Location, [here](uint8_t c) { return c != here; }));
+            return;
+        }
+        // Ready, or on the mission's last day at any odds.
+        SetTargetOdds(lastDay ? 0 : EvenOdds);
         player.QueueTravelTo(target.Location == here ? NearestCountry(here, [](uint8_t) { return true; })
                                                      : target.Location);
     }

@@ -81,7 +81,7 @@ int StrengthToBeat(uint8_t kind) {
 
 // Whether the unit is one the hunt hires to fight: army, aircraft other than cargo planes, hard units.
 bool FightingUnit(const TUnitRecord& r) {
-    if (r.Id == 0 || (r.Class != 2 && r.Class != 3 && r.Class != 5)) return false;
+    if (r.Id == 0 || (r.Class != ArmyClass && r.Class != AirForceClass && r.Class != HardHumanClass)) return false;
     return !IsCargoPlane(r.Class, r.SubType);
 }
 

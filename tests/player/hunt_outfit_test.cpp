@@ -107,7 +107,9 @@ int StrongestOfferedElsewhere(uint8_t kind, int64_t cash, bool carried) {
     int best = 0;
     for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id) {
         const TUnitRecord& r = UnitCatalogue[id];
-        if (r.Id == 0 || (r.Class != 2 && r.Class != 3 && r.Class != 5) || IsCargoPlane(r.Class, r.SubType)) continue;
+        if (r.Id == 0 || (r.Class != ArmyClass && r.Class != AirForceClass && r.Class != HardHumanClass) ||
+            IsCargoPlane(r.Class, r.SubType))
+            continue;
         if (r.Price > cash || (!carried && !FitsInCargo(id, 1'000'000'000))) continue;
         for (uint8_t c = 1; c <= GameState.CountryCount; ++c)
             if (c != France && IsOfferedIn(id, c)) best = std::max<int>(best, StrengthInKind(r.Strengths, kind));

@@ -12,6 +12,7 @@
 #include "model/unit_classes.h"
 #include "model/units.h"
 #include "platform_base/files.h"
+#include "platform_base/paths.h"
 
 namespace {
 
@@ -305,7 +306,9 @@ std::string SaveFileName(std::string_view chosen) {
     const std::size_t nameStart = folderEnd == std::string::npos ? 0 : folderEnd + 1;
     for (std::size_t i = nameStart; i < path.size(); ++i)
         if (path[i] >= 'A' && path[i] <= 'Z') path[i] = char(path[i] - 'A' + 'a');
-    return path + ".sav";
+    // A saved game picked in the list keeps its name: "aus.sav" is written as "aus.sav", not "aus.sav.sav".
+    const bool endsInSav = path.size() - nameStart > 4 && path.ends_with(".sav");
+    return endsInSav ? path : path + ".sav";
 }
 
 namespace {
@@ -393,9 +396,11 @@ ActionResult LoadGame(const std::string& path) {
     const FileBytes file = ReadGameFile(path, SavedGameRecordCount() * SaveRecordSize);
     const bool tooLong = !file.bytes && file.size > 0;  // refused by its size, unread
     if (!file.bytes && !tooLong)
-        return ActionResult::Refused("The saved game \"" + path + "\" could not be read (" + file.why + ").");
+        return ActionResult::Refused("The saved game \"" + platform::ShownPath(path) + "\" could not be read (" +
+                                     file.why + ").");
     const ActionResult applied = tooLong ? WrongSize(file.size) : ApplySavedGame(*file.bytes);
     if (applied.IsRefused())
-        return ActionResult::Refused("The file \"" + path + "\" is not a saved game: " + applied.Text + ".");
+        return ActionResult::Refused("The file \"" + platform::ShownPath(path) +
+                                     "\" is not a saved game: " + applied.Text + ".");
     return ActionResult::Done();
 }

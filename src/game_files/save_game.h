@@ -37,7 +37,7 @@ std::size_t SavedGameRecordCount();
 std::string ProposedSaveName();
 
 // The file a chosen name is saved as: its file name in lower case (the folders keep their case),
-// with ".sav" appended even when it already ends in ".sav".
+// with ".sav" appended unless it ends in ".sav" already.
 std::string SaveFileName(std::string_view chosen);
 
 // The longest name a game may be saved under: with ".sav", the temporary suffix of the write and

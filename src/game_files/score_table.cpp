@@ -5,6 +5,7 @@
 #include "game_files/byte_buffer.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "platform_base/paths.h"
 
 TScoreTable ScoreTable;
 
@@ -69,11 +70,12 @@ ActionResult LoadScoreTable(int table) {
     const FileBytes file = ReadGameFile(path, ScoreTableSize);
     if (file.missing) return ActionResult::Done();
     if (!file.bytes)
-        return ActionResult::Refused("The score table \"" + path + "\" could not be read (" + file.why + ").");
+        return ActionResult::Refused("The score table \"" + platform::ShownPath(path) + "\" could not be read (" +
+                                     file.why + ").");
     const std::size_t read = DecodeScoreTable(*file.bytes, ScoreTable);
     if (read < ScoreEntryCount)
-        return ActionResult::Refused("The score table \"" + path + "\" is short: only " + std::to_string(read) +
-                                     " of its ten entries could be read.");
+        return ActionResult::Refused("The score table \"" + platform::ShownPath(path) + "\" is short: only " +
+                                     std::to_string(read) + " of its ten entries could be read.");
     return ActionResult::Done();
 }
 

@@ -51,6 +51,19 @@ void CollectFocusable(const TContainer& container, std::vector<TControl*>& out) 
     }
 }
 
+// The form's default (Enter) or cancel (Escape) button that can be pressed now.
+TButton* KeyButton(const TContainer& container, bool enter) {
+    for (TControl* c : container.Children()) {
+        if (!c->Visible || !c->Enabled) continue;
+        if (auto* button = dynamic_cast<TButton*>(c); button && (enter ? button->Default : button->Cancel))
+            return button;
+        if (auto* inner = dynamic_cast<TContainer*>(c)) {
+            if (TButton* found = KeyButton(*inner, enter)) return found;
+        }
+    }
+    return nullptr;
+}
+
 void RenderChildren(Application& app, TContainer& container) {
     for (TControl* c : container.Children()) {
         if (!c->Visible) continue;
@@ -582,6 +595,10 @@ void Application::DiscardPendingInput() {
 
 void Application::Minimize() { backend_->Minimize(); }
 
+void Application::SetClipboardText(const std::string& utf8) { backend_->SetClipboardText(utf8); }
+
+std::string Application::ClipboardText() { return backend_->ClipboardText(); }
+
 // ---- Input ----
 
 TForm* Application::FormAt(int x, int y) const {
@@ -762,6 +779,12 @@ void Application::DispatchKey(const InputEvent& event) {
             SetFocus(form, order[back ? (i + order.size() - 1) % order.size() : (i + 1) % order.size()]);
         }
         return;
+    }
+    if (event.Key == VK_RETURN || event.Key == VK_ESCAPE) {
+        if (TButton* button = KeyButton(form, event.Key == VK_RETURN)) {
+            button->Click();
+            return;
+        }
     }
     if (focus) {
         focus->KeyDown(event.Key, event.Shift);

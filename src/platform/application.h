@@ -115,6 +115,9 @@ public:
         if (ms > 15) PresentAndWait(ms - 15);
     }
     void Minimize();
+    // The desktop's clipboard as UTF-8 text.
+    void SetClipboardText(const std::string& utf8);
+    std::string ClipboardText();
 
     // Composes the visible forms, their controls and the overlays into the screen picture.
     const Surface& ComposeScreen();

@@ -30,6 +30,8 @@ inline constexpr TShiftState ssCtrl = 4;
 inline constexpr TShiftState ssLeft = 8;
 inline constexpr TShiftState ssRight = 16;
 inline constexpr TShiftState ssMiddle = 32;
+// A press that is the second of a double click.
+inline constexpr TShiftState ssDouble = 64;
 
 // Key codes, numbered as the original platform's virtual keys so handlers read as they were written.
 inline constexpr int VK_BACK = 8;
@@ -115,6 +117,13 @@ public:
     virtual bool SetFullScreen(bool on) = 0;
     virtual bool FullScreen() const = 0;
     virtual void Minimize() = 0;
+
+    // The desktop's clipboard, as UTF-8 text; a back end without one keeps the text itself.
+    virtual void SetClipboardText(const std::string& utf8) { clipboard_ = utf8; }
+    virtual std::string ClipboardText() { return clipboard_; }
+
+private:
+    std::string clipboard_;
 };
 
 }  // namespace platform

@@ -42,10 +42,10 @@ std::string WaitingOn(const TForm* waiting) {
     return "the top-level loop (active form \"" + (active ? active->Name : std::string()) + "\")";
 }
 
-void PostClickAt(TPoint p, TMouseButton button) {
+void PostClickAt(TPoint p, TMouseButton button, TShiftState shift = 0) {
     Application& app = App();
     app.PostEvent({.Kind = EventKind::MouseMove, .X = p.X, .Y = p.Y});
-    app.PostEvent({.Kind = EventKind::MouseDown, .X = p.X, .Y = p.Y, .Button = button});
+    app.PostEvent({.Kind = EventKind::MouseDown, .X = p.X, .Y = p.Y, .Button = button, .Shift = shift});
     app.PostEvent({.Kind = EventKind::MouseUp, .X = p.X, .Y = p.Y, .Button = button});
 }
 
@@ -169,7 +169,8 @@ void HeadlessBackend::PerformStep(TForm* waiting) {
             PostClickAt(Centre(ScriptControl(step).ScreenRect()), mbLeft);
             break;
         case K::ClickAt:
-            PostClickAt(ScriptPoint(step), step.button);
+            if (step.shift & ssDouble) PostClickAt(ScriptPoint(step), mbLeft);
+            PostClickAt(ScriptPoint(step), step.button, step.shift);
             break;
         case K::Down:
         case K::Move:

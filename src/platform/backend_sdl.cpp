@@ -160,7 +160,8 @@ bool SdlBackend::Translate(const SDL_Event& e, InputEvent& event) {
                      .X = e.button.x,
                      .Y = e.button.y,
                      .Button = button,
-                     .Shift = MouseShift(SDL_GetMouseState(nullptr, nullptr))};
+                     .Shift = TShiftState(MouseShift(SDL_GetMouseState(nullptr, nullptr)) |
+                                          (down && e.button.clicks >= 2 ? ssDouble : 0))};
             return true;
         }
         case SDL_MOUSEWHEEL:
@@ -294,5 +295,14 @@ bool SdlBackend::SetFullScreen(bool on) {
 }
 
 void SdlBackend::Minimize() { SDL_MinimizeWindow(window_); }
+
+void SdlBackend::SetClipboardText(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
+
+std::string SdlBackend::ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
 
 }  // namespace platform

@@ -39,6 +39,8 @@ public:
     bool SetFullScreen(bool on) override;
     bool FullScreen() const override { return fullScreen_; }
     void Minimize() override;
+    void SetClipboardText(const std::string& utf8) override;
+    std::string ClipboardText() override;
 
 private:
     // The SDL event as one of ours; false for events the layer has no use for.

@@ -12,12 +12,6 @@ namespace {
 constexpr TColor clHighlight = clNavy;
 constexpr TColor clGrayText = clGray;
 
-// The code points of Windows-1252 bytes 0x80 .. 0x9F (0 where the byte is undefined).
-constexpr std::array<char32_t, 32> kHighControls = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
 // Draws text of one line, vertically centred in r, aligned, in the given colour.
 void DrawCaption(TCanvas& canvas, const TRect& r, const std::string& text, const TFont& font, TColor color,
                  TAlignment alignment = taCenter) {
@@ -110,44 +104,6 @@ std::vector<std::string> WrapText(const TFont& font, std::string_view text, int 
     return lines;
 }
 
-std::string Utf8ToWin1252(std::string_view s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = uint8_t(s[i]);
-        char32_t cp = 0;
-        size_t len = 1;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F, len = 2;
-        } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F, len = 3;
-        } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07, len = 4;
-        } else {
-            ++i;
-            continue;
-        }
-        if (i + len > s.size()) break;
-        bool valid = true;
-        for (size_t k = 1; k < len; ++k) {
-            const auto cont = uint8_t(s[i + k]);
-            if ((cont & 0xC0) != 0x80) valid = false;
-            cp = (cp << 6) | (cont & 0x3F);
-        }
-        i += valid ? len : 1;
-        if (!valid || cp < 0x20 || cp == 0x7F) continue;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            out += char(cp);
-            continue;
-        }
-        for (size_t k = 0; k < kHighControls.size(); ++k) {
-            if (kHighControls[k] == cp) out += char(0x80 + k);
-        }
-    }
-    return out;
-}
-
 // ---- Scroll bar ----
 
 bool ScrollBar::ScrollTo(int position) {
@@ -203,39 +159,132 @@ bool ScrollBar::Drag(const TRect& r, int y) {
 
 // ---- TextLine ----
 
-bool TextLine::Type(std::string& text, const std::string& utf8, int maxLength) {
-    std::string add = Utf8ToWin1252(utf8);
-    if (maxLength > 0) add = add.substr(0, size_t(std::max(0, maxLength - int(text.size()))));
-    if (add.empty()) return false;
-    const int at = Caret(text);
-    text.insert(size_t(at), add);
-    caret_ = at + int(add.size());
+namespace {
+
+bool IsBlank(char c) { return c == ' '; }
+
+// The start of the word before at, or the end of the word after it.
+int WordStep(const std::string& text, int at, bool forward) {
+    const int n = int(text.size());
+    if (forward) {
+        while (at < n && !IsBlank(text[size_t(at)])) ++at;
+        while (at < n && IsBlank(text[size_t(at)])) ++at;
+        return at;
+    }
+    while (at > 0 && IsBlank(text[size_t(at - 1)])) --at;
+    while (at > 0 && !IsBlank(text[size_t(at - 1)])) --at;
+    return at;
+}
+
+}  // namespace
+
+void TextLine::SetCaret(int caret, bool extend) {
+    caret_ = std::max(0, caret);
+    if (!extend) anchor_ = caret_;
+}
+
+void TextLine::SelectAll(const std::string& text) {
+    anchor_ = 0;
+    caret_ = int(text.size());
+}
+
+void TextLine::SelectWord(const std::string& text, int at) {
+    const int n = int(text.size());
+    at = std::clamp(at, 0, n);
+    int first = at, last = at;
+    const bool blank = at < n ? IsBlank(text[size_t(at)]) : at > 0 && IsBlank(text[size_t(at - 1)]);
+    while (first > 0 && IsBlank(text[size_t(first - 1)]) == blank) --first;
+    while (last < n && IsBlank(text[size_t(last)]) == blank) ++last;
+    anchor_ = first;
+    caret_ = last;
+}
+
+std::pair<int, int> TextLine::Selection(const std::string& text) const {
+    const int n = int(text.size());
+    const int a = std::min(anchor_, n), c = std::min(caret_, n);
+    return {std::min(a, c), std::max(a, c)};
+}
+
+int TextLine::BoundaryAt(const TFont& font, const std::string& text, int x0, int x) {
+    int best = 0, bestDistance = 1 << 30;
+    for (int i = 0; i <= int(text.size()); ++i) {
+        const int d = std::abs(x0 + TextWidth(font, std::string_view(text).substr(0, size_t(i))) - x);
+        if (d < bestDistance) best = i, bestDistance = d;
+    }
+    return best;
+}
+
+bool TextLine::EraseSelection(std::string& text) {
+    const auto [first, last] = Selection(text);
+    if (first == last) return false;
+    text.erase(size_t(first), size_t(last - first));
+    SetCaret(first);
     return true;
 }
 
-bool TextLine::Key(std::string& text, int key) {
+bool TextLine::Type(std::string& text, const std::string& utf8, int maxLength) {
+    std::string add = Utf8ToWin1252(utf8);
+    if (add.empty()) return false;
+    const bool erased = EraseSelection(text);
+    if (maxLength > 0) add = add.substr(0, size_t(std::max(0, maxLength - int(text.size()))));
+    if (add.empty()) return erased;
     const int at = Caret(text);
+    text.insert(size_t(at), add);
+    SetCaret(at + int(add.size()));
+    return true;
+}
+
+bool TextLine::Key(std::string& text, int key, TShiftState shift, int maxLength) {
+    const int at = Caret(text);
+    const bool extend = (shift & ssShift) != 0;
+    const bool ctrl = (shift & ssCtrl) != 0;
+    const auto [first, last] = Selection(text);
+    if (ctrl) {
+        switch (key) {
+            case 'A':
+                SelectAll(text);
+                return false;
+            case 'C':
+            case 'X':
+                if (first == last) return false;
+                App().SetClipboardText(
+                    Win1252ToUtf8(std::string_view(text).substr(size_t(first), size_t(last - first))));
+                return key == 'X' && EraseSelection(text);
+            case 'V':
+                return Type(text, App().ClipboardText(), maxLength);
+            case VK_LEFT:
+            case VK_RIGHT:
+                SetCaret(WordStep(text, at, key == VK_RIGHT), extend);
+                return false;
+            default:
+                break;
+        }
+    }
     switch (key) {
         case VK_BACK:
+            if (EraseSelection(text)) return true;
             if (at == 0) return false;
             text.erase(size_t(at - 1), 1);
-            caret_ = at - 1;
+            SetCaret(at - 1);
             return true;
         case VK_DELETE:
+            if (EraseSelection(text)) return true;
             if (at >= int(text.size())) return false;
             text.erase(size_t(at), 1);
+            SetCaret(at);
             return true;
         case VK_LEFT:
-            caret_ = std::max(0, at - 1);
+            // Without Shift, a selection collapses to its start.
+            SetCaret(extend || first == last ? std::max(0, at - 1) : first, extend);
             return false;
         case VK_RIGHT:
-            caret_ = std::min(int(text.size()), at + 1);
+            SetCaret(extend || first == last ? std::min(int(text.size()), at + 1) : last, extend);
             return false;
         case VK_HOME:
-            caret_ = 0;
+            SetCaret(0, extend);
             return false;
         case VK_END:
-            caret_ = int(text.size());
+            SetCaret(int(text.size()), extend);
             return false;
         default:
             return false;
@@ -253,6 +302,20 @@ void TextLine::Paint(TCanvas& canvas, const TRect& r, const std::string& text, b
     const int h = canvas.TextHeight(text);
     const int y = r.Top + (r.Height() - h) / 2;
     canvas.TextOut(r.Left - scroll_, y, text);
+    const auto [first, last] = Selection(text);
+    if (caret && first < last) {
+        const std::string_view all(text);
+        const int x0 = r.Left - scroll_ + canvas.TextWidth(all.substr(0, size_t(first)));
+        const std::string_view selected = all.substr(size_t(first), size_t(last - first));
+        canvas.Brush.Style = bsSolid;
+        canvas.Brush.Color = clHighlight;
+        canvas.FillRect({x0, y, x0 + canvas.TextWidth(selected), y + h});
+        const TColor colour = canvas.Font.Color;
+        canvas.Font.Color = clWhite;
+        canvas.Brush.Style = bsClear;
+        canvas.TextOut(x0, y, selected);
+        canvas.Font.Color = colour;
+    }
     canvas.Brush.Style = bsSolid;
     if (caret) {
         canvas.Pen.Color = canvas.Font.Color;
@@ -420,18 +483,32 @@ void TEdit::Paint(TCanvas& canvas) {
 }
 
 void TEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    // The caret goes to the character boundary nearest the press.
-    int best = 0, bestDistance = 1 << 30;
-    for (int i = 0; i <= int(Text.size()); ++i) {
-        const int d = std::abs(3 + TextWidth(Font, std::string_view(Text).substr(0, size_t(i))) - x);
-        if (d < bestDistance) best = i, bestDistance = d;
+    // The caret goes to the character boundary nearest the press; Shift selects up to it, a double
+    // click selects the word.
+    const int at = TextLine::BoundaryAt(Font, Text, 3, x);
+    if (shift & ssDouble) {
+        line_.SelectWord(Text, at);
+    } else {
+        line_.SetCaret(at, (shift & ssShift) != 0);
     }
-    line_.SetCaret(best);
     TControl::MouseDown(button, shift, x, y);
 }
 
-void TEdit::KeyDown(int key, TShiftState) {
-    if (line_.Key(Text, key) && OnChange) OnChange();
+void TEdit::MouseMove(TShiftState shift, int x, int y) {
+    // Dragging with the button held selects.
+    if (Pressed()) line_.SetCaret(TextLine::BoundaryAt(Font, Text, 3, x), true);
+    TControl::MouseMove(shift, x, y);
+}
+
+void TEdit::SelectAll() { line_.SelectAll(Text); }
+
+std::string TEdit::SelectedText() const {
+    const auto [first, last] = line_.Selection(Text);
+    return Text.substr(size_t(first), size_t(last - first));
+}
+
+void TEdit::KeyDown(int key, TShiftState shift) {
+    if (line_.Key(Text, key, shift, MaxLength) && OnChange) OnChange();
 }
 
 void TEdit::TextInput(const std::string& utf8) {
@@ -570,7 +647,7 @@ void TComboBox::Pick(int index) {
     if (changed && OnChange) OnChange();
 }
 
-void TComboBox::KeyDown(int key, TShiftState) {
+void TComboBox::KeyDown(int key, TShiftState shift) {
     const int count = int(Items.size());
     if (DroppedDown()) {
         if (key == VK_ESCAPE) App().SetDroppedDown(nullptr);
@@ -590,7 +667,7 @@ void TComboBox::KeyDown(int key, TShiftState) {
         }
         return;
     }
-    if (Style == csDropDown && line_.Key(text_, key)) {
+    if (Style == csDropDown && line_.Key(text_, key, shift, 0)) {
         itemIndex_ = -1;
         if (OnChange) OnChange();
     }
@@ -756,8 +833,10 @@ void TListBox::Paint(TCanvas& canvas) {
 void TListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (PressScrollBar(button, x, y)) return;
     const int i = scroll_.Position + (y - 2) / ItemHeightPx();
-    if (button == mbLeft && y >= 2 && i < int(Items.size())) ItemIndex = i;
+    const bool onItem = button == mbLeft && y >= 2 && i < int(Items.size());
+    if (onItem) ItemIndex = i;
     TControl::MouseDown(button, shift, x, y);
+    if (onItem && (shift & ssDouble) && OnDblClick) OnDblClick();
 }
 
 void TListBox::KeyDown(int key, TShiftState) {

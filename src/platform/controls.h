@@ -4,19 +4,18 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/control.h"
+#include "platform_base/text_encoding.h"
 
 namespace platform {
 
 // Splits a text into lines at CR LF, a lone CR or LF, and wraps lines wider than width (when width > 0)
 // at blanks, or inside a word longer than a line.
 std::vector<std::string> WrapText(const TFont& font, std::string_view text, int width);
-// UTF-8 typed text as Windows-1252 bytes; characters without a Windows-1252 form and control characters
-// are left out.
-std::string Utf8ToWin1252(std::string_view utf8);
 
 // A vertical scroll bar: arrows at both ends, a thumb that can be dragged, clicks beside it page.
 class ScrollBar {
@@ -43,20 +42,36 @@ private:
     int grab_ = 0;
 };
 
-// One line of editable Windows-1252 text with a caret, shared by edits and editable combo boxes.
+// One line of editable Windows-1252 text with a caret and a selection (from an anchor to the caret),
+// shared by edits and editable combo boxes. What is typed replaces the selection.
 class TextLine {
 public:
     // True when the text changed.
     bool Type(std::string& text, const std::string& utf8, int maxLength);
-    // Backspace, Delete, Left, Right, Home, End; true when the text changed.
-    bool Key(std::string& text, int key);
+    // The editing keys of a desktop: Backspace and Delete (the selection, else one character),
+    // Left, Right, Home and End (with Shift they select, with Ctrl Left and Right go a word), Ctrl+A
+    // selects all, Ctrl+C copies, Ctrl+X cuts and Ctrl+V pastes through the clipboard. True when the
+    // text changed.
+    bool Key(std::string& text, int key, TShiftState shift, int maxLength);
     int Caret(const std::string& text) const { return std::min<int>(caret_, int(text.size())); }
-    void SetCaret(int caret) { caret_ = caret; }
-    // Draws the text (and the caret when shown) in r, scrolled so the caret stays inside.
+    // Moves the caret; extend keeps the anchor, so the selection grows or shrinks.
+    void SetCaret(int caret, bool extend = false);
+    void SelectAll(const std::string& text);
+    // The word around a position (a double click selects it).
+    void SelectWord(const std::string& text, int at);
+    // The selected bytes: first and one past the last; equal when nothing is selected.
+    std::pair<int, int> Selection(const std::string& text) const;
+    // The character boundary nearest x, for text drawn from x0 in the font.
+    static int BoundaryAt(const TFont& font, const std::string& text, int x0, int x);
+    // Draws the text (and the caret when shown) in r, scrolled so the caret stays inside; the selection
+    // shows highlighted while the caret does.
     void Paint(TCanvas& canvas, const TRect& r, const std::string& text, bool caret);
 
 private:
+    // Removes the selected text; true when there was any.
+    bool EraseSelection(std::string& text);
     int caret_ = 0;
+    int anchor_ = 0;
     int scroll_ = 0;
 };
 
@@ -82,6 +97,9 @@ public:
     TButton();
     explicit TButton(std::string name);
     std::string Caption;
+    // Enter anywhere on the form presses the default button, Escape the cancel button.
+    bool Default = false;
+    bool Cancel = false;
     void Place(TContainer* parent, int left, int top, int width, int height, std::string caption = {});
     bool Windowed() const override { return true; }
     void Paint(TCanvas& canvas) override;
@@ -137,7 +155,11 @@ public:
     bool Windowed() const override { return true; }
     bool Focusable() const override { return true; }
     void Paint(TCanvas& canvas) override;
+    // Selects the whole text, as a field does that the focus reaches.
+    void SelectAll();
+    std::string SelectedText() const;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
     void KeyDown(int key, TShiftState shift) override;
     void TextInput(const std::string& utf8) override;
 
@@ -251,6 +273,8 @@ public:
     explicit TListBox(std::string name);
     std::vector<std::string> Items;
     int ItemIndex = -1;
+    // The second press of a double click on an item, after the first chose it.
+    TNotifyEvent OnDblClick;
     int TopIndex() const { return scroll_.Position; }
     int ItemHeightPx() const;
 

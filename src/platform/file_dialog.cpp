@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
+#include "platform_base/text_encoding.h"
 
 namespace platform {
 
@@ -36,6 +37,8 @@ TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::str
     Files.Place(this, 12, kTitleHeight + 10, kWidth - 24, 180);
     NameEdit.Place(this, 12, kTitleHeight + 198, kWidth - 24, 21);
     NameEdit.Text = std::move(fileName);
+    // Typing replaces the proposed name; the usual keys edit it.
+    NameEdit.SelectAll();
     FilterBox.Place(this, 12, kTitleHeight + 226, 200, 21);
     FilterBox.Style = csDropDownList;
     FilterBox.Items = {filter_, kAllFiles};
@@ -43,12 +46,20 @@ TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::str
     FilterBox.OnChange = [this] { FillFiles(); };
     OkButton.Place(this, kWidth - 174, kHeight - 36, 75, 25, "OK");
     CancelButton.Place(this, kWidth - 87, kHeight - 36, 75, 25, "Cancel");
+    OkButton.Default = true;
+    CancelButton.Cancel = true;
     OkButton.OnClick = [this] {
         if (!NameEdit.Text.empty()) ModalResult = mrOk;
     };
     CancelButton.OnClick = [this] { ModalResult = mrCancel; };
     Files.OnClick = [this] {
-        if (Files.ItemIndex >= 0) NameEdit.Text = names_[size_t(Files.ItemIndex)];
+        if (Files.ItemIndex < 0) return;
+        NameEdit.Text = texts_[size_t(Files.ItemIndex)];
+        NameEdit.SelectAll();
+    };
+    Files.OnDblClick = [this] {
+        Files.OnClick();
+        OkButton.Click();
     };
     OnPaint = [this] { Paint(); };
     SetActiveControl(&NameEdit);
@@ -59,18 +70,21 @@ void TFileDialogForm::FillFiles() {
     Files.ItemIndex = -1;
     Files.Items.clear();
     names_.clear();
+    texts_.clear();
     const std::string pattern = FilterBox.ItemIndex() == 0 ? filter_ : "*";
     if (newestFirst_) {
         for (const ListedFile& file : ListFolderNewestFirst(folder_, pattern)) {
             if (IsTemporaryFileName(file.name)) continue;
             names_.push_back(file.name);
-            Files.Items.push_back(file.name + "   (" + DateAndTime(file.modified) + ")");
+            texts_.push_back(SystemNameText(file.name));
+            Files.Items.push_back(texts_.back() + "   (" + DateAndTime(file.modified) + ")");
         }
         return;
     }
     for (std::string& name : ListFolder(folder_, pattern)) {
         if (IsTemporaryFileName(name)) continue;
-        Files.Items.push_back(name);
+        texts_.push_back(SystemNameText(name));
+        Files.Items.push_back(texts_.back());
         names_.push_back(std::move(name));
     }
 }
@@ -88,6 +102,12 @@ void TFileDialogForm::Paint() {
     Canvas.Brush.Style = bsSolid;
 }
 
+std::string TFileDialogForm::ChosenFile() const {
+    for (size_t i = 0; i < texts_.size(); ++i)
+        if (texts_[i] == NameEdit.Text) return names_[i];
+    return Win1252ToUtf8(NameEdit.Text);
+}
+
 void TFileDialogForm::Choose(const std::string& name) {
     NameEdit.Text = name;
     OkButton.Click();
@@ -102,7 +122,9 @@ bool TFileDialog::Execute() {
     TFileDialogForm form(Title, InitialDir, proposed, Filter, NewestFirst);
     if (form.ShowModal() != mrOk) return false;
     const char separator = InitialDir.find('\\') != std::string::npos ? '\\' : '/';
-    FileName = InitialDir.empty() ? form.NameEdit.Text : InitialDir + separator + form.NameEdit.Text;
+    Text = form.NameEdit.Text;
+    const std::string file = form.ChosenFile();
+    FileName = InitialDir.empty() ? file : InitialDir + separator + file;
     return true;
 }
 

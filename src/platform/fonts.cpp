@@ -134,41 +134,17 @@ std::string FontFileFor(std::string_view family, bool bold, bool italic) {
 
 namespace {
 
-// Code points of 0x80..0x9F; the five undefined bytes keep their C1 code points.
-constexpr uint16_t kHigh1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 std::vector<uint32_t> CodePoints(std::string_view text) {
     std::vector<uint32_t> out;
     out.reserve(text.size());
     for (const char ch : text) {
         const auto byte = static_cast<unsigned char>(ch);
-        out.push_back(byte >= 0x80 && byte < 0xA0 ? kHigh1252[byte - 0x80] : byte);
+        out.push_back(Win1252CodePoint(byte));
     }
     return out;
 }
 
 }  // namespace
-
-std::string Win1252ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const uint32_t cp : CodePoints(text)) {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
-}
 
 int TextWidth(const TFont& font, std::string_view text1252) {
     if (text1252.empty()) return 0;

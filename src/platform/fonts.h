@@ -13,6 +13,7 @@
 
 #include "platform/surface.h"
 #include "platform_base/color.h"
+#include "platform_base/text_encoding.h"
 
 namespace platform {
 
@@ -54,8 +55,5 @@ int TextAscent(const TFont& font);
 
 // Draws the text with the top of its cell at (x, y) in the font's colour, pixels outside clip untouched.
 void DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text1252);
-
-// Windows-1252 bytes as UTF-8 (the undefined bytes keep their C1 code points).
-std::string Win1252ToUtf8(std::string_view text1252);
 
 }  // namespace platform

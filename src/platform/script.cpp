@@ -21,6 +21,9 @@ Script& Script::Click(std::string form, std::string control) {
 Script& Script::ClickAt(std::string form, int x, int y, TMouseButton button) {
     return Add({.kind = K::ClickAt, .form = std::move(form), .x = x, .y = y, .button = button});
 }
+Script& Script::DoubleClickAt(std::string form, int x, int y) {
+    return Add({.kind = K::ClickAt, .form = std::move(form), .x = x, .y = y, .shift = ssDouble});
+}
 Script& Script::Down(std::string form, int x, int y, TMouseButton button) {
     return Add({.kind = K::Down, .form = std::move(form), .x = x, .y = y, .button = button});
 }
@@ -59,7 +62,7 @@ std::string ScriptStep::Describe() const {
         case K::Click:
             return "Click(" + quoted(form) + ", " + quoted(control) + ")";
         case K::ClickAt:
-            return "ClickAt(" + at() + ")";
+            return (shift & ssDouble ? "DoubleClickAt(" : "ClickAt(") + at() + ")";
         case K::Down:
             return "Down(" + at() + ")";
         case K::Move:

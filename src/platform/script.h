@@ -22,7 +22,7 @@ public:
 struct ScriptStep {
     enum class Kind : uint8_t {
         Click,            // form, control: left click at the control's centre
-        ClickAt,          // form ("" = screen), x, y, button
+        ClickAt,          // form ("" = screen), x, y, button; shift ssDouble: a double click
         Down,             // form, x, y, button
         Move,             // form, x, y
         Up,               // form, x, y, button
@@ -56,6 +56,8 @@ class Script {
 public:
     Script& Click(std::string form, std::string control);
     Script& ClickAt(std::string form, int x, int y, TMouseButton button = mbLeft);
+    // Two left clicks at the point, the second press marked as a double click.
+    Script& DoubleClickAt(std::string form, int x, int y);
     Script& Down(std::string form, int x, int y, TMouseButton button = mbLeft);
     Script& Move(std::string form, int x, int y);
     Script& Up(std::string form, int x, int y, TMouseButton button = mbLeft);

@@ -185,7 +185,7 @@ bool SyncFolderOf(const std::string& target) {
 }  // namespace
 
 FileError::FileError(const std::string& path, const std::string& reason, Kind kind)
-    : std::runtime_error("file \"" + path + "\": " + reason), path_(path), kind_(kind) {}
+    : std::runtime_error("file \"" + ShownPath(path) + "\": " + reason), path_(path), kind_(kind) {}
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     struct stat st {};

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform_base/text_encoding.h"
+
 namespace platform {
 
 namespace {
@@ -120,6 +122,8 @@ std::string ResolvePath(const std::string& path) {
     if (!absolute) return resolved.size() > 2 ? resolved.substr(2) : std::string(".");
     return resolved.empty() ? std::string(1, '/') : resolved;
 }
+
+std::string ShownPath(const std::string& path) { return SystemNameText(ResolvePath(path)); }
 
 bool FileExists(const std::string& path) {
     struct stat st {};

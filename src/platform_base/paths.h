@@ -22,6 +22,9 @@ std::string ResolvePath(const std::string& path);
 bool FileExists(const std::string& path);
 // Whether the resolved path names an existing folder.
 bool FolderExists(const std::string& path);
+// A path as messages show it: as the system writes it (resolved as above, so "/" between its parts
+// and each part spelled as on disk), and as text the game's boxes draw (SystemNameText).
+std::string ShownPath(const std::string& path);
 // The last component of a path built either way ("\QLR\SCR\K10.BMP" -> "K10.BMP").
 std::string FileNamePart(const std::string& path);
 

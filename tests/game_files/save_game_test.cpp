@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game_files/game_folder.h"
 #include "game_files/played_game.h"
 #include "game_files/save_record.h"
+#include "game_files/score_table.h"
 #include "platform_base/clock.h"
+#include "platform_base/files.h"
+#include "platform_base/paths.h"
 
 namespace {
 
@@ -343,10 +351,53 @@ TEST_F(SavedGame, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(folder.Entries("SAVE"), std::vector<std::string>{"slot.sav"});
 }
 
-TEST(SaveFileName, LowerCasesTheFileNameOnlyAndAlwaysAppendsSav) {
+// The game builds its paths with backslashes; every message shows the path as the system writes it.
+TEST_F(SavedGame, MessagesShowPathsAsTheSystemWritesThem) {
+    std::filesystem::create_directories(folder.Path("SAVE/folder.sav"));
+    std::filesystem::create_directories(folder.Path("BIN/BAZ/SK3.OBJ"));
+    folder.Write("SAVE/huge.sav", std::vector<uint8_t>(SavedGameRecordCount() * SaveRecordSize + 1));
+    const std::string root = platform::AppFolder();
+    struct Case {
+        const char* what;
+        std::function<std::string()> message;
+        std::string path;  // as it must show
+    };
+    const Case cases[] = {
+        {"a file too long for a saved game", [&] { return LoadGame(root + "\\SAVE\\huge.sav").Text; },
+         folder.Path("SAVE/huge.sav").string()},
+        {"a saved game that is not there", [&] { return LoadGame(root + "\\SAVE\\\\gone.sav").Text; },
+         folder.Path("SAVE/gone.sav").string()},
+        {"a save whose name is a folder", [&] { return SaveGame(root + "\\save\\FOLDER").Text; },
+         folder.Path("SAVE/folder.sav").string()},
+        {"a score table that is a folder", [] { return LoadScoreTable(3).Text; },
+         folder.Path("BIN/BAZ/SK3.OBJ").string()},
+        {"a picture that is missing",
+         [&] {
+             try {
+                 platform::ReadWholeFile(root + "\\QLR\\SCR\\K99.BMP");
+             } catch (const platform::FileError& e) {
+                 return std::string(e.what());
+             }
+             return std::string();
+         },
+         root + "/QLR/SCR/K99.BMP"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.message();
+        EXPECT_NE(text.find("\"" + c.path + "\""), std::string::npos) << c.what << ": " << text;
+        EXPECT_EQ(text.find('\\'), std::string::npos) << c.what << ": " << text;
+    }
+}
+
+TEST(SaveFileName, LowerCasesTheFileNameOnlyAndAppendsSavWhereItIsMissing) {
     const std::pair<const char*, const char*> cases[] = {
         {"Save1", "save1.sav"},
-        {"old.sav", "old.sav.sav"},
+        {"old.sav", "old.sav"},
+        {"AUS.SAV", "aus.sav"},
+        {".sav", ".sav.sav"},
+        {"/Games/SAVE/aus.sav", "/Games/SAVE/aus.sav"},
+        {"old.save", "old.save.sav"},
+        {"M\xC3\xBCller", "m\xC3\xBCller.sav"},
         {"/Games/KVRN/SAVE/My Game", "/Games/KVRN/SAVE/my game.sav"},
         {"/Games/SAVE/", "/Games/SAVE/.sav"},
         {"C:\\KVRN\\SAVE\\Bank Job", "C:\\KVRN\\SAVE\\bank job.sav"},

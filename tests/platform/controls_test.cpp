@@ -73,6 +73,73 @@ TEST_F(ControlsTest, EditKeysMoveTheCaretAndTabGoesToTheNextEdit) {
     EXPECT_EQ(first.Text, "bXd!");
 }
 
+// The keys of a desktop's name field, each case from "Game T3145" with the caret at its end.
+TEST_F(ControlsTest, EditsTakeTheUsualEditingKeys) {
+    struct Press {
+        int key;
+        TShiftState shift;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Press> keys;
+        const char* typed;
+        std::string text;
+        std::string selected;
+    };
+    const TShiftState shift = ssShift, ctrl = ssCtrl;
+    const Case cases[] = {
+        {"Ctrl+A selects all, typing replaces it", {{'A', ctrl}}, "aus", "aus", ""},
+        {"Ctrl+A then Delete empties the field", {{'A', ctrl}, {VK_DELETE, 0}}, "", "", ""},
+        {"Ctrl+A then Backspace empties the field", {{'A', ctrl}, {VK_BACK, 0}}, "", "", ""},
+        {"Shift+Home selects to the start", {{VK_HOME, shift}}, "", "Game T3145", "Game T3145"},
+        {"Shift+Left twice selects two characters", {{VK_LEFT, shift}, {VK_LEFT, shift}}, "99", "Game T3199", ""},
+        {"Ctrl+Left goes a word back", {{VK_LEFT, ctrl}}, "X", "Game XT3145", ""},
+        {"Ctrl+Shift+Left selects the last word", {{VK_LEFT, ctrl | shift}}, "", "Game T3145", "T3145"},
+        {"Left ends a selection at its start", {{'A', ctrl}, {VK_LEFT, 0}}, ">", ">Game T3145", ""},
+        {"Right ends a selection at its end", {{VK_HOME, shift}, {VK_RIGHT, 0}}, "<", "Game T3145<", ""},
+        {"Ctrl+X cuts, Ctrl+V pastes it back twice",
+         {{VK_LEFT, ctrl | shift}, {'X', ctrl}, {'V', ctrl}, {'V', ctrl}},
+         "",
+         "Game T3145T3145",
+         ""},
+        {"Ctrl+C copies without a change, Ctrl+V at the start",
+         {{'A', ctrl}, {'C', ctrl}, {VK_HOME, 0}, {'V', ctrl}},
+         "",
+         "Game T3145Game T3145",
+         ""},
+    };
+    for (const Case& c : cases) {
+        TEdit edit{"edName"};
+        edit.Place(&form, 10, 10, 300, 21);
+        edit.Text = "Game T3145";
+        form.Show();
+        h.script().Key(VK_END);
+        for (const Press& p : c.keys) h.script().Key(p.key, p.shift);
+        if (*c.typed) h.script().Type(c.typed);
+        h.RunScript();
+        EXPECT_EQ(edit.Text, c.text) << c.what;
+        EXPECT_EQ(edit.SelectedText(), c.selected) << c.what;
+        form.Hide();
+    }
+}
+
+TEST_F(ControlsTest, APressPlacesTheCaretShiftSelectsToItAndADoubleClickSelectsTheWord) {
+    TEdit edit{"edName"};
+    edit.Place(&form, 10, 10, 300, 21);
+    edit.Text = "Quick Profit";
+    form.Show();
+    const int afterQuick = 10 + 3 + TextWidth(edit.Font, "Quick");
+    h.script().DoubleClickAt("F_igrac", 10 + 3 + TextWidth(edit.Font, "Qu"), 20);
+    h.RunScript();
+    EXPECT_EQ(edit.SelectedText(), "Quick");
+    h.script().ClickAt("F_igrac", afterQuick, 20).Key(VK_END, ssShift);
+    h.RunScript();
+    EXPECT_EQ(edit.SelectedText(), " Profit");
+    h.script().ClickAt("F_igrac", 300, 20).Drag("F_igrac", 300, 20, afterQuick, 20).Type("!");
+    h.RunScript();
+    EXPECT_EQ(edit.Text, "Quick!") << "a drag selects";
+}
+
 TEST_F(ControlsTest, ComboBoxesFireOnChangeOnlyForThePlayersChanges) {
     TComboBox combo{"cbCountry"};
     combo.Place(&form, 10, 10, 150, 22);

@@ -298,7 +298,7 @@ TEST_F(PictureFiles, MissingPictureNamesTheFileAndLeavesTheBitmap) {
         bmp.LoadFromFile(path);
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find("\\QLR\\SCR\\BERZA.BMP"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"" + Root() + "/QLR/SCR/BERZA.BMP\""), std::string::npos) << e.what();
     }
     EXPECT_EQ(bmp.Width(), 5);
     EXPECT_EQ(bmp.Height(), 4);

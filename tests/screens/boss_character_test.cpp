@@ -221,8 +221,11 @@ TEST_F(BossCharacter, AMissingPortraitIsReportedOncePerShowing) {
     // The map's agency panel loads the boss's portrait too: its loader reports the missing file.
     AnswerBox(boxes);
     RunGame();
-    EXPECT_EQ(boxes, (std::vector<std::string>{"No pic for " + picture,
-                                               "file \"" + picture + ".bin\": No such file or directory"}));
+    // The path as the system writes it.
+    const std::string shown = platform::ShownPath(picture);
+    EXPECT_EQ(shown.find('\\'), std::string::npos) << shown;
+    EXPECT_EQ(boxes, (std::vector<std::string>{"No pic for " + shown,
+                                               "file \"" + shown + ".bin\": No such file or directory"}));
     EXPECT_EQ(game.App().BoxLog.size(), 2u);
     EXPECT_EQ(AgencyUnits[0].UnitId, 3);
     EXPECT_TRUE(MapShown());

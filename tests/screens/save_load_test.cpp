@@ -1,6 +1,7 @@
 // Saving from the map and loading from the menu through the dialogs, as a player does it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -191,16 +192,24 @@ TEST_F(SaveAndLoad, BadNamesAreRefusedAndAReplacementIsAskedFirst) {
     PlayAGame();
     fs::create_directories(Saves());
     { std::ofstream(Saves() / "kept.sav") << "an older save"; }
+    std::vector<std::string> proposals;
+    const auto proposal = [&] { proposals.push_back(Dialog().NameEdit.Text); };
     script()
         .Do([] { SaveGameFromMap(); })
+        .Do(proposal)
         .AnswerFileDialog("../outside")
         .Do(Answer("OK"))
+        .Do(proposal)
         .AnswerFileDialog(std::string(SaveNameLimit + 1, 'x'))
         .Do(Answer("OK"))
+        .Do(proposal)
         .AnswerFileDialog("KEPT")
         .Do(Answer("No"))
+        .Do(proposal)
         .CancelFileDialog();
     RunGame();
+    EXPECT_EQ(proposals, std::vector<std::string>(4, ProposedSaveName()))
+        << "every opening proposes the mission's name and time, also after a refusal";
     ASSERT_EQ(App().BoxLog.size(), 3u);
     EXPECT_NE(App().BoxLog[0].Text.find("without a folder"), std::string::npos) << App().BoxLog[0].Text;
     EXPECT_NE(App().BoxLog[1].Text.find("too long"), std::string::npos) << App().BoxLog[1].Text;
@@ -212,6 +221,63 @@ TEST_F(SaveAndLoad, BadNamesAreRefusedAndAReplacementIsAskedFirst) {
     script().Do([] { SaveGameFromMap(); }).AnswerFileDialog("Kept").Do(Answer("Yes"));
     RunGame();
     EXPECT_EQ(fs::file_size(Saves() / "kept.sav"), EncodeSavedGame().size());
+}
+
+// A save picked in the list is written under its own name, after the question a typed name gets.
+TEST_F(SaveAndLoad, ASavePickedInTheListIsReplacedUnderItsOwnName) {
+    PlayAGame();
+    fs::create_directories(Saves());
+    { std::ofstream(Saves() / "aus.sav") << "an older save"; }
+    script()
+        .Do([] { SaveGameFromMap(); })
+        .Do([] {
+            TFileDialogForm& dialog = Dialog();
+            ASSERT_EQ(dialog.FileOfLine(0), "aus.sav");
+            dialog.Files.ItemIndex = 0;
+            dialog.Files.OnClick();
+            dialog.OkButton.Click();
+        })
+        .Do(Answer("Yes"));
+    RunGame();
+    ASSERT_EQ(App().BoxLog.size(), 1u);
+    EXPECT_EQ(App().BoxLog[0].Text, "The saved game \"aus.sav\" exists already. Do you want to replace it?");
+    EXPECT_EQ(fs::file_size(Saves() / "aus.sav"), EncodeSavedGame().size());
+    EXPECT_FALSE(fs::exists(Saves() / "aus.sav.sav"));
+}
+
+// A name with letters beyond ASCII is UTF-8 on disk and listed as typed; a save an earlier build
+// wrote under Windows-1252 bytes is listed and loads too.
+TEST_F(SaveAndLoad, NamesBeyondAsciiAreUtf8OnDiskAndEarlierNamesStillLoad) {
+    fs::create_directories(Saves());
+    PlayAGame();
+    const std::vector<uint8_t> saved = EncodeSavedGame();
+    script().Do([] { SaveGameFromMap(); }).Key('A', ssCtrl).Type("Müller €").Key(VK_RETURN);
+    RunGame();
+    EXPECT_TRUE(App().BoxLog.empty()) << App().BoxLog.front().Text;
+    ASSERT_TRUE(fs::exists(Saves() / "m\xC3\xBCller \xE2\x82\xAC.sav")) << "UTF-8 on disk";
+    fs::copy_file(Saves() / "m\xC3\xBCller \xE2\x82\xAC.sav", Saves() / "\xE9t\xE9.sav");  // été.sav, Windows-1252
+    ReturnToMainMenu();
+    std::vector<std::string> listed;
+    bool loaded = false;
+    for (const char* text : {"m\xFCller \x80.sav", "\xE9t\xE9.sav"}) {
+        script()
+            .Click("F_MENI", "sbtLOAD")
+            .Do([&] {
+                listed.clear();
+                for (size_t i = 0; i < Dialog().Files.Items.size(); ++i) listed.push_back(Dialog().TextOfLine(i));
+            })
+            .AnswerFileDialog(text)
+            .Do([&] {
+                loaded = EncodeSavedGame() == saved;
+                App().ModalStack().back()->Close();
+            });
+        RunGame();
+        EXPECT_TRUE(loaded) << text;
+        EXPECT_TRUE(App().BoxLog.empty()) << App().BoxLog.front().Text;
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, (std::vector<std::string>{"m\xFCller \x80.sav", "\xE9t\xE9.sav"})) << "shown as typed";
+        ReturnToMainMenu();
+    }
 }
 
 TEST_F(SaveAndLoad, ARefusedFileIsToldAndAnotherCanBePicked) {

@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform_base/paths.h"
+#include "platform_base/text_encoding.h"
 
 using namespace platform;
 
@@ -14,15 +15,10 @@ void OpenInSaveFolder(TFileDialog& dialog) {
     dialog.Filter = "*.sav";
 }
 
-// The name typed in the dialog, without the folder the dialog put before it.
-std::string TypedName(const TFileDialog& dialog) {
-    return dialog.FileName.size() > dialog.InitialDir.size() ? dialog.FileName.substr(dialog.InitialDir.size() + 1)
-                                                             : std::string();
-}
-
 bool ReplaceAllowed(const std::string& file) {
     if (!FileExists(file)) return true;
-    const std::string text = "The saved game \"" + FileNamePart(file) + "\" exists already. Do you want to replace it?";
+    const std::string text =
+        "The saved game \"" + SystemNameText(FileNamePart(file)) + "\" exists already. Do you want to replace it?";
     return App().MessageBox(text, "Save Game", TBoxIcon::Question, TBoxButtons::YesNo) == mrYes;
 }
 
@@ -30,18 +26,16 @@ bool ReplaceAllowed(const std::string& file) {
 
 void SaveGameThroughDialog(TSaveDialog& dialog) {
     OpenInSaveFolder(dialog);
-    dialog.FileName = ProposedSaveName();
     for (;;) {
+        // Every opening proposes the mission's name and time, also after a name was refused.
+        dialog.FileName = ProposedSaveName();
         if (!dialog.Execute()) return;
-        const std::string typed = TypedName(dialog);
-        dialog.FileName = typed;  // shown again if the dialog opens once more
-        if (const ActionResult name = CheckSaveName(typed); name.IsRefused()) {
+        if (const ActionResult name = CheckSaveName(dialog.Text); name.IsRefused()) {
             ShowMessage(name.Text);
             continue;
         }
-        const std::string chosen = dialog.InitialDir + "\\" + typed;
-        if (!ReplaceAllowed(SaveFileName(chosen))) continue;
-        if (const ActionResult saved = SaveGame(chosen); saved.IsRefused()) ShowMessage(saved.Text);
+        if (!ReplaceAllowed(SaveFileName(dialog.FileName))) continue;
+        if (const ActionResult saved = SaveGame(dialog.FileName); saved.IsRefused()) ShowMessage(saved.Text);
         return;
     }
 }

@@ -169,7 +169,7 @@ void TF_igrac::DrawPortrait(TCanvas& canvas, int x, int y, uint16_t unitId, bool
     if (!UnitPictureExists(unitId)) {
         std::string path = AppFolder() + UnitPicturePath(unitId);
         path.resize(path.size() - std::string_view(".bin").size());
-        if (report && reportedPictures_.insert(path).second) ShowMessage("No pic for " + path);
+        if (report && reportedPictures_.insert(path).second) ShowMessage("No pic for " + ShownPath(path));
         return;
     }
     TBitmap picture;

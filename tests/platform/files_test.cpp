@@ -104,7 +104,7 @@ TEST_F(Files, BoundedReadRefusesAFileLongerThanItsBoundBeforeReadingIt) {
             EXPECT_EQ(bytes.size(), c.size);
         } catch (const FileError& e) {
             ASSERT_NE(c.refusal, nullptr) << e.what();
-            EXPECT_EQ(std::string(e.what()), "file \"" + path + "\": " + c.refusal);
+            EXPECT_EQ(std::string(e.what()), "file \"" + ShownPath(path) + "\": " + c.refusal);
         }
         EXPECT_EQ(FilesOpenedForReading() - opened, 1u);
     }

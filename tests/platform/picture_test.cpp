@@ -284,7 +284,7 @@ TEST_F(PictureFiles, AFileLongerThanItsHeaderAllowsIsRefusedBeforeItIsRead) {
             } catch (const FileError& e) {
                 const std::string text = e.what();
                 EXPECT_NE(c.refusal, "") << text;
-                EXPECT_EQ(text.rfind("file \"" + path + "\": ", 0), 0u) << text;
+                EXPECT_EQ(text.rfind("file \"" + ShownPath(path) + "\": ", 0), 0u) << text;
                 EXPECT_NE(text.find(c.refusal), std::string::npos) << text;
             }
         }

@@ -405,7 +405,7 @@ void Application::ProcessPendingMessages() {
         while (!terminated_ && Turn(loop)) {
         }
     });
-    if (dirty_ && !terminated_) Present(), dirty_ = false;
+    if (ScreenChanged() && !terminated_) Present(), dirty_ = false;
 }
 
 void Application::RunLoop(Loop& loop, const std::function<bool()>& done) {
@@ -422,7 +422,7 @@ bool Application::Turn(Loop& loop) {
     // A paint that closed its form or ended the program ends the loop before it waits for input.
     if (terminated_ || (loop.done && (*loop.done)())) return true;
     // Events that came in a burst (pointer moves) are all taken before the screen is shown again.
-    if (dirty_ && posted_.empty() && !backend_->Pending()) {
+    if (ScreenChanged() && posted_.empty() && !backend_->Pending()) {
         Present();
         dirty_ = false;
     }
@@ -437,14 +437,18 @@ bool Application::Turn(Loop& loop) {
         if (loop.untilInputEnds && backend_->InputEnded()) return false;
         // Never sleep on a picture the window has not shown: the events that held the presentation back
         // may have been ones the back end drops.
-        if (dirty_ && posted_.empty()) {
+        if (ScreenChanged() && posted_.empty()) {
             Present();
             dirty_ = false;
         }
         if (!backend_->WaitForInput(event, MsToNextDeadline())) return true;
     }
+    // A pointer move with no button held and no list open changes what shows only through what it
+    // marks itself: the control under the pointer, its tooltip, or a handler's drawing on a form. Any
+    // other event may run a handler that changes any control.
+    const bool plainMove = event.Kind == EventKind::MouseMove && !captureForm_ && !dropped_;
     Guard([&] { Dispatch(event); });
-    dirty_ = true;
+    if (!plainMove) dirty_ = true;
     AnswerCloseRequest();
     return true;
 }
@@ -493,6 +497,7 @@ void Application::UpdateHint() {
     const uint64_t now = Now();
     if (!hintShown_ && now >= hintRestSince_ + HintDelayMs) {
         hintShown_ = true;
+        hintAt_ = mouse_;
         dirty_ = true;
     } else if (hintShown_ && now >= hintRestSince_ + HintDelayMs + HintHideMs) {
         hintShown_ = false;
@@ -856,12 +861,33 @@ void Application::PaintChildren(TContainer& container, const TRect& clip) {
     }
 }
 
+bool Application::ScreenChanged() const {
+    if (dirty_) return true;
+    for (size_t i = FirstShownForm(); i < zorder_.size(); ++i) {
+        if (zorder_[i]->surface_.Stamp() != zorder_[i]->composedStamp_) return true;
+    }
+    return false;
+}
+
+size_t Application::FirstShownForm() const {
+    const TRect all = screen_.BoundsRect();
+    for (size_t i = zorder_.size(); i-- > 0;) {
+        if (Intersect(zorder_[i]->BoundsRect(), all) == all) return i;
+    }
+    return 0;
+}
+
 const Surface& Application::ComposeScreen() {
-    screen_.Fill(clBlack);
-    for (TForm* f : zorder_) {
+    // The forms under one that covers the screen are not composed: none of their pixels would show.
+    const size_t first = FirstShownForm();
+    if (zorder_.empty() || Intersect(zorder_[first]->BoundsRect(), screen_.BoundsRect()) != screen_.BoundsRect())
+        screen_.Fill(clBlack);
+    for (size_t i = first; i < zorder_.size(); ++i) {
+        TForm* f = zorder_[i];
         Blit(screen_, f->surface_, f->Left, f->Top);
         PaintChildren(*f, Intersect(f->BoundsRect(), screen_.BoundsRect()));
     }
+
     if (dropped_) {
         const TRect r = dropped_->DropDownScreenRect();
         TCanvas canvas = ScreenCanvas(screen_, {r.Left, r.Top}, r);
@@ -878,10 +904,10 @@ void Application::PaintTooltip() {
     font.Color = clBlack;
     const int w = TextWidth(font, hintControl_->Hint) + 6;
     const int h = TextHeight(font) + 4;
-    // Below the pointer, kept on the screen.
-    int x = std::clamp(mouse_.X, 0, std::max(0, ScreenWidth - w));
-    int y = mouse_.Y + 20;
-    if (y + h > ScreenHeight) y = std::max(0, mouse_.Y - h - 2);
+    // Below the pointer where it came up, kept on the screen.
+    int x = std::clamp(hintAt_.X, 0, std::max(0, ScreenWidth - w));
+    int y = hintAt_.Y + 20;
+    if (y + h > ScreenHeight) y = std::max(0, hintAt_.Y - h - 2);
     TCanvas canvas = ScreenCanvas(screen_, {x, y}, Bounds(x, y, w, h));
     canvas.Brush.Color = TColor(255, 255, 225);
     canvas.Pen.Color = clBlack;
@@ -893,6 +919,7 @@ void Application::PaintTooltip() {
 
 void Application::Present() {
     ComposeScreen();
+    for (TForm* f : zorder_) f->composedStamp_ = f->surface_.Stamp();
     backend_->Present(screen_);
 }
 

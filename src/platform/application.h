@@ -190,6 +190,10 @@ private:
     void ReportException(const std::string& text);
     void PaintChildren(TContainer& container, const TRect& clip);
     void PaintTooltip();
+    // Whether the screen as last composed may differ from what the forms and controls hold now.
+    bool ScreenChanged() const;
+    // The topmost visible form that covers the whole screen: nothing below it shows.
+    size_t FirstShownForm() const;
 
     TForm* FormAt(int x, int y) const;
     TControl* ControlAt(TContainer& container, int x, int y) const;
@@ -228,6 +232,7 @@ private:
     TControl* hintControl_ = nullptr;
     uint64_t hintRestSince_ = 0;
     bool hintShown_ = false;
+    TPoint hintAt_;  // the pointer when the tooltip came up: it stays there
     bool hintDismissed_ = false;
 };
 

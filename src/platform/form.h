@@ -131,6 +131,8 @@ private:
     int activations_ = 0;
     bool shownBefore_ = false;
     TControl* focus_ = nullptr;
+    // The picture's stamp when the screen was last composed from it.
+    uint64_t composedStamp_ = 0;
 };
 
 }  // namespace platform

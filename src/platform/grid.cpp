@@ -19,6 +19,7 @@ TDataGrid::TDataGrid(std::string name) : TScrollingControl(std::move(name)) {
 }
 
 void TDataGrid::SetColCount(int count) {
+    ++version_;
     count = std::max(1, count);
     TGridColumn fresh;
     fresh.Font = Font;
@@ -28,6 +29,7 @@ void TDataGrid::SetColCount(int count) {
 }
 
 void TDataGrid::SetRowCount(int count) {
+    ++version_;
     count = std::max(2, count);
     cells_.resize(size_t(count), std::vector<std::string>(columns_.size()));
     row_ = std::clamp(row_, 1, count - 1);
@@ -36,12 +38,14 @@ void TDataGrid::SetRowCount(int count) {
 }
 
 int TDataGrid::AddRow() {
+    ++version_;
     cells_.emplace_back(columns_.size());
     UpdateScroll();
     return RowCount() - 1;
 }
 
 void TDataGrid::DeleteRow(int row) {
+    ++version_;
     if (row < 1 || row >= RowCount()) return;
     if (RowCount() == 2) {
         for (auto& cell : cells_[1]) cell.clear();
@@ -59,7 +63,9 @@ std::string TDataGrid::Cell(int col, int row) const {
 
 void TDataGrid::SetCell(int col, int row, std::string text) {
     if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount()) return;
+    if (cells_[size_t(row)][size_t(col)] == text) return;
     cells_[size_t(row)][size_t(col)] = std::move(text);
+    ++version_;
 }
 
 int TDataGrid::VisibleDataRows() const {
@@ -132,12 +138,33 @@ TRect TDataGrid::RowScreenRect(int row) const {
     return visible.Empty() ? TRect{} : visible.Offset(o.X, o.Y);
 }
 
+TDataGrid::RenderKey TDataGrid::Key() const {
+    return {version_,
+            Width,
+            Height,
+            DefaultRowHeight,
+            FixedCols,
+            row_,
+            top_,
+            scroll_.Position,
+            scroll_.Count,
+            scroll_.Page,
+            scroll_.Dragging(),
+            Color,
+            Background.Pixels().Stamp(),
+            Background.Transparent,
+            Background.TransparentColor()};
+}
+
 void TDataGrid::Render() {
+    UpdateScroll();
+    const RenderKey key = Key();
+    if (key == rendered_ && picture_.Width() == Width && picture_.Height() == Height) return;
+    rendered_ = key;
     if (picture_.Width() != Width || picture_.Height() != Height) {
         picture_.Resize(Width, Height, Color);
         Canvas.SetSurface(&picture_);
     }
-    UpdateScroll();
     TCanvas& c = Canvas;
     c.ResetClipRect();
     c.Brush.Style = bsSolid;

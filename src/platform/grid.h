@@ -47,7 +47,11 @@ public:
 
     int ColCount() const { return int(columns_.size()); }
     void SetColCount(int count);
-    TGridColumn& Column(int col) { return columns_.at(size_t(col)); }
+    // A column to change: the grid renders again.
+    TGridColumn& Column(int col) {
+        ++version_;
+        return columns_.at(size_t(col));
+    }
     const TGridColumn& Column(int col) const { return columns_.at(size_t(col)); }
     int RowCount() const { return int(cells_.size()); }
     void SetRowCount(int count);
@@ -70,7 +74,11 @@ public:
     // A cell in control coordinates (empty when hidden or out of sight).
     TRect CellRect(int col, int row) const;
     int VisibleDataRows() const;
+    // Renders again at the next paint phase though no row, column, scroll or selection changed: for an
+    // OnDrawCell that draws what the cells do not hold.
+    void Invalidate() { ++version_; }
 
+    // Draws the grid's picture when its rows, columns, scroll, selection, size or background changed.
     void Render() override;
     void Paint(TCanvas& canvas) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -90,6 +98,21 @@ private:
     int row_ = 1;
     int top_ = 1;
     Surface picture_;
+    // Everything the picture is drawn from besides the cells and columns, whose changes count in version_.
+    struct RenderKey {
+        uint64_t version = 0;
+        int width = 0, height = 0, rowHeight = 0, fixedCols = 0, row = 0, top = 0;
+        int scrollPosition = 0, scrollCount = 0, scrollPage = 0;
+        bool scrollDragging = false;
+        TColor color;
+        uint64_t background = 0;
+        bool backgroundTransparent = false;
+        TColor backgroundKey;
+        friend bool operator==(const RenderKey&, const RenderKey&) = default;
+    };
+    RenderKey Key() const;
+    uint64_t version_ = 1;
+    RenderKey rendered_;
 };
 
 }  // namespace platform

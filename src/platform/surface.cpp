@@ -14,6 +14,7 @@ void Surface::Resize(int width, int height, TColor fill) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     pixels_.assign(size_t(width_) * size_t(height_), fill.ToPixel());
+    Touch();
 }
 
 void Surface::ResizeKeep(int width, int height, TColor fill) {
@@ -23,6 +24,9 @@ void Surface::ResizeKeep(int width, int height, TColor fill) {
     *this = std::move(bigger);
 }
 
-void Surface::Fill(TColor c) { std::fill(pixels_.begin(), pixels_.end(), c.ToPixel()); }
+void Surface::Fill(TColor c) {
+    std::fill(pixels_.begin(), pixels_.end(), c.ToPixel());
+    Touch();
+}
 
 }  // namespace platform

@@ -40,6 +40,29 @@ class Surface {
 public:
     Surface() = default;
     Surface(int width, int height, TColor fill = clWhite) { Resize(width, height, fill); }
+    Surface(const Surface& other) : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
+    Surface(Surface&& other) noexcept
+        : width_(other.width_), height_(other.height_), pixels_(std::move(other.pixels_)) {
+        other.width_ = other.height_ = 0;
+        other.Touch();
+    }
+    Surface& operator=(const Surface& other) {
+        width_ = other.width_, height_ = other.height_, pixels_ = other.pixels_;
+        Touch();
+        return *this;
+    }
+    Surface& operator=(Surface&& other) noexcept {
+        width_ = other.width_, height_ = other.height_, pixels_ = std::move(other.pixels_);
+        other.width_ = other.height_ = 0;
+        other.pixels_.clear();
+        other.Touch();
+        Touch();
+        return *this;
+    }
+
+    // Changes whenever the pixels may have changed (every writing access takes a new number, unique
+    // among all surfaces), so the screen is composed again only when a form's picture changed.
+    uint64_t Stamp() const { return stamp_; }
 
     // New size; the whole area takes the fill colour. Negative sizes count as 0.
     void Resize(int width, int height, TColor fill = clWhite);
@@ -53,11 +76,20 @@ public:
 
     // Unchecked access; callers clip first.
     uint32_t Raw(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
-    void SetRaw(int x, int y, uint32_t xrgb) { pixels_[size_t(y) * size_t(width_) + size_t(x)] = xrgb; }
-    uint32_t* Row(int y) { return pixels_.data() + size_t(y) * size_t(width_); }
+    void SetRaw(int x, int y, uint32_t xrgb) {
+        Touch();
+        pixels_[size_t(y) * size_t(width_) + size_t(x)] = xrgb;
+    }
+    uint32_t* Row(int y) {
+        Touch();
+        return pixels_.data() + size_t(y) * size_t(width_);
+    }
     const uint32_t* Row(int y) const { return pixels_.data() + size_t(y) * size_t(width_); }
     const uint32_t* Data() const { return pixels_.data(); }
-    uint32_t* Data() { return pixels_.data(); }
+    uint32_t* Data() {
+        Touch();
+        return pixels_.data();
+    }
     int PitchBytes() const { return width_ * 4; }
 
     // Checked access: a pixel outside reads as black and is not written.
@@ -67,11 +99,16 @@ public:
     }
     void Fill(TColor c);
 
-    friend bool operator==(const Surface&, const Surface&) = default;
+    friend bool operator==(const Surface& a, const Surface& b) {
+        return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+    }
 
 private:
+    void Touch() { stamp_ = ++lastStamp_; }
+    static inline uint64_t lastStamp_ = 0;
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
+    uint64_t stamp_ = ++lastStamp_;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,58 @@ TEST_F(GridTest, KeysMoveTheSelectionThroughOnSelectCellAndTheWheelScrollsWithou
     EXPECT_EQ(selected, want) << "only a move to another row runs OnSelectCell";
     EXPECT_EQ(grid.Row(), 1) << "the wheel does not select";
     EXPECT_EQ(grid.TopRow(), 4) << "a notch towards the player scrolls three rows";
+}
+
+}  // namespace
+
+namespace {
+
+// A grid draws its picture only when something it shows changed: its rows, columns, scroll, selection,
+// size or background, or when a screen asks for it. A change that does not draw again leaves the old
+// picture on the screen, so every kind of change is checked to draw again, and nothing else to.
+TEST_F(GridTest, TheGridRendersAgainExactlyWhenWhatItShowsChanged) {
+    grid.SetRowCount(30);
+    int renders = 0;
+    grid.OnDrawCell = [&](int col, int row, const TRect&, TGridDrawState) { renders += col == 0 && row == 0; };
+    grid.Invalidate();
+    h.app->ProcessPendingMessages();
+    ASSERT_EQ(renders, 1);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool renders;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"a cell's text", [&] { grid.SetCell(2, 1, "Another"); }, true},
+        {"a cell set to the text it holds", [&] { grid.SetCell(2, 1, "Another"); }, false},
+        {"the selection", [&] { grid.SetRow(3); }, true},
+        {"the scroll", [&] { grid.ScrollIntoView(29); }, true},
+        {"a column's font", [&] { grid.Column(2).Font.Color = clRed; }, true},
+        {"a row added", [&] { grid.AddRow(); }, true},
+        {"a row deleted", [&] { grid.DeleteRow(2); }, true},
+        {"the colour", [&] { grid.Color = clYellow; }, true},
+        {"the size", [&] { grid.SetBounds(grid.Left, grid.Top, grid.Width + 8, grid.Height); }, true},
+        {"the background picture", [&] { grid.Background.SetSize(20, 20); }, true},
+        {"the background drawn into",
+         [&] {
+             grid.Background.Canvas.FillRect({0, 0, 5, 5});
+         },
+         true},
+        {"a screen's request", [&] { grid.Invalidate(); }, true},
+        {"a pointer move over it",
+         [&] {
+             const TPoint o = grid.ScreenOrigin();
+             h.app->PostEvent({.Kind = EventKind::MouseMove, .X = o.X + 30, .Y = o.Y + 40});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        const int before = renders;
+        c.make();
+        h.app->ProcessPendingMessages();
+        h.app->ProcessPendingMessages();
+        EXPECT_EQ(renders - before, c.renders ? 1 : 0) << c.change;
+    }
 }
 
 }  // namespace

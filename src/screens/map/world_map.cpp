@@ -270,8 +270,8 @@ void Tf_mapa::FormMouseDown(int x, int y) {
 }
 
 void Tf_mapa::FormMouseMove(int x, int y) {
+    // The cursor is the window's, not part of the composed screen: nothing to draw again.
     Cursor = CrossCursorAt(GameState.MapView, x, y) ? crCross : crDefault;
-    App().ControlChanged();
 }
 
 void Tf_mapa::RegionLabelClick(uint8_t region) {

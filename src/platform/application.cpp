@@ -534,31 +534,47 @@ void PresentAndWait(uint32_t ms) {
 }
 
 void Application::PresentAndWait(uint32_t ms) {
-    // The wait counts from before the presentation, which may itself wait for the display.
-    const uint64_t deadline = Now() + ms;
+    Clock& clock = CurrentClock();
+    // The pause ends ms after it was asked for, whatever the paints and the presentation cost.
+    const uint64_t deadline = clock.MonotonicUs() + uint64_t(ms) * 1000;
     // What the handler asked to be painted before its pause is painted now: an animation that invalidates
     // between its steps shows each step.
     PaintPending();
     // At most one presentation a frame: an animation of short pauses draws faster than the screen can
-    // show, and a pause must not last longer than it asks. A picture not shown at once is shown as soon
-    // as a frame has passed, within this pause, else by the next pause or the loop.
+    // show, and a pause must not last longer than it asks, so a presentation that would not end before
+    // the deadline is not begun. A picture not shown at once is shown as soon as a frame has passed,
+    // within this pause, else by the next pause or the loop.
     bool shown = false;
     auto presentWhenDue = [&](uint64_t now) {
-        if (shown || (pausePresented_ && now < pausePresentMs_ + PauseFrameMs)) return;
+        if (shown || (pausePresented_ && now < pausePresentUs_ + PauseFrameMs * 1000)) return;
+        if (ms > 0 && now + PresentCostUs() > deadline) return;
         Present();
+        const uint64_t end = clock.MonotonicUs();
+        presentCostsUs_[presentCostNext_++ % presentCostsUs_.size()] = end - std::min(end, now);
         shown = pausePresented_ = true;
-        pausePresentMs_ = Now();
+        // The frame is counted from the presentation's start, so a slow one does not stretch the next.
+        pausePresentUs_ = now;
     };
-    presentWhenDue(Now());
+    presentWhenDue(clock.MonotonicUs());
     if (ms > 0) {
         ++pauseDepth_;
         std::vector<InputEvent> kept;
-        for (uint64_t now = Now(); now < deadline && !terminated_; now = Now()) {
+        for (uint64_t now = clock.MonotonicUs(); now < deadline && !terminated_; now = clock.MonotonicUs()) {
             if (EndSignal() != 0) EndProgram();
             presentWhenDue(now);
-            const uint64_t until = shown ? deadline : std::min(deadline, pausePresentMs_ + PauseFrameMs);
+            // Until the next frame, when a presentation is still to come; a due one that did not fit
+            // will not fit later either.
+            const uint64_t frame = pausePresentUs_ + PauseFrameMs * 1000;
+            const uint64_t until = shown || now >= frame ? deadline : std::min(deadline, frame);
+            const uint64_t left = until - std::min(until, now);
+            // The back end waits whole milliseconds and may wake late: it waits all but the last
+            // millisecond, the rest is slept on the clock in short steps with the events looked at between.
+            const int64_t waitMs = left >= 2000 ? int64_t(left / 1000) - 1 : 0;
             InputEvent event;
-            if (!backend_->WaitEvent(event, int64_t(until - std::min(until, now)))) continue;
+            if (!backend_->WaitEvent(event, waitMs)) {
+                if (waitMs == 0 && left > 0) clock.SleepUs(std::min<uint64_t>(left, PauseStepUs));
+                continue;
+            }
             switch (event.Kind) {
                 case EventKind::MouseMove:
                     mouse_ = {event.X, event.Y};

@@ -16,12 +16,22 @@
 // and timer runs through Guard: an exception shows an error box and the loop goes on (a failed paint reports while it
 // still runs, so its box's expose does not run it again). Timers fire only from an idle loop (top level or modal), one
 // tick at a time, never re-entering their own OnTimer; ProcessPendingMessages dispatches queued events and paints but
-// no timer. PresentAndWait is the wait of the game's pause: it presents (at most once a frame, 16 ms; a picture drawn
-// sooner is shown as soon as a frame has passed, by this pause, the next or the loop), then keeps the window alive
-// without running a handler, dropping presses, keys and text (a release that ends an earlier press is kept). A modal
-// form opened by a press cancels that press.
+// no timer. "Anything changed" is a paint, a form's picture drawn into (every surface carries a stamp that each
+// writing access renews), a control's change that the platform marks (ControlChanged: hot, pressed, focus, scroll,
+// text, lists), a form shown, hidden or raised, a tooltip, or any event but a plain pointer move (no button held, no
+// list open), whose handlers may change any control: a pointer move over a screen where nothing changes composes and
+// presents nothing. The screen is composed from the topmost form that covers it whole; the forms under it do not show.
+//
+// PresentAndWait is the wait of the game's pause. Its deadline is counted in microseconds from the call; it runs the
+// pending paints and presents (at most once a frame, 16 ms from the last presentation's start, and only when the
+// slowest of the last eight presentations would end before the deadline; a picture not shown is shown by a later
+// pause or the loop), then waits the rest: the back end's whole milliseconds but the last, and that one slept on the
+// clock in short steps. Meanwhile it keeps the window alive without running a handler, dropping presses, keys and
+// text (a release that ends an earlier press is kept). A modal form opened by a press cancels that press.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -217,9 +227,15 @@ private:
     bool answeringClose_ = false;
     bool dirty_ = true;
     int pauseDepth_ = 0;
-    // When a pause last presented: pauses present at most once a frame.
+    // When a pause last presented (microseconds): pauses present at most once a frame.
     bool pausePresented_ = false;
-    uint64_t pausePresentMs_ = 0;
+    uint64_t pausePresentUs_ = 0;
+    // What the last presentations took: a pause begins one only when the slowest of them would end in time.
+    std::array<uint64_t, 8> presentCostsUs_{};
+    size_t presentCostNext_ = 0;
+    uint64_t PresentCostUs() const { return *std::max_element(presentCostsUs_.begin(), presentCostsUs_.end()); }
+    // The steps of a pause's last millisecond.
+    static constexpr uint64_t PauseStepUs = 200;
     uint64_t modalLoopsEnded_ = 0;
 
     Surface screen_;

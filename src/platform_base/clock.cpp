@@ -44,6 +44,13 @@ uint64_t SystemClock::MonotonicMs() { return SteadyMs(); }
 
 void SystemClock::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+uint64_t SystemClock::MonotonicUs() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void SystemClock::SleepUs(uint64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+
 VirtualClock::VirtualClock(uint64_t startMs, uint32_t timeOfDayAtStartMs)
     : now_(startMs), timeOfDayAtStart_(timeOfDayAtStartMs) {}
 

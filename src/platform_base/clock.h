@@ -18,6 +18,11 @@ public:
     virtual uint64_t MonotonicMs() = 0;
     // Waits the given milliseconds on the monotonic clock.
     virtual void Sleep(uint32_t ms) = 0;
+    // The monotonic clock in microseconds, for pauses that must end on time; a clock that counts
+    // whole milliseconds gives those.
+    virtual uint64_t MonotonicUs() { return MonotonicMs() * 1000; }
+    // Waits the given microseconds; a clock of whole milliseconds waits the milliseconds they begin.
+    virtual void SleepUs(uint64_t us) { Sleep(uint32_t((us + 999) / 1000)); }
 };
 
 // The real clock of the machine.
@@ -28,6 +33,8 @@ public:
     uint32_t TimeOfDayMs() override;
     uint64_t MonotonicMs() override;
     void Sleep(uint32_t ms) override;
+    uint64_t MonotonicUs() override;
+    void SleepUs(uint64_t us) override;
 
 private:
     uint64_t start_;

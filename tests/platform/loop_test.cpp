@@ -7,13 +7,14 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "platform_base/clock.h"
+#include "quiet_backend.h"
 
 using namespace platform;
 
 namespace {
 
 // A back end that records how long each wait may last; after a few waits the window is closed.
-class WaitRecorder final : public Backend {
+class WaitRecorder final : public QuietBackend {
 public:
     explicit WaitRecorder(VirtualClock& clock) : clock_(clock) {}
     bool WaitEvent(InputEvent& event, int64_t timeoutMs) override {
@@ -30,13 +31,6 @@ public:
     // A real window often holds events the loop has no use for (focus, keymap, audio devices).
     bool Pending() override { return UnusableEventsWaiting; }
     void Present(const Surface&) override { ++Presents; }
-    Surface ReadBack() override { return {}; }
-    void SetCursor(TCursor) override {}
-    void CaptureMouse(bool) override {}
-    TDisplayMode DesktopMode() override { return {800, 600, 32}; }
-    bool SetFullScreen(bool) override { return false; }
-    bool FullScreen() const override { return false; }
-    void Minimize() override {}
 
     std::vector<int64_t> Waits;
     std::vector<int> PresentsBeforeWait;

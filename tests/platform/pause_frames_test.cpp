@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "headless_app.h"
 #include "platform/form.h"
+#include "platform_base/clock.h"
+#include "quiet_backend.h"
 
 using namespace platform;
 
@@ -56,4 +59,67 @@ TEST(PauseFrames, APauseRunsThePendingPaintsBeforeItPresents) {
     const int before = paints;
     h.app->PresentAndWait(50);
     EXPECT_EQ(paints, before) << "a pause with nothing invalidated paints nothing";
+}
+
+namespace {
+
+// A window whose every presentation takes its time on the clock, as a software renderer does.
+class SlowPresenter final : public QuietBackend {
+public:
+    explicit SlowPresenter(VirtualClock& clock, uint32_t presentMs) : clock_(clock), presentMs_(presentMs) {}
+    bool WaitEvent(InputEvent&, int64_t timeoutMs) override {
+        if (timeoutMs > 0) clock_.Sleep(uint32_t(timeoutMs));
+        return false;
+    }
+    void Present(const Surface&) override {
+        ++Presents;
+        clock_.Advance(presentMs_);
+    }
+    int Presents = 0;
+
+private:
+    VirtualClock& clock_;
+    uint32_t presentMs_;
+};
+
+}  // namespace
+
+// A pause ends when it was asked to end, counted from the call: a presentation that cannot end
+// before then is not begun (the picture is shown by a later pause or the loop), and the time left after
+// one that does is waited.
+TEST(PauseFrames, APauseEndsOnItsDeadlineWhateverThePresentationCosts) {
+    VirtualClock clock(1000);
+    SetClock(&clock);
+    {
+        auto backend = std::make_unique<SlowPresenter>(clock, 6);
+        SlowPresenter& window = *backend;
+        Application app(std::move(backend));
+        TForm main("Main");
+        main.SetClientSize(800, 600);
+        main.Show();
+        const struct {
+            uint32_t ms;
+            uint64_t gapBefore;  // time passed since the last pause
+            int presents;
+        } pauses[] = {
+            {20, 0, 1},   // the first presentation's cost is not known yet: it is made and waited out
+            {5, 20, 0},   // 6 ms do not fit in 5
+            {6, 20, 1},   // they fit in 6, and the pause ends with it
+            {10, 0, 0},   // a frame has not passed since that presentation began, 6 ms ago
+            {30, 20, 1},  // the pause waits the 24 ms left
+            {30, 0, 1},   // a frame has passed since the last presentation began, 30 ms ago
+            {1, 20, 0},
+        };
+        for (const auto& p : pauses) {
+            clock.Advance(p.gapBefore);
+            main.Canvas.Brush.Color = clRed;
+            main.Canvas.FillRect({0, 0, 10, 10});
+            const uint64_t start = clock.Now();
+            const int presents = window.Presents;
+            app.PresentAndWait(p.ms);
+            EXPECT_EQ(clock.Now() - start, p.ms) << p.ms << " ms asked";
+            EXPECT_EQ(window.Presents - presents, p.presents) << p.ms << " ms asked";
+        }
+    }
+    SetClock(nullptr);
 }

@@ -126,3 +126,51 @@ TEST_F(MapDrawing, EveryViewAndColouringPaintsWhatThePlainFillsPaintAndStaysInsi
 }
 
 }  // namespace
+
+namespace {
+
+// The areas of a view are searched once per picture file: a later opening of the view takes them up and
+// paints what the first opening painted. A picture written anew between openings is searched anew, or
+// the old areas would paint across its new borders.
+TEST_F(MapDrawing, AViewOpenedAgainTakesUpItsAreasUnlessItsPictureChanged) {
+    GameState.MapColouring = 1;
+    for (const uint8_t view : {10, 3}) {
+        SCOPED_TRACE("view " + std::to_string(view));
+        GameState.MapView = view;
+        MapPictures first;
+        LoadMapPicture(first, view);
+        DrawMapPictures(first);
+        ASSERT_GT(first.Fills.Searches(), 0u);
+
+        MapPictures second;
+        LoadMapPicture(second, view);
+        const uint64_t restored = second.Fills.Searches();
+        DrawMapPictures(second);
+        EXPECT_EQ(second.Fills.Searches(), restored) << "no area is searched again";
+        EXPECT_TRUE(second.Map.Pixels() == first.Map.Pixels());
+        EXPECT_TRUE(second.Overlay.Pixels() == first.Overlay.Pixels());
+
+        // A new border through the first country's area, beside its anchor.
+        int country = 1;
+        while (view != 10 && Countries[country].Region != view) ++country;
+        const TMapPoint a = view == 10 ? Countries[country].WorldPoint : Countries[country].RegionPoint;
+        const std::string file = platform::AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP";
+        TBitmap changed;
+        changed.LoadFromFile(file);
+        changed.Canvas.Pen.Color = platform::clBlack;
+        changed.Canvas.MoveTo(a.X + 2, a.Y - 40);
+        changed.Canvas.LineTo(a.X + 2, a.Y + 40);
+        changed.SaveToFile(file);
+
+        MapPictures third;
+        LoadMapPicture(third, view);
+        const uint64_t fresh = third.Fills.Searches();
+        DrawMapPictures(third);
+        EXPECT_GT(third.Fills.Searches(), fresh) << "the new picture is searched";
+        PlainMap plain(view);
+        plain.Draw();
+        EXPECT_TRUE(third.Map.Pixels() == plain.bitmap.Pixels()) << "the fills keep to the new border";
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -140,11 +141,44 @@ std::vector<int64_t> OverlayInputs(uint8_t legend) {
 
 }  // namespace
 
-MapPictures::MapPictures() : Map(MapPictureWidth, MapPictureHeight), Overlay(MapPictureWidth, MapPictureHeight) {}
+// Both pictures take their size from the view's picture when it is loaded.
+MapPictures::MapPictures() = default;
+
+namespace {
+
+// Each view's areas as found on its fresh picture, with the decoded file they belong to.
+struct KeptFills {
+    std::shared_ptr<const DecodedPicture> Source;
+    MapFillCache Fills;
+};
+
+KeptFills& KeptFillsOf(uint8_t view) {
+    static std::map<uint8_t, KeptFills> kept;
+    return kept[view];
+}
+
+}  // namespace
 
 void LoadMapPicture(MapPictures& pictures, uint8_t view) {
-    pictures.Map.LoadFromFile(AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP");
-    pictures.Fills.Reset(pictures.Map.Width(), pictures.Map.Height());
+    try {
+        pictures.Source = CachedPicture(AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP");
+    } catch (const std::exception&) {
+        // A map that never had a picture stays white at the map's size; the caller reports the file.
+        if (pictures.Map.Empty()) pictures.Map.SetSize(MapPictureWidth, MapPictureHeight);
+        throw;
+    }
+    pictures.Map.Pixels() = pictures.Source->Pixels;
+    pictures.SourceView = view;
+    pictures.LoadedFresh = true;
+    // The fills of another picture tell nothing of this one's.
+    pictures.LastFills.clear();
+    pictures.LastInputs.clear();
+    const KeptFills& kept = KeptFillsOf(view);
+    if (kept.Source == pictures.Source) {
+        pictures.Fills = kept.Fills;
+    } else {
+        pictures.Fills.Reset(pictures.Map.Width(), pictures.Map.Height());
+    }
 }
 
 std::vector<MapFill> PlanMapFills(TColor& brush) {
@@ -178,6 +212,14 @@ void DrawMapPictures(MapPictures& pictures) {
     if (unchanged && inputs == pictures.LastInputs) return;
     if (!unchanged)
         for (const MapFill& f : fills) pictures.Fills.Fill(pictures.Map.Pixels(), f.X, f.Y, f.Colour);
+    // The areas just found lie on the fresh picture, before the legend and the links change any border:
+    // they serve the next loading of the same file.
+    if (pictures.LoadedFresh) {
+        pictures.LoadedFresh = false;
+        KeptFills& kept = KeptFillsOf(pictures.SourceView);
+        if (kept.Source != pictures.Source || kept.Fills.Searches() != pictures.Fills.Searches())
+            kept = {pictures.Source, pictures.Fills};
+    }
     pictures.LastFills = fills;
     pictures.LastLegend = legend;
     pictures.LastGeneration = pictures.Fills.Generation();
@@ -189,8 +231,9 @@ void DrawMapPictures(MapPictures& pictures) {
     if (view != WorldView) DrawRegionLinks(view, map);
     pictures.Fills.EndDrawingOver(pictures.Map.Pixels());
 
+    // The overlays go on a copy of the map picture as it now stands.
+    pictures.Overlay.Pixels() = pictures.Map.Pixels();
     TCanvas& over = pictures.Overlay.Canvas;
-    over.Draw(0, 0, pictures.Map);
     if (view == WorldView) {
         DrawWorldOverlays(over);
         return;

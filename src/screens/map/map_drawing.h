@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/picture_cache.h"
 #include "screens/map/map_fills.h"
 
 // One fill of DrawMapPictures: a point and its colour.
@@ -22,6 +24,11 @@ struct MapPictures {
     platform::TBitmap Map;      // the view's picture with the colouring filled into it
     platform::TBitmap Overlay;  // Map with everything else drawn on it: what the form shows
     MapFillCache Fills;
+    // The decoded file that Map was loaded from; its areas, found on the fresh picture, are kept for the
+    // next loading of the same view while LoadedFresh (until the first fills are painted).
+    std::shared_ptr<const platform::DecodedPicture> Source;
+    uint8_t SourceView = 0;
+    bool LoadedFresh = false;
     // The fills, legend and overlay inputs of the last drawing, over the areas as they then stood.
     std::vector<MapFill> LastFills;
     uint8_t LastLegend = 0;
@@ -32,7 +39,9 @@ struct MapPictures {
 constexpr int MapPictureWidth = 600;
 constexpr int MapPictureHeight = 552;
 
-// "\QLR\SCR\K" + view + ".BMP" into Map: K10 the world, K1..K6 the region maps.
+// "\QLR\SCR\K" + view + ".BMP" into Map: K10 the world, K1..K6 the region maps. The areas of its
+// fills found when the same picture was last loaded are taken up again, so an opening of the map does
+// not search them anew; they are found again when the file is another.
 void LoadMapPicture(MapPictures& pictures, uint8_t view);
 // The fills of the view and colouring of GameState (MapView, MapColouring) in the order they are painted,
 // each country's anchor first and then its extra points. The brush colour starts as given and an attitude

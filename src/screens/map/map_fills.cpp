@@ -35,6 +35,7 @@ void MapFillCache::Fill(Surface& picture, int x, int y, TColor colour) {
 
 // The scan-line search of the canvas's border fill, recording the runs instead of painting them.
 int MapFillCache::FindArea(const Surface& picture, int x, int y) {
+    ++searches_;
     int area = 0;
     if (!freeAreas_.empty()) {
         area = freeAreas_.back();

@@ -26,6 +26,8 @@ public:
     // Counts every time an area is forgotten or the picture is replaced: while it stays, fills of the
     // same points paint the same pixels.
     uint64_t Generation() const { return generation_; }
+    // Counts every search for an area: while it stays, the areas known are all there were to find.
+    uint64_t Searches() const { return searches_; }
 
 private:
     struct Run {
@@ -46,4 +48,5 @@ private:
     std::vector<platform::TRect> drawnOver_;
     std::vector<uint8_t> blackBefore_;
     uint64_t generation_ = 0;
+    uint64_t searches_ = 0;
 };

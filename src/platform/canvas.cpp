@@ -102,7 +102,13 @@ void TCanvas::PenSpan(int sx0, int sx1, int sy, const TRect& clip) {
     if (sy < clip.Top || sy >= clip.Bottom) return;
     sx0 = std::max(sx0, clip.Left);
     sx1 = std::min(sx1, clip.Right - 1);
-    for (int x = sx0; x <= sx1; ++x) PenPixel(x, sy, clip);
+    if (sx0 > sx1) return;
+    uint32_t* row = surface_->Row(sy);
+    if (Pen.Mode == pmNot) {
+        for (int x = sx0; x <= sx1; ++x) row[x] = ~row[x] & 0xFFFFFFu;
+    } else {
+        std::fill(row + sx0, row + sx1 + 1, Pen.Color.ToPixel());
+    }
 }
 
 void TCanvas::BrushSpan(int sx0, int sx1, int sy, const TRect& clip) {
@@ -299,8 +305,8 @@ void TCanvas::DrawPixels(int x, int y, const Surface& src, bool keyed, uint32_t 
             std::copy_n(from, area.Width(), to);
             continue;
         }
-        for (int i = 0; i < area.Width(); ++i)
-            if (from[i] != key) to[i] = from[i];
+        // A select rather than a branch, so that the loop runs on whole vectors.
+        for (int i = 0; i < area.Width(); ++i) to[i] = from[i] != key ? from[i] : to[i];
     }
 }
 
@@ -331,6 +337,15 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRe
     }
     // Destination index i takes the source pixel under its centre; a negative extent walks the
     // destination backwards, which mirrors (left w-1, right -1 maps x to w-1-x).
+    // The columns' pairs of destination and source, the same on every row: -1 where either lies outside.
+    std::vector<int> columns(size_t(aw) * 2, -1);
+    for (int i = 0; i < aw; ++i) {
+        const int tx = dest.Left + origin_.X + stepX * i;
+        const int fx = sl + int((2LL * i + 1) * sw / (2LL * aw));
+        if (tx < clip.Left || tx >= clip.Right || fx < 0 || fx >= from->Width()) continue;
+        columns[size_t(i) * 2] = tx;
+        columns[size_t(i) * 2 + 1] = fx;
+    }
     for (int j = 0; j < ah; ++j) {
         const int ty = dest.Top + origin_.Y + stepY * j;
         if (ty < clip.Top || ty >= clip.Bottom) continue;
@@ -338,13 +353,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRe
         if (fy < 0 || fy >= from->Height()) continue;
         const uint32_t* fromRow = from->Row(fy);
         uint32_t* toRow = surface_->Row(ty);
-        for (int i = 0; i < aw; ++i) {
-            const int tx = dest.Left + origin_.X + stepX * i;
-            if (tx < clip.Left || tx >= clip.Right) continue;
-            const int fx = sl + int((2LL * i + 1) * sw / (2LL * aw));
-            if (fx < 0 || fx >= from->Width()) continue;
-            toRow[tx] = fromRow[fx];
-        }
+        for (size_t i = 0; i < columns.size(); i += 2)
+            if (columns[i] >= 0) toRow[columns[i]] = fromRow[columns[i + 1]];
     }
 }
 

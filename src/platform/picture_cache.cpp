@@ -32,6 +32,9 @@ bool IdentityOf(const std::string& path, FileIdentity& out) {
 }
 
 struct Entry {
+    // The listings' generation when the file was last found as it was: until the game writes a file,
+    // a picture that loaded is not looked at on disk again.
+    uint64_t Checked = 0;
     bool Exists = false;
     FileIdentity Identity;
     std::shared_ptr<const DecodedPicture> Picture;  // null for a kept failure or a size-only entry
@@ -79,11 +82,18 @@ Cache& TheCache() {
 
 // The kept entry for the key when it still describes the file: the same file, or still no file.
 Entry* Fresh(Cache& cache, const Key& key, FileIdentity& identity, bool& exists) {
-    exists = IdentityOf(key.first, identity);
+    const uint64_t generation = FolderListingsGeneration();
     auto it = cache.entries.find(key);
+    if (it != cache.entries.end() && !it->second.Failure && it->second.Checked == generation) {
+        cache.Touch(it->second);
+        ++cache.counts.Hits;
+        return &it->second;
+    }
+    exists = IdentityOf(key.first, identity);
     if (it == cache.entries.end()) return nullptr;
     Entry& e = it->second;
     if (exists == e.Exists && (!exists || e.Identity == identity)) {
+        e.Checked = generation;
         cache.Touch(e);
         ++cache.counts.Hits;
         return &e;
@@ -101,6 +111,7 @@ const Entry& Lookup(const Key& key, Fill fill) {
     Entry* kept = Fresh(cache, key, identity, exists);
     if (!kept) {
         Entry e;
+        e.Checked = FolderListingsGeneration();
         e.Exists = exists;
         e.Identity = identity;
         try {

@@ -1,7 +1,9 @@
 // Decoded pictures kept by file and scale, shared by every screen: a paint that draws a picture asks
 // here and decodes only the first time. An entry is checked against the file it came from (its
-// identity, size and time on disk), so a file written anew is decoded anew; failures are kept the same
-// way, so a paint that runs again neither reads nor fails again while the file stays as it was.
+// identity, size and time on disk) whenever a file was written through the writers since it was last
+// checked (the data folder does not change while the game runs), so a file written anew is decoded
+// anew; a failure is checked at every call, so a paint that runs again does not read the file again
+// while it stays as it was, and reads it once it was written.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -140,9 +141,16 @@ std::string FileNamePart(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
+namespace {
+std::atomic<uint64_t> listingsGeneration{0};
+}  // namespace
+
 void ForgetFolderListings() {
     std::lock_guard lock(PathMutex());
     Listings().clear();
+    ++listingsGeneration;
 }
+
+uint64_t FolderListingsGeneration() { return listingsGeneration; }
 
 }  // namespace platform

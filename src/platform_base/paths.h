@@ -30,5 +30,7 @@ std::string FileNamePart(const std::string& path);
 
 // Drops the cached folder listings; the file writers call it after every change.
 void ForgetFolderListings();
+// Counts the calls of ForgetFolderListings: while it stays, no file was written through the writers.
+uint64_t FolderListingsGeneration();
 
 }  // namespace platform

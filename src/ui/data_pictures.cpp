@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -76,7 +77,15 @@ std::string UnitPicturePath(uint16_t unitId) {
 }
 
 bool UnitPictureExists(uint16_t unitId) {
-    return platform::FileExists(platform::AppFolder() + UnitPicturePath(unitId));
+    // Asked at every drawing of a card: the answer stands until a file is written through the writers.
+    static std::map<std::string, bool> known;
+    static uint64_t generation = 0;
+    if (generation != platform::FolderListingsGeneration())
+        known.clear(), generation = platform::FolderListingsGeneration();
+    const std::string path = platform::AppFolder() + UnitPicturePath(unitId);
+    const auto it = known.find(path);
+    if (it != known.end()) return it->second;
+    return known[path] = platform::FileExists(path);
 }
 
 bool LoadUnitPicture(platform::TBitmap& picture, uint16_t unitId, int wideScale, int narrowScale,

@@ -38,6 +38,8 @@ TEST_F(PictureCache, AFileWrittenAgainShowsItsNewPixels) {
              const std::vector<uint8_t> bytes = EncodeBmp(s);
              std::ofstream(ResolvePath(p), std::ios::binary | std::ios::trunc)
                  .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+             // As the game's own writers do after every write.
+             ForgetFolderListings();
          }},
     };
     int n = 0;

@@ -1,8 +1,9 @@
 // A whole mission played by the automated player from the main menu through the real screens to its
 // result and back to the menu, on the headless back end: the game's pauses and timers pass in virtual
-// time, so the wall time is the game's own work. Mission 1, a short Make Profit mission, with a fixed
-// seed. The counters: the wall time of the mission, the screens shown, the process's peak resident
-// set, and the virtual time the game spent waiting (its pauses, timers and sleeps).
+// time, so the wall time is the game's own work. Mission 1, a short Make Profit mission, three times,
+// and every mission in turn in one process, each with a fixed seed. The counters: the wall time of the
+// mission, the screens shown, the process's peak resident set, and the virtual time the game spent
+// waiting (its pauses, timers and sleeps).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -25,7 +26,21 @@ double PeakResidentKb() {
     return double(usage.ru_maxrss);
 }
 
+// The processor time the process has used, in seconds.
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The mission of the argument. Beside the counters above: "cpu_share_pct", the processor time of the
+// mission against the game's own waits in virtual time (what a player would sit through), and
+// "rss_growth", the process's peak resident set after this mission over that after the first mission
+// of the run (1 when nothing grows from mission to mission).
 void BM_PlayMission(benchmark::State& state) {
+    static double firstPeakKb = 0;
+    const int mission = int(state.range(0));
     for (auto _ : state) {
         // A fresh game each time, started as the program starts it; only the mission is timed.
         state.PauseTiming();
@@ -38,22 +53,31 @@ void BM_PlayMission(benchmark::State& state) {
         const uint64_t slept = game->Headless().Clock().SleptMs();
         state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
-        const autoplay::MissionTally tally = player.PlayMission(Mission);
+        const double cpu = CpuSeconds();
+        const autoplay::MissionTally tally = player.PlayMission(mission);
+        const double used = CpuSeconds() - cpu;
         const auto end = std::chrono::steady_clock::now();
         state.PauseTiming();
         if (tally.Finding == autoplay::RunFailed) {
             state.SkipWithError("the player's run failed");
             break;
         }
+        const double waitsMs = double(game->Headless().Clock().SleptMs() - slept);
         state.counters["wall_ms"] = std::chrono::duration<double, std::milli>(end - begin).count();
         state.counters["screens"] = tally.Screens;
         state.counters["days"] = tally.Days;
-        state.counters["game_waits_ms"] = double(game->Headless().Clock().SleptMs() - slept);
-        state.counters["peak_rss_kb"] = PeakResidentKb();
+        state.counters["game_waits_ms"] = waitsMs;
+        state.counters["cpu_s"] = used;
+        state.counters["cpu_share_pct"] = waitsMs > 0 ? 100 * used / (waitsMs / 1000) : 0;
         game.reset();
+        if (firstPeakKb == 0) firstPeakKb = PeakResidentKb();
+        state.counters["peak_rss_kb"] = PeakResidentKb();
+        state.counters["rss_growth"] = PeakResidentKb() / firstPeakKb;
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PlayMission)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PlayMission)->Arg(Mission)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+// Every mission in turn in one process, each with the same seed.
+BENCHMARK(BM_PlayMission)->Name("BM_PlayEveryMission")->DenseRange(1, 31)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,11 +1,14 @@
-// The world map's drawing, each against a plain copy of the 600 x 552 map picture timed in the same run
-// (the counter "copies" is the ratio): the world map and a region map, redrawn as they stand and with
-// their colouring changed before every drawing, beside the plain border fills of the canvas; and a whole
-// journey with its flights, battles and arrival, the pauses taking no time.
+// The world map's drawing, each against a plain copy (memcpy) of the 600 x 552 map picture timed in the
+// same run (the counter "copies" is the ratio): the map opened on the world and on two region maps, the
+// world map and a region map redrawn as they stand and with their colouring changed before every drawing, beside the
+// plain border fills of the canvas; and a whole journey with its flights, battles and arrival, the pauses taking no
+// time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "combat/battle_runner.h"
 #include "mission_flow/journey.h"
@@ -33,15 +36,24 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
-// One plain copy of the map picture, in seconds.
+// One plain copy (memcpy) of the map picture's 600 x 552 x 4 bytes, in seconds.
 double CopySeconds(const MapPictures& pictures) {
-    platform::TBitmap target(MapPictureWidth, MapPictureHeight);
+    std::vector<uint32_t> target(size_t(MapPictureWidth) * MapPictureHeight);
     const auto start = Clock::now();
     for (int i = 0; i < 200; ++i) {
-        target.Canvas.Draw(0, 0, pictures.Map);
-        benchmark::DoNotOptimize(target.Pixels().Data());
+        std::memcpy(target.data(), pictures.Map.Pixels().Data(), target.size() * 4);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
     }
     return Seconds(start) / 200;
+}
+
+// Political states and stations spread over the countries, so that neighbours differ.
+void SpreadStates() {
+    for (int k = 1; k <= GameState.CountryCount; ++k) {
+        Countries[k].PoliticalState = uint8_t(k % 6);
+        if (k % 9 == 0) Countries[k].StationType = uint8_t(1 + k % 5);
+    }
 }
 
 struct Game {
@@ -69,10 +81,7 @@ void DrawMapOfView(benchmark::State& state, uint8_t view) {
         state.SkipWithError("the data folder's pictures are missing");
         return;
     }
-    for (int k = 1; k <= GameState.CountryCount; ++k) {
-        Countries[k].PoliticalState = uint8_t(k % 6);
-        if (k % 9 == 0) Countries[k].StationType = uint8_t(1 + k % 5);
-    }
+    SpreadStates();
     GameState.MapView = view;
     GameState.MapColouring = 1;
     MapPictures pictures;
@@ -91,6 +100,41 @@ void DrawMapOfView(benchmark::State& state, uint8_t view) {
     }
     if (rounds > 0) state.counters["copies"] = drawing / double(rounds) / copy;
 }
+
+// The map opened as the screen opens it: the view's picture loaded and drawn whole, its fills, legend
+// and overlays, into new pictures. The first opening of the run (every area searched) is the counter
+// "first_copies"; the openings after it take up the areas it found.
+void BM_MapOpened(benchmark::State& state) {
+    Game game;
+    if (!game.ok) {
+        state.SkipWithError("the data folder's pictures are missing");
+        return;
+    }
+    SpreadStates();
+    const uint8_t view = uint8_t(state.range(0));
+    GameState.MapView = view;
+    GameState.MapColouring = 1;
+    const auto first = Clock::now();
+    MapPictures opened;
+    LoadMapPicture(opened, view);
+    DrawMapPictures(opened);
+    const double firstSeconds = Seconds(first);
+    const double copy = CopySeconds(opened);
+    double drawing = 0;
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        MapPictures pictures;
+        LoadMapPicture(pictures, view);
+        DrawMapPictures(pictures);
+        benchmark::DoNotOptimize(pictures.Overlay.Pixels().Data());
+        drawing += Seconds(start);
+        ++rounds;
+    }
+    state.counters["first_copies"] = firstSeconds / copy;
+    if (rounds > 0) state.counters["copies"] = drawing / double(rounds) / copy;
+}
+BENCHMARK(BM_MapOpened)->Arg(10)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawWorldMap(benchmark::State& state) { DrawMapOfView(state, 10); }
 void BM_DrawEuropeMap(benchmark::State& state) { DrawMapOfView(state, 1); }

@@ -1,0 +1,58 @@
+// The game's pause (DelayMs) in a real window against what it asks (DelayMs (n) waits n - 15 ms), with
+// the screen drawn anew before every pause as an animation draws it, so every pause has a picture to
+// present. Needs an X display (xvfb-run). The counters: the median and the largest of each pause's
+// length over what it asked ("ratio_median", "ratio_max"), and the largest overrun in milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "model/delay.h"
+#include "platform/application.h"
+#include "platform/backend_sdl.h"
+#include "platform/form.h"
+#include "screens/game_hooks.h"
+
+namespace {
+
+void BM_PauseAgainstAsked(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("no X display (run under xvfb-run)");
+    const int32_t n = int32_t(state.range(0));
+    const double asked = n - 15;
+    platform::Application app(std::make_unique<platform::SdlBackend>("KVRN"));
+    RegisterGameHooks();
+    platform::TForm form("Form");
+    form.SetClientSize(800, 600);
+    form.Show();
+    app.ProcessPendingMessages();
+    std::vector<double> ratios;
+    int step = 0;
+    for (auto _ : state) {
+        form.Canvas.Brush.Color = platform::TColor{uint8_t(step * 7), uint8_t(step * 3), 90};
+        form.Canvas.FillRect({0, 0, 800, 600});
+        ++step;
+        const auto start = std::chrono::steady_clock::now();
+        DelayMs(n);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        ratios.push_back(ms / asked);
+    }
+    UnregisterGameHooks();
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["asked_ms"] = asked;
+    state.counters["ratio_median"] = ratios[ratios.size() / 2];
+    state.counters["ratio_max"] = ratios.back();
+    state.counters["over_ms_max"] = (ratios.back() - 1) * asked;
+}
+BENCHMARK(BM_PauseAgainstAsked)
+    ->Arg(17)
+    ->Arg(20)
+    ->Arg(30)
+    ->Arg(55)
+    ->Arg(115)
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

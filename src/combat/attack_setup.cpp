@@ -165,7 +165,7 @@ uint8_t FindMainCargoPlane() {
     uint8_t best = 0;
     for (int s = 1; s <= AgencyUnitSlotCount; ++s) {
         const TAgencyUnit& u = AgencyUnits[s];
-        if (u.UnitId == 0 || u.Class != AirForceClass || u.SubType != 2) continue;
+        if (u.UnitId == 0 || u.Class != AirForceClass || u.SubType != CargoPlaneSubType) continue;
         if (best == 0 || u.CargoCapacity > AgencyUnits[best].CargoCapacity) best = uint8_t(s);
     }
     return best;

@@ -55,7 +55,7 @@ bool SlotOnField(uint16_t slot) {
 // A travelling unit whose sale gives cargo room back: not a cargo plane, and not an aircraft that
 // flies by itself, with a weight.
 bool SaleRaisesFreeCargo(const TAgencyUnit& u) {
-    if (u.Class == AirForceClass && u.SubType != 4) return false;
+    if (u.Class == AirForceClass && u.SubType != HelicopterSubType) return false;
     return CatalogueUnit(u.UnitId).Weight > 0;
 }
 

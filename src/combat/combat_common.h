@@ -11,7 +11,7 @@
 
 // The UnitTypeCodes (class x 10 + sub-type) the combat rules tell apart; the cargo plane's
 // CargoPlaneTypeCode is the model's.
-inline constexpr uint8_t AttackHelicopterTypeCode = 34;
+inline constexpr uint8_t AttackHelicopterTypeCode = AirForceClass * 10 + HelicopterSubType;
 inline constexpr uint8_t SecretaryTypeCode = 41;  // captures instead of attacking
 inline constexpr uint8_t EscortTypeCode = 42;     // fights with her women's strength, as the secretary
 inline constexpr uint8_t LawyerTypeCode = 43;

@@ -127,9 +127,9 @@ FlyingAircraft CountFlyingAircraft() {
     FlyingAircraft aircraft;
     for (const TAgencyUnit& unit : AgencyUnits) {
         if (unit.UnitId == 0 || unit.Class != AirForceClass || unit.StationCountry != 0) continue;
-        if (unit.SubType == 2) {
+        if (unit.SubType == CargoPlaneSubType) {
             ++aircraft.CargoPlanes;
-        } else if (unit.SubType != 4) {
+        } else if (unit.SubType != HelicopterSubType) {
             ++aircraft.Others;
         }
     }

@@ -16,8 +16,6 @@ std::array<TAgencyUnit, AgencyUnitTableSize + 1> AgencyUnits;
 constexpr TAgencyUnit EmptyAgencyUnit{};
 
 namespace {
-constexpr uint8_t CargoPlaneSubType = 2;
-constexpr uint8_t HelicopterSubType = 4;
 
 bool IsCatalogueId(uint16_t unitId) { return unitId >= 1 && unitId <= UnitCatalogueCapacity; }
 

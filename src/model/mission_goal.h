@@ -17,9 +17,6 @@ inline constexpr uint8_t GoalOwnerNone = 0;    // no unit was lost in battle
 inline constexpr uint8_t GoalOwnerPlayer = 1;  // a unit of the agency, in AgencyUnits slot AgencySlot
 inline constexpr uint8_t GoalOwnerEnemy = 2;   // a unit of the enemy side
 
-// The cargo plane's UnitTypeCode.
-inline constexpr uint8_t CargoPlaneTypeCode = 32;
-
 // Sets MissionResult to MissionResultWon when the goal is reached, else to MissionResultLost when
 // the mission failed; a result once set stays. UnitId is a unit being destroyed (0 for none): the destroyed target wins
 // a Find and Destroy mission, and the loss of the boss (the agency's slot 0) or of the agency's last cargo plane loses

@@ -55,6 +55,11 @@ struct TUnitRecord {
     std::array<uint8_t, 6> MarketCountries{};  // countries 1..5 whose markets sell the item (entry 0 unused)
 };
 
+// The air force's sub-types the rules tell apart, and the cargo plane's UnitTypeCode.
+constexpr uint8_t CargoPlaneSubType = 2;
+constexpr uint8_t HelicopterSubType = 4;
+constexpr uint8_t CargoPlaneTypeCode = AirForceClass * 10 + CargoPlaneSubType;
+
 inline uint8_t UnitTypeCode(const TUnitRecord& unit) { return static_cast<uint8_t>(unit.Class * 10 + unit.SubType); }
 
 constexpr int UnitCatalogueCapacity = 1000;

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr uint8_t CargoPlaneSubType = 2;
-
 // Light aircraft and cargo planes fly by themselves and are never bought as goods.
 bool FliesItself(const TUnitRecord& row) { return row.Class == AirForceClass && row.SubType <= CargoPlaneSubType; }
 

@@ -18,7 +18,6 @@ using platform::TColor;
 namespace {
 
 constexpr int RankPicturesPerSide = 6;
-constexpr uint8_t CargoPlaneTypeCode = 32;
 constexpr uint8_t FirstComputerSlot = 240;
 
 // Background, number and shadow colours of a kind's strength box, and where it stands outside battle.

@@ -35,6 +35,9 @@ rule "unit class, named locally" "the UnitClassCode names (model/units.h)" \
   'constexpr (uint8_t|UnitClass) [A-Za-z]*Class = [0-9]'
 rule "unit class, compared bare" "the UnitClassCode names (model/units.h)" \
   '\b([A-Za-z_.]*\.Class|[uU]nitClass) *(==|!=|<=|>=|<|>) *[1-9]\b|MarketHasClass\([0-9]'
+rule "cargo plane and helicopter" "CargoPlaneSubType, HelicopterSubType, CargoPlaneTypeCode (model/units.h)" \
+  'constexpr uint8_t (CargoPlane|Helicopter)[A-Za-z]* = [0-9]|UnitTypeCode\([^)]*\) *(==|!=) *[0-9]|AirForceClass[^;]*SubType *(==|!=|<=) *[0-9]' \
+  'src/model/units\.h'
 rule "attack code, named locally" "the attack codes (model/combat_setup.h)" \
   'constexpr uint16_t [A-Za-z]+ = (21|27|31|37|4[2-8]|5[2-4]|10[1-4]|20[1-6]|30[1-4]);' 'src/model/combat_setup\.h'
 rule "attack code, bare" "the attack codes (model/combat_setup.h)" 'SetupAttack\([0-9]|StartMapAttack\([0-9]'

@@ -306,7 +306,7 @@ void TF_COMBAT::DrawHoverInfo(FieldPos pos, int x, int y) {
     Canvas.TextOut(x + 3, y + 13, u.Name.view());
     SetFont(Canvas, "Arial", 6, 0, clWhite);
     int rowY = y + 28;
-    if (UnitTypeCode(u) == 32) {
+    if (UnitTypeCode(u) == CargoPlaneTypeCode) {
         Canvas.TextOut(x + 3, rowY, "Cargo: " + std::to_string(u.CargoCapacity) + " T");
     } else {
         const uint16_t experience = agencySlot ? AgencyUnits[f.AgencySlot].Experience : f.Experience;

@@ -70,9 +70,18 @@ BattleReport PlayBattle(BattlePlayer& player) {
     player.Deploy(tray);
     EnterFightPhase();
     for (;;) {
-        if (player.BeforeTurn(CombatSetup.Turn) == TurnChoice::Withdraw) {
+        const TurnChoice choice = player.BeforeTurn(CombatSetup.Turn);
+        if (choice == TurnChoice::Withdraw) {
             ApplyCombatOutcome(player, ChoiceWithdraw, 0);
             report.End = BattleEnd::Withdrawn;
+            break;
+        }
+        if (choice == TurnChoice::End) {
+            // No outcome: what no longer fits is sold and the headquarters strengths are kept, as after
+            // the tenth turn.
+            SellExcessUnits(player);
+            StoreSideStrengths();
+            report.End = BattleEnd::Ended;
             break;
         }
         const TurnEnd end = FightTurn(player);

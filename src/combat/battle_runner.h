@@ -29,8 +29,9 @@ bool EncounterCanBeRefused();
 // outcome of the decline.
 void SettleDeclinedEncounter(BattleView& view);
 
-// What the player does when a turn is due: FIGHT, or leave the battle (the retreat, with losses).
-enum class TurnChoice : uint8_t { Fight, Withdraw };
+// What the player does when a turn is due: FIGHT, leave the battle (the retreat, with losses), or the
+// developer's End: the battle stops as it stands, without an outcome.
+enum class TurnChoice : uint8_t { Fight, Withdraw, End };
 
 // The player of a battle, and (as a BattleView) what the battle shows him. PlayBattle calls the
 // steps in order: AcceptEncounter once, Deploy once when the encounter is fought, then BeforeTurn
@@ -64,7 +65,7 @@ public:
     void Deploy(const std::vector<uint16_t>& tray) override;
 };
 
-enum class BattleEnd : uint8_t { Declined, Withdrawn, Draw, Decided };
+enum class BattleEnd : uint8_t { Declined, Withdrawn, Draw, Decided, Ended };
 
 struct BattleReport {
     BattleEnd End = BattleEnd::Declined;

@@ -86,6 +86,48 @@ TEST_F(WholeBattle, AnAttackThatCannotBeRefusedIsFoughtAndWithdrawingCostsUnits)
     }
 }
 
+// The developer's End before a turn: the battle stops with no outcome; the units the cargo no longer
+// carries are sold and the boss keeps the headquarters strength the battle left, as after the tenth turn.
+TEST_F(WholeBattle, TheDevelopersEndStopsTheBattleWithoutAnOutcome) {
+    class EndingPlayer : public AutomaticPlayer {
+    public:
+        uint8_t endAtTurn = 1;
+        uint8_t hqLeft = 0;
+        std::vector<std::string> messages;
+        TurnChoice BeforeTurn(uint8_t turn) override {
+            if (turn != endAtTurn) return TurnChoice::Fight;
+            CombatSetup.Sides[1].HQStrength = hqLeft = uint8_t(CombatSetup.Sides[1].HQStrength / 2 + 1);
+            GameState.FreeCargo = -1;  // a unit too many for the cargo
+            return TurnChoice::End;
+        }
+        void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    };
+    for (const uint8_t endAtTurn : {1, 2}) {
+        SCOPED_TRACE("End before turn " + std::to_string(endAtTurn));
+        ResetAgencyUnits();
+        AgencyUnits[0].UnitId = fx::Soldier;
+        AgencyUnits[0].Strengths = UnitCatalogue[fx::Soldier].Strengths;
+        for (int i = 0; i < 3; ++i) Hire(fx::SpecialSoldier);
+        GameState.MissionResult = MissionResultRunning;
+        GameState.EncounterOutcome = 0;
+        const int32_t cash = GameState.Cash;
+        ASSERT_EQ(SetupAttack(31, fx::Alpha, fx::Alpha), 31);
+        EndingPlayer player;
+        player.endAtTurn = endAtTurn;
+        const BattleReport report = PlayBattle(player);
+        EXPECT_EQ(report.End, BattleEnd::Ended);
+        EXPECT_EQ(report.TurnsFought, endAtTurn - 1);
+        EXPECT_EQ(GameState.MissionResult, MissionResultRunning) << "no outcome";
+        EXPECT_EQ(GameState.EncounterOutcome, 0);
+        EXPECT_EQ(AgencyUnits[0].Strengths[CombatKindArmy], player.hqLeft);
+        ASSERT_EQ(player.messages.size(), 1u) << "one unit sold";
+        EXPECT_EQ(player.messages[0].rfind("No free capacity for:", 0), 0u) << player.messages[0];
+        EXPECT_EQ(GameState.Cash, cash + UnitCatalogue[fx::SpecialSoldier].Price);
+        EXPECT_GE(GameState.FreeCargo, 0);
+        EXPECT_EQ(CombatSetup.AttackCode, 0) << "the set-up is the template again";
+    }
+}
+
 // A player as the battle screen is one: it answers the encounter, places units by block, depth
 // and lane, moves a unit before the first turn, and sees the battle through its own view calls.
 class FieldPlayer : public BattlePlayer {

@@ -21,6 +21,7 @@
 #include "model/settings.h"
 #include "model/stations.h"
 #include "model/table_snapshot.h"
+#include "platform/message_box.h"
 #include "screens/battle/battle.h"
 #include "screens/battle/battle_geometry.h"
 #include "screens/battle/encounter.h"
@@ -296,6 +297,47 @@ TEST_F(WholeBattle, DeployedByDragAndFoughtToTheEndAsTheAutomaticPlayerFightsIt)
     AutomaticPlayer automatic;
     PlayBattle(automatic);
     EXPECT_EQ(BattleState::Now(), screen);
+}
+
+// With the developer switch the battle screen shows "End": pressed during the deployment or between two
+// turns it stops the battle as it stands, no outcome, the units the cargo no longer carries sold and the
+// headquarters strength the battle left kept by the boss.
+TEST_F(WholeBattle, TheDevelopersEndClosesTheBattleWithoutAnOutcome) {
+    for (const bool afterATurn : {false, true}) {
+        SCOPED_TRACE(afterATurn ? "between turns" : "in the deployment");
+        SetUpBattle();
+        Settings.ReleaseFlag = 0;
+        const int32_t cash = GameState.Cash;
+        uint8_t hqLeft = 0;
+        size_t boxes = 0;
+        OpenBattle();
+        script().Click("F_poruka", "bt1").Click("F_poruka", "LB2");
+        DragTrayTo(1, {1, 0, 1});
+        if (afterATurn) script().Click("F_COMBAT", "sbtKrajDeploy").Click("F_COMBAT", "sbtAttack");
+        script().Do([&] {
+            ASSERT_TRUE(F_COMBAT->Visible());
+            EXPECT_TRUE(F_COMBAT->BTkraj.Visible);
+            hqLeft = CombatSetup.Sides[1].HQStrength;
+            GameState.FreeCargo = -1;
+            boxes = game.App().BoxLog.size();
+        });
+        script().Click("F_COMBAT", "BTkraj");
+        script().Do([&] {
+            ASSERT_EQ(game.App().BoxLog.size(), boxes + 1) << "the sale is told";
+            EXPECT_EQ(game.App().BoxLog.back().Text.rfind("No free capacity for:", 0), 0u);
+            auto* box = dynamic_cast<platform::TMessageBoxForm*>(game.App().ModalStack().back());
+            ASSERT_NE(box, nullptr);
+            box->Answer("OK");
+        });
+        RunGame();
+        EXPECT_FALSE(F_COMBAT->Visible());
+        EXPECT_EQ(GameState.CombatPhase, CombatPhaseNone);
+        EXPECT_EQ(GameState.MissionResult, MissionResultRunning);
+        EXPECT_EQ(AgencyUnits[0].Strengths[CombatKindArmy], hqLeft);
+        EXPECT_GT(GameState.Cash, cash) << "the unit sold is paid for";
+        EXPECT_GE(GameState.FreeCargo, 0);
+        Settings.ReleaseFlag = 1;
+    }
 }
 
 // Passes every sound on to the recorder; at the first unit sound after it is armed (an attack inside a

@@ -83,6 +83,7 @@ TF_COMBAT::TF_COMBAT() : TForm("F_COMBAT"), startTIMER(EncounterDelayMs, false) 
     sbtAttack.OnClick = [this] { sbtAttackClick(); };
     sbtHelp.OnClick = [this] { sbtHelpClick(); };
     btPREKID.OnClick = [this] { btPREKIDClick(); };
+    BTkraj.OnClick = [this] { BTkrajClick(); };
     startTIMER.Name = "startTIMER";
     startTIMER.OnTimer = [this] { startTIMERTimer(); };
 }
@@ -102,7 +103,7 @@ void TF_COMBAT::FormActivate() {
     hover_ = 0;
     ShowDeployControls(false);
     encounterOpened_ = texturesLoaded_ = false;
-    deploymentSkipped_ = deployFinished_ = fightPressed_ = withdrawPressed_ = false;
+    deploymentSkipped_ = deployFinished_ = fightPressed_ = withdrawPressed_ = endPressed_ = false;
     dragging_ = dragDrawn_ = false;
     draggedSlot_ = 0;
     floating_.clear();
@@ -147,8 +148,11 @@ void TF_COMBAT::Deploy(const std::vector<uint16_t>& tray) {
 
 TurnChoice TF_COMBAT::BeforeTurn(uint8_t) {
     SettleFloatingCards();
-    fightPressed_ = false;
-    WaitForPlayer(fightPressed_);
+    if (!endPressed_) {
+        fightPressed_ = false;
+        WaitForPlayer(fightPressed_);
+    }
+    if (endPressed_) return TurnChoice::End;
     return withdrawPressed_ ? TurnChoice::Withdraw : TurnChoice::Fight;
 }
 
@@ -174,6 +178,9 @@ void TF_COMBAT::btPREKIDClick() {
     PlayUnitSound(ClickSoundCode);
     withdrawPressed_ = fightPressed_ = true;
 }
+
+// The developer's End, during the deployment or between turns: the flow stops the battle at once.
+void TF_COMBAT::BTkrajClick() { endPressed_ = deployFinished_ = fightPressed_ = true; }
 
 void TF_COMBAT::sbtHelpClick() { ShowQuickHelp(QuickHelpPage::Battle); }
 

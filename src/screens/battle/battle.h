@@ -91,6 +91,7 @@ private:
     void sbtHelpClick();
     void sbtAttackClick();
     void btPREKIDClick();
+    void BTkrajClick();
     void FormClose();
 
     // The encounter dialog, once per battle; false when the player declined.
@@ -155,4 +156,5 @@ private:
     bool deployFinished_ = false;
     bool fightPressed_ = false;
     bool withdrawPressed_ = false;
+    bool endPressed_ = false;  // the developer's End
 };

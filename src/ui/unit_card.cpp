@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 #include "model/agency.h"
@@ -9,6 +10,7 @@
 #include "model/settings.h"
 #include "model/unit_classes.h"
 #include "model/units.h"
+#include "platform_base/paths.h"
 #include "ui/data_pictures.h"
 #include "ui/panel_drawing.h"
 #include "ui/shared_pictures.h"
@@ -161,7 +163,72 @@ int CardLevel(uint16_t unitId, uint8_t slot) {
     return std::clamp(level, 0, RankPicturesPerSide - 1);
 }
 
+namespace {
+
+// Everything a card is drawn from, as bytes: the arguments, the unit's catalogue record, the agency
+// slot it is drawn for and the boss's, the battle's kind, the release flag and the type's name. Two
+// equal keys draw the same card from the same application folder.
+std::string CardInputs(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t side, uint8_t noCaption) {
+    std::string key;
+    auto put = [&key](const void* bytes, size_t size) { key.append(static_cast<const char*>(bytes), size); };
+    const uint8_t args[] = {strength, slot, side, noCaption, CombatSetup.CombatKind, Settings.ReleaseFlag};
+    put(&unitId, sizeof unitId);
+    put(args, sizeof args);
+    put(&UnitCatalogue[unitId], sizeof(TUnitRecord));
+    if (slot >= 1 && slot <= AgencyUnitSlotCount) put(&AgencyUnits[slot], sizeof(TAgencyUnit));
+    put(&AgencyUnits[0], sizeof(TAgencyUnit));
+    key += GetUnitNameAndType(unitId).TypeName.view();
+    return key;
+}
+
+struct DrawnCards {
+    std::map<std::string, platform::Surface> cards;
+    uint64_t generation = 0;
+    std::string folder;
+};
+
+DrawnCards& Drawn() {
+    static DrawnCards drawn;
+    return drawn;
+}
+
+// The cards kept at most (30 KB each): more than any screen shows at once.
+constexpr size_t DrawnCardsKept = 256;
+
+// Draws the card into CardBitmap; false when its photograph could not be read.
+bool DrawCard(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t side, uint8_t noCaption);
+
+}  // namespace
+
+void ForgetDrawnCards() { Drawn().cards.clear(); }
+
 void RenderUnitCard(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t side, uint8_t noCaption) {
+    if (unitId > UnitCatalogueCapacity) {
+        DrawCard(unitId, strength, slot, side, noCaption);
+        return;
+    }
+    DrawnCards& drawn = Drawn();
+    // A file written through the game's writers may be a picture a card shows; another application
+    // folder has its own pictures.
+    if (drawn.generation != platform::FolderListingsGeneration() || drawn.folder != platform::AppFolder()) {
+        drawn.cards.clear();
+        drawn.generation = platform::FolderListingsGeneration();
+        drawn.folder = platform::AppFolder();
+    }
+    std::string key = CardInputs(unitId, strength, slot, side, noCaption);
+    if (const auto it = drawn.cards.find(key); it != drawn.cards.end()) {
+        CardBitmap.Pixels() = it->second;
+        return;
+    }
+    // A card whose photograph could not be read is not kept: its box comes again at the next showing.
+    if (!DrawCard(unitId, strength, slot, side, noCaption)) return;
+    if (drawn.cards.size() >= DrawnCardsKept) drawn.cards.clear();
+    drawn.cards.emplace(std::move(key), CardBitmap.Pixels());
+}
+
+namespace {
+
+bool DrawCard(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t side, uint8_t noCaption) {
     const TUnitRecord& unit = UnitCatalogue[unitId];
     std::array<int, 6> s{};
     for (int kind = 1; kind <= CombatKindCount; ++kind)
@@ -179,7 +246,8 @@ void RenderUnitCard(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t sid
     FilledRectangle(canvas, platform::Rect(1, 4, 50, 53), platform::clBlack);
 
     platform::TBitmap photo;
-    if (LoadUnitPicture(photo, unitId, 2, 1, true)) {
+    const bool photographed = LoadUnitPicture(photo, unitId, 2, 1, true);
+    if (photographed) {
         const std::unique_ptr<platform::TBitmap> mirrored = enemy ? MirroredBitmap(false, true, photo) : nullptr;
         const platform::TBitmap& shown = mirrored ? *mirrored : photo;
         canvas.Draw(1 + (50 - shown.Width()) / 2, 4 + (50 - shown.Height()) / 2, shown);
@@ -216,4 +284,7 @@ void RenderUnitCard(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t sid
         PlainText(canvas, 0, 73, names.Name.view());
         PlainText(canvas, 0, 82, names.TypeName.view());
     }
+    return photographed;
 }
+
+}  // namespace

@@ -17,7 +17,10 @@ inline constexpr int CardCaptionHeight = 30;  // height of a card's caption stri
 // level come from: 1..239 an agency slot, 240..255 a computer unit of level slot - 240, 0 the
 // catalogue. side 0 is the player (blue), 1 the enemy (red, photograph and symbol mirrored).
 // strength is the number shown while a battle is set up; noCaption 1 leaves out the name lines.
+// A card drawn once is kept by everything it is drawn from and copied when asked again.
 void RenderUnitCard(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t side, uint8_t noCaption);
+// Drops the kept cards.
+void ForgetDrawnCards();
 
 // A new bitmap of the source's size holding the source flipped as asked.
 std::unique_ptr<platform::TBitmap> MirroredBitmap(bool flipVertical, bool flipHorizontal,

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "drawing_world.h"
 #include "model/agency.h"
 #include "model/combat_setup.h"
+#include "model/settings.h"
 #include "model/units.h"
 #include "platform/picture_cache.h"
 #include "platform/picture_io.h"
@@ -222,3 +224,61 @@ TEST_F(UnitCardTest, AUnitPictureIsReadOnceAndDecodedAtTheScaleItsWidthPicks) {
         EXPECT_EQ(icon.Width(), platform::ScaledJpegSize(full, full.Width < 55 ? 2 : 4).Width);
     }
 }
+
+namespace {
+
+// A card drawn once is kept and copied when asked again. Every input a card is drawn from must draw it
+// anew, or a screen would show the card as it was: each change below is drawn as a card drawn fresh,
+// with nothing kept, draws it, and differently from before the change.
+TEST_F(UnitCardTest, AKeptCardIsDrawnAnewWhenAnythingItShowsChanged) {
+    const uint8_t slot = AddAgencyUnit(army, 0, 0);
+    ASSERT_GE(slot, 1);
+    struct Card {
+        uint16_t unit;
+        uint8_t strength, slot, side, noCaption;
+    };
+    const struct {
+        const char* change;
+        Card card;
+        std::function<void()> make;
+    } cases[] = {
+        {"a battle begun", {army, 7, slot, 0, 0}, [] { CombatSetup.CombatKind = 3; }},
+        {"the battle's kind", {army, 7, slot, 0, 0}, [] { CombatSetup.CombatKind = 5; }},
+        {"the agency unit's strengths",
+         {army, 7, slot, 0, 0},
+         [slot] {
+             CombatSetup.CombatKind = 0;
+             AgencyUnits[slot].Strengths[4] = uint8_t(AgencyUnits[slot].Strengths[4] + 3);
+         }},
+        {"the agency unit's experience",
+         {army, 7, slot, 0, 0},
+         [slot] { AgencyUnits[slot].Experience = uint16_t(AgencyUnits[slot].Experience + 3 * ExperiencePerLevel); }},
+        {"the catalogue's name", {plane, 0, 0, 1, 0}, [this] { UnitCatalogue[plane].Name = "Another plane"; }},
+        {"the release flag", {secretary, 0, 0, 0, 0}, [] { Settings.ReleaseFlag = uint8_t(!Settings.ReleaseFlag); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const Card& k = c.card;
+        RenderUnitCard(k.unit, k.strength, k.slot, k.side, k.noCaption);
+        const platform::Surface before = CardBitmap.Pixels();
+        RenderUnitCard(k.unit, k.strength, k.slot, k.side, k.noCaption);
+        EXPECT_TRUE(CardBitmap.Pixels() == before) << "the kept card is the card";
+        c.make();
+        RenderUnitCard(k.unit, k.strength, k.slot, k.side, k.noCaption);
+        const platform::Surface after = CardBitmap.Pixels();
+        ForgetDrawnCards();
+        RenderUnitCard(k.unit, k.strength, k.slot, k.side, k.noCaption);
+        EXPECT_TRUE(after == CardBitmap.Pixels()) << "drawn as a fresh card draws it";
+        EXPECT_FALSE(after == before) << "the change shows";
+    }
+    // The arguments are inputs too: each draws its own card (the strength is shown in battle).
+    CombatSetup.CombatKind = 3;
+    RenderUnitCard(army, 7, slot, 0, 0);
+    const platform::Surface player = CardBitmap.Pixels();
+    for (const Card& k : {Card{army, 8, slot, 0, 0}, Card{army, 7, slot, 1, 0}, Card{army, 7, slot, 0, 1}}) {
+        RenderUnitCard(k.unit, k.strength, k.slot, k.side, k.noCaption);
+        EXPECT_FALSE(CardBitmap.Pixels() == player);
+    }
+}
+
+}  // namespace

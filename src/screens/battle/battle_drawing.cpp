@@ -87,9 +87,7 @@ constexpr const char* KindLabels[] = {"", "Convert", "Legal", "Army", "Urban", "
 
 void TF_COMBAT::FormPaint() {
     const uint8_t kind = CombatSetup.CombatKind;
-    TBitmap picture;
-    if (LoadDataPicture(picture, std::string("\\QLR\\SCR\\full\\") + BackgroundName(kind) + ".JPG"))
-        Canvas.Draw(0, 0, picture);
+    DrawDataPicture(Canvas, 0, 0, std::string("\\QLR\\SCR\\full\\") + BackgroundName(kind) + ".JPG");
     LayoutFieldGrid();
     if (!texturesLoaded_) LoadFieldTextures();
     // A card that ran between fields is part of the picture no more: the paint has drawn over it.
@@ -112,8 +110,7 @@ void TF_COMBAT::FormPaint() {
         label.SetTransparentColor(clWhite);
         Canvas.Draw(483, 464, label);
     }
-    TBitmap hoverFrame;
-    if (LoadDataPicture(hoverFrame, "\\QLR\\SCR\\COMram.JPG")) Canvas.Draw(566, 477, hoverFrame);
+    DrawDataPicture(Canvas, 566, 477, "\\QLR\\SCR\\COMram.JPG");
     DrawTitles();
     // The picture under the pointer is drawn again, so a paint neither hides the panel nor leaves a
     // drag rectangle to be erased where nothing is drawn any more.

@@ -584,7 +584,9 @@ void Application::PresentAndWait(uint32_t ms) {
                     if (captureForm_) kept.push_back(event);
                     break;
                 case EventKind::Expose:
-                    backend_->Present(screen_);
+                    // The window shows the screen again, as the forms now hold it.
+                    ComposeScreen();
+                    backend_->PresentComposed(screen_);
                     break;
                 case EventKind::CloseRequest:
                     HandleCloseRequest();  // answered when the screen takes input again
@@ -936,7 +938,8 @@ void Application::PaintTooltip() {
 void Application::Present() {
     ComposeScreen();
     for (TForm* f : zorder_) f->composedStamp_ = f->surface_.Stamp();
-    backend_->Present(screen_);
+    // The screen is composed whole before it is shown again, so its pixels may go to the back end.
+    backend_->PresentComposed(screen_);
 }
 
 }  // namespace platform

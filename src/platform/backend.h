@@ -105,6 +105,9 @@ public:
     virtual bool Pending() = 0;
     // Shows the composed screen.
     virtual void Present(const Surface& screen) = 0;
+    // The same for a screen the caller composes anew before it is shown again: a back end that keeps
+    // the picture may take the pixels and leave it any surface of the screen's size in their place.
+    virtual void PresentComposed(Surface& screen) { Present(screen); }
     // What the player sees now, at logical size (the window's picture read back, or the last presented one).
     virtual Surface ReadBack() = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/backend_headless.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -262,6 +263,14 @@ void HeadlessBackend::PerformStep(TForm* waiting) {
 
 void HeadlessBackend::Present(const Surface& screen) {
     presented_ = screen;
+    ++presents_;
+    if (OnPresent) OnPresent(presented_);
+}
+
+void HeadlessBackend::PresentComposed(Surface& screen) {
+    std::swap(presented_, screen);
+    if (screen.Width() != presented_.Width() || screen.Height() != presented_.Height())
+        screen.Resize(presented_.Width(), presented_.Height(), clBlack);
     ++presents_;
     if (OnPresent) OnPresent(presented_);
 }

@@ -39,6 +39,8 @@ public:
     bool InputEnded() override { return script_.Empty() && !waiting_; }
     bool Pending() override { return !queue_.empty(); }
     void Present(const Surface& screen) override;
+    // Keeps the pixels by exchanging them with the last picture: no copy.
+    void PresentComposed(Surface& screen) override;
     Surface ReadBack() override { return presented_; }
     void SetCursor(TCursor cursor) override { cursor_ = cursor; }
     void CaptureMouse(bool on) override { captured_ = on; }

@@ -152,8 +152,11 @@ struct KeptFills {
     MapFillCache Fills;
 };
 
+// Those of the application folder in use: another folder's pictures are not the game's.
 KeptFills& KeptFillsOf(uint8_t view) {
     static std::map<uint8_t, KeptFills> kept;
+    static std::string folder;
+    if (folder != AppFolder()) kept.clear(), folder = AppFolder();
     return kept[view];
 }
 

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 
-inline constexpr uint8_t EventUnitDestroyed = 1;
-inline constexpr uint8_t EventBankRobbed = 4;
+#include "model/mission_events.h"
 
 // Code 1 with Side 2 logs a destroyed enemy unit (Value its id); code 4 a robbed bank (with the
 // battle country). A destroyed player's unit is not logged, and a full log keeps what it has.

@@ -40,7 +40,7 @@ ResultFigures ComputeResultFigures() {
     const int events = std::min<int>(MissionEventCount(), MissionEventCapacity);
     for (int n = 1; n <= events; ++n) {
         const TMissionEvent& event = MissionEvents[n];
-        if (event.Code != EnemyUnitDestroyedEvent) continue;
+        if (event.Code != EventUnitDestroyed) continue;
         if (event.Value <= UnitCatalogueCapacity) destroyed += UnitCatalogue[event.Value].Price;
         if (++destroyedCount > DestroyedUnitsShown) break;
         f.DestroyedUnits.push_back(event.Value);
@@ -48,7 +48,7 @@ ResultFigures ComputeResultFigures() {
     f.DestroyedValue = ClampMoney(destroyed);
 
     for (int n = 1; n <= events && int(f.RobbedBanks.size()) < RobbedBanksShown; ++n)
-        if (MissionEvents[n].Code == BankRobbedEvent) f.RobbedBanks.push_back(uint8_t(MissionEvents[n].Value));
+        if (MissionEvents[n].Code == EventBankRobbed) f.RobbedBanks.push_back(uint8_t(MissionEvents[n].Value));
     return f;
 }
 

@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-// The mission's event codes the result counts.
-inline constexpr uint8_t EnemyUnitDestroyedEvent = 1;
-inline constexpr uint8_t BankRobbedEvent = 4;
 // Destroyed units the result shows; one more still counts towards their value.
 inline constexpr int DestroyedUnitsShown = 140;
 inline constexpr int RobbedBanksShown = 50;

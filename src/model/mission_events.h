@@ -8,9 +8,15 @@
 // Last index of MissionEvents.
 inline constexpr int MissionEventCapacity = 500;
 
+// TMissionEvent::Code: what happened, and what Value holds.
+enum MissionEventCode : uint8_t {
+    EventUnitDestroyed = 1,  // an enemy unit destroyed; Value its unit id
+    EventBankRobbed = 4,     // a bank robbed; Value its country
+};
+
 // One entry of the mission's event log. In entry 0, Value holds the number of events.
 struct TMissionEvent {
-    uint8_t Code = 0;
+    uint8_t Code = 0;  // a MissionEventCode
     uint16_t Value = 0;
 };
 

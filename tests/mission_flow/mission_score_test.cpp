@@ -63,10 +63,10 @@ TEST(MissionScore, FiguresCountTheCapitalAndTheLogAsTheResultShowsThem) {
     const uint16_t unit = 50;
     int n = 0;
     for (int i = 0; i < 142; ++i) {
-        MissionEvents[size_t(++n)] = {EnemyUnitDestroyedEvent, unit};
+        MissionEvents[size_t(++n)] = {EventUnitDestroyed, unit};
         if (i % 3 == 0) MissionEvents[size_t(++n)] = {2, 7};
     }
-    for (int i = 0; i < 55; ++i) MissionEvents[size_t(++n)] = {BankRobbedEvent, uint16_t(1 + i % 100)};
+    for (int i = 0; i < 55; ++i) MissionEvents[size_t(++n)] = {EventBankRobbed, uint16_t(1 + i % 100)};
     MissionEvents[0].Value = uint16_t(n);
 
     ASSERT_GT(UnitCatalogue[unit].Price, 0);

@@ -43,8 +43,8 @@ void SetUpGame(int stations) {
     ComputeInitialCapital();
     GameState.Cash += 2400000;
     int n = 0;
-    for (uint16_t id = 100; id < 560; id += 13) MissionEvents[size_t(++n)] = {EnemyUnitDestroyedEvent, id};
-    for (uint16_t c : {9, 26, 44, 71}) MissionEvents[size_t(++n)] = {BankRobbedEvent, c};
+    for (uint16_t id = 100; id < 560; id += 13) MissionEvents[size_t(++n)] = {EventUnitDestroyed, id};
+    for (uint16_t c : {9, 26, 44, 71}) MissionEvents[size_t(++n)] = {EventBankRobbed, c};
     MissionEvents[0].Value = uint16_t(n);
 }
 

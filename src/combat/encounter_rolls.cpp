@@ -10,6 +10,7 @@
 #include "model/game_state.h"
 #include "model/politics.h"
 #include "model/random.h"
+#include "model/unit_classes.h"
 #include "model/units.h"
 
 namespace {
@@ -65,9 +66,9 @@ uint8_t ArrivalEncounterFor(uint8_t when, uint8_t arrival, int r) {
     const int d = 10 * GameState.Difficulty;
     if (when == CheckInFlight) {
         const auto& ch = FlightChances[size_t(band)];
-        if (c.PoliticalState == 2 && r < ch[0] + d) return AttackSanctionsZone;
-        if (c.PoliticalState == 3 && r < ch[1] + d) return AttackWarZone;
-        if (c.PoliticalState == 5 && r < ch[2] + d) return AttackWarZone;
+        if (c.PoliticalState == StateSanctions && r < ch[0] + d) return AttackSanctionsZone;
+        if (c.PoliticalState == StateColdWar && r < ch[1] + d) return AttackWarZone;
+        if (c.PoliticalState == StateWar && r < ch[2] + d) return AttackWarZone;
         if (r < ch[3] + d) return AttackAirspace;
         return 0;
     }
@@ -78,7 +79,7 @@ uint8_t ArrivalEncounterFor(uint8_t when, uint8_t arrival, int r) {
         if (r < ch[1] + d) return AttackArmyCheck;
         if (r < ch[2] + d) return AttackPoliceCheck;
         if (r < ch[3] + CustomsLevelBonus[size_t(level)] + d) return AttackCustoms;
-        if (r < ch[4] + (c.PoliticalState == 4 ? CivilWarCriminalBonus : 0) + d) return AttackCriminals;
+        if (r < ch[4] + (c.PoliticalState == StateCivilWar ? CivilWarCriminalBonus : 0) + d) return AttackCriminals;
     }
     return 0;
 }
@@ -101,15 +102,16 @@ uint8_t StationAttackFor(uint8_t country, int r) {
     const TCountry& c = CountryOrEmpty(country);
     const int d = 10 * GameState.Difficulty;
     const StationRow& byBand = StationByBand[size_t(AttitudeBand(c.Attitude))];
-    const StationRow& byState = StationByState[size_t(c.PoliticalState <= 5 ? c.PoliticalState : 0)];
+    const StationRow& byState =
+        StationByState[size_t(c.PoliticalState <= StateWar ? c.PoliticalState : uint8_t(StateNormal))];
     const StationRow& byLevel = StationByLevel[size_t(LevelIndex(c.Level))];
     std::array<int, 4> chance{};
     for (size_t k = 0; k < 4; ++k) chance[k] = byBand[k] + byState[k] + byLevel[k] + d;
     if (r < chance[0]) return AttackStationTax;
     if (r < chance[1]) return AttackStationCriminals;
-    if (c.StationType >= 1 && c.StationType <= 3) {
+    if (c.StationType >= StationTypeCell && c.StationType <= StationTypeBuilding) {
         if (r < chance[2]) return AttackStationPolice;
-    } else if (c.StationType >= 4 && c.StationType <= 5) {
+    } else if (c.StationType >= StationTypeComplex && c.StationType <= StationTypeBase) {
         if (r < chance[3])
             return (ForceLevel(country, 2) == 5 && r % 3 == 0) ? AttackStationAirForce : AttackStationArmy;
     }

@@ -11,6 +11,7 @@
 #include "model/model_view.h"
 #include "model/random.h"
 #include "model/stations.h"
+#include "model/unit_classes.h"
 #include "model/units.h"
 #include "platform_base/clock.h"
 
@@ -89,7 +90,7 @@ TMoveDetection DetectGroupMove(uint8_t from, uint8_t to) {
         if (HasStationIn(country)) return country;
         for (int n = 1; n <= NeighbourSlots; ++n) {
             const uint8_t neighbour = Countries[country].Neighbours[n];
-            if (neighbour != 0 && StationTypeIn(neighbour) >= 4) return neighbour;
+            if (neighbour != 0 && StationTypeIn(neighbour) >= StationTypeComplex) return neighbour;
         }
         return 0;
     };

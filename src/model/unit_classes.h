@@ -40,6 +40,9 @@ struct TStationType {
 };
 
 constexpr int StationTypeCount = 5;
+constexpr StationTypeCode StationTypeCell = 1;
+constexpr StationTypeCode StationTypeBuilding = 3;
+constexpr StationTypeCode StationTypeComplex = 4;
 constexpr StationTypeCode StationTypeBase = 5;
 // StationTypeCode 1..5 ("Cell" .. "Base"); entry 0 unused.
 extern std::array<TStationType, StationTypeCount + 1> StationTypes;

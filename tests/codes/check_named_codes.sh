@@ -41,6 +41,12 @@ rule "cargo plane and helicopter" "CargoPlaneSubType, HelicopterSubType, CargoPl
 rule "attack code, named locally" "the attack codes (model/combat_setup.h)" \
   'constexpr uint16_t [A-Za-z]+ = (21|27|31|37|4[2-8]|5[2-4]|10[1-4]|20[1-6]|30[1-4]);' 'src/model/combat_setup\.h'
 rule "attack code, bare" "the attack codes (model/combat_setup.h)" 'SetupAttack\([0-9]|StartMapAttack\([0-9]'
+rule "political state" "the PoliticalState names (model/countries.h)" \
+  'PoliticalState *(==|!=|=|<|>|>=|<=) *[0-9]\b' 'src/model/countries\.h'
+rule "station type" "StationTypeCell .. StationTypeBase, StationTypeCount (model/unit_classes.h)" \
+  'StationType(In\([a-z]+\))? *(==|!=|<|>|>=|<=) *[1-5]\b'
+rule "mission event" "EventUnitDestroyed, EventBankRobbed (model/mission_events.h)" \
+  'constexpr uint8_t [A-Za-z]*Event = [0-9]|MissionEvents\[[^]]*\]\.Code *(==|!=) *[0-9]|event\.Code *(==|!=) *[0-9]'
 rule "combat phase" "CombatPhaseNone .. CombatPhaseFight" 'CombatPhase *(==|!=|=|<|>|<=|>=) *[0-9]' 'src/model/game_state\.h'
 rule "mission result" "MissionResultRunning, MissionResultWon, MissionResultLost" \
   'MissionResult *(==|!=|=) *-?[0-9]' 'src/model/game_state\.h'

@@ -59,7 +59,7 @@ void SetUpGame() {
     GameState.MapView = MapViewWorld;
     for (const int type : {32, 41, 43, 51, 53, 54, 56}) AddAgencyUnit(FirstOfType(type), 0, 0);
     for (const int type : {24, 55}) AddAgencyUnit(FirstOfType(type), 0, 9);
-    Countries[9].PoliticalState = 3;
+    Countries[9].PoliticalState = StateColdWar;
     Countries[9].Partner = 26;
     Countries[9].Attitude = 40;
 }

@@ -41,7 +41,8 @@ std::string TrayOwnerText() {
     const TCombatSetup& cs = CombatSetup;
     if (!cs.StationBattle) return "Your Escort Units";
     const TStation& s = Stations[cs.StationSlot <= StationSlotCount ? cs.StationSlot : 0];
-    const std::string type = s.Type >= 1 && s.Type <= StationTypeCount ? StationTypes[s.Type].Name.str() : "";
+    const std::string type =
+        s.Type >= StationTypeCell && s.Type <= StationTypeCount ? StationTypes[s.Type].Name.str() : "";
     const std::string country = CountryName(s.Country);
     return "Units from your " + std::string(AgencyWord) + " " + type + " " + "in " + country;
 }

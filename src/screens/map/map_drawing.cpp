@@ -11,6 +11,7 @@
 #include "model/map_layout.h"
 #include "model/politics.h"
 #include "model/settings.h"
+#include "model/unit_classes.h"
 #include "platform_base/paths.h"
 #include "screens/map/map_pick.h"
 #include "ui/country_panels.h"
@@ -35,7 +36,7 @@ int ShownCountryCount() { return std::min<int>(GameState.CountryCount, CountryCa
 // outside -100..100.
 bool CountryColour(const TCountry& c, TColor& colour) {
     if (!ByAttitude()) {
-        colour = Settings.StateColours[c.PoliticalState <= 5 ? c.PoliticalState : 0];
+        colour = Settings.StateColours[c.PoliticalState <= StateWar ? c.PoliticalState : uint8_t(StateNormal)];
         return true;
     }
     if (c.Attitude < -100 || c.Attitude > 100) return false;
@@ -67,7 +68,7 @@ void DrawWorldOverlays(TCanvas& canvas) {
     }
     for (int k = 1; k <= ShownCountryCount(); ++k) {
         const TCountry& c = Countries[k];
-        if (c.StationType >= 1 && c.StationType <= 5)
+        if (c.StationType >= StationTypeCell && c.StationType <= StationTypeCount)
             SmallStationImages.Draw(canvas, c.WorldPoint.X - 5, c.WorldPoint.Y - 5, c.StationType - 1);
     }
 }
@@ -118,7 +119,8 @@ void DrawRegionCountry(TCanvas& canvas, uint8_t k) {
         DrawBandText(canvas, c, px, py);
         canvas.Brush.Style = bsSolid;
     }
-    if (c.StationType >= 1 && c.StationType <= 5) StationImages.Draw(canvas, px - 7, py - 18, c.StationType - 1);
+    if (c.StationType >= StationTypeCell && c.StationType <= StationTypeCount)
+        StationImages.Draw(canvas, px - 7, py - 18, c.StationType - 1);
     if (k == GameState.CurrentCountry) CrossHair(canvas, px, py, 30, 40);
 }
 

@@ -73,7 +73,7 @@ void TF_PUT::FormPaint() {
     }
 
     const TCountry& there = Countries[destination];
-    const bool station = there.StationType >= 1 && there.StationType <= StationTypeCount;
+    const bool station = there.StationType >= StationTypeCell && there.StationType <= StationTypeCount;
     const std::string stationLine = std::string(AgencyWord) + " station in country: " +
                                     (station ? std::string(StationTypes[there.StationType].Name.view()) : "None");
     const int sx = CentredTextLeft(Canvas, 0, w, stationLine);

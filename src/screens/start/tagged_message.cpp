@@ -23,8 +23,9 @@ std::array<std::string, 6> ComposeTagMessage(int32_t tag) {
     if (code == 2) {
         const std::string countryName =
             country >= 1 && country <= BuiltInCountryCount ? Countries[size_t(country)].Name.str() : "";
-        const std::string typeName =
-            stationType >= 1 && stationType <= StationTypeCount ? StationTypes[size_t(stationType)].Name.str() : "";
+        const std::string typeName = stationType >= StationTypeCell && stationType <= StationTypeCount
+                                         ? StationTypes[size_t(stationType)].Name.str()
+                                         : "";
         lines[0] = "Your " + countryName + " " + typeName + " is destroyed";
     }
     return lines;

@@ -278,7 +278,7 @@ void SetupSideNames() {
         TCombatSide& own = cs.Sides[1];
         own.Name = CatalogueUnit(AgencyUnits[p].UnitId).Name.view();
         own.CommanderId = AgencyUnits[p].UnitId;
-        own.HQStrength = AgencyUnits[p].Strengths[5];
+        own.HQStrength = AgencyUnits[p].Strengths[CombatKindAir];
         own.CargoPlaneSlot = p;
     }
 }

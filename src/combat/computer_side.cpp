@@ -143,7 +143,7 @@ void BuildEnemyList() {
 void PlaceEnemyUnit(uint16_t unitId, uint8_t experience, uint8_t block, uint8_t depth, uint8_t lane) {
     const TUnitRecord& unit = CatalogueUnit(unitId);
     int s = StrengthInKind(unit.Strengths, CombatSetup.CombatKind);
-    if (unit.Strengths[1] > 0) s = unit.Strengths[1];
+    if (unit.Strengths[CombatKindWomen] > 0) s = unit.Strengths[CombatKindWomen];
     if (unit.Class == DocumentClass) {
         // A document's strength is drawn between its weight's share of the strength and the strength.
         const int t = int(std::nearbyint(double(s) * (100 - unit.Weight) / 100.0));

@@ -46,7 +46,7 @@ void DrawKindBox(platform::TCanvas& canvas, int kind, int left, int value, int c
 
 void DrawStrengthsOutsideBattle(platform::TCanvas& canvas, const TUnitRecord& unit, const std::array<int, 6>& s) {
     if (UnitTypeCode(unit) == CargoPlaneTypeCode) {
-        DrawKindBox(canvas, 5, 1, s[5], unit.Strengths[5]);
+        DrawKindBox(canvas, CombatKindAir, 1, s[CombatKindAir], unit.Strengths[CombatKindAir]);
         SetPanelFont(canvas, "ARIAL", 7, 0, platform::clYellow);
         PlainText(canvas, 30, 52, "speed");
         SetPanelFont(canvas, "ARIAL", 8, 0, platform::clYellow);
@@ -67,7 +67,7 @@ void DrawStrengthsOutsideBattle(platform::TCanvas& canvas, const TUnitRecord& un
 void DrawBattleStrength(platform::TCanvas& canvas, const TUnitRecord& unit, int kind, uint8_t strength) {
     KindLook look = KindLooks[size_t(kind)];
     // A unit that can convert fights with that gift whatever the battle's kind.
-    if (unit.Strengths[1] > 0) look = {platform::clFuchsia, platform::clYellow, platform::clBlack, 0};
+    if (unit.Strengths[CombatKindWomen] > 0) look = {platform::clFuchsia, platform::clYellow, platform::clBlack, 0};
     FillArea(canvas, platform::Rect(43, 55, 65, 71), look.background);
     SetPanelFont(canvas, "ARIAL", 13, platform::fsBold, look.number);
     const int shift = strength < 10 ? 5 : 0;

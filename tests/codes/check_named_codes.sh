@@ -47,6 +47,8 @@ rule "station type" "StationTypeCell .. StationTypeBase, StationTypeCount (model
   'StationType(In\([a-z]+\))? *(==|!=|<|>|>=|<=) *[1-5]\b'
 rule "mission event" "EventUnitDestroyed, EventBankRobbed (model/mission_events.h)" \
   'constexpr uint8_t [A-Za-z]*Event = [0-9]|MissionEvents\[[^]]*\]\.Code *(==|!=) *[0-9]|event\.Code *(==|!=) *[0-9]'
+rule "combat kind" "CombatKindWomen .. CombatKindAir (model/combat_setup.h)" \
+  'Strengths\[[1-5]\]|CombatKind *(==|!=|=) *[1-5]\b'
 rule "combat phase" "CombatPhaseNone .. CombatPhaseFight" 'CombatPhase *(==|!=|=|<|>|<=|>=) *[0-9]' 'src/model/game_state\.h'
 rule "mission result" "MissionResultRunning, MissionResultWon, MissionResultLost" \
   'MissionResult *(==|!=|=) *-?[0-9]' 'src/model/game_state\.h'

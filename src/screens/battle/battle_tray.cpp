@@ -25,7 +25,8 @@ constexpr int TrayStripHeight = 100;
 // The strength a tray card shows: the women's when the unit has one, else the battle kind's.
 uint8_t TrayStrength(uint16_t slot) {
     const TAgencyUnit& u = AgencyUnits[slot <= AgencyUnitSlotCount ? slot : 0];
-    return u.Strengths[1] > 0 ? u.Strengths[1] : StrengthInKind(u.Strengths, CombatSetup.CombatKind);
+    return u.Strengths[CombatKindWomen] > 0 ? u.Strengths[CombatKindWomen]
+                                            : StrengthInKind(u.Strengths, CombatSetup.CombatKind);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/agency.h"
+#include "model/combat_setup.h"
 #include "model/countries.h"
 #include "model/delay.h"
 #include "model/game_state.h"
@@ -193,7 +194,7 @@ void TF_BAZA::DrawStationInfo() {
 }
 
 void TF_BAZA::DrawCard(TImage& image, int x, int y, uint16_t slot) {
-    RenderUnitCard(AgencyUnits[slot].UnitId, AgencyUnits[slot].Strengths[1], uint8_t(slot), 1, 0);
+    RenderUnitCard(AgencyUnits[slot].UnitId, AgencyUnits[slot].Strengths[CombatKindWomen], uint8_t(slot), 1, 0);
     image.Canvas.Draw(x, y, CardBitmap);
 }
 

@@ -1,10 +1,13 @@
-// Find and Destroy: the target is the leader of mission group GoalAmount. While the agency is weaker
-// than the group it repairs and hires units that fight in the group's combat kind, and flies to a
-// market that has better ones while the time allows; then it flies to the country where the group
-// stands: a group in the arrival country meets the agency there, and the battle handler fights it.
-// When the group stands where the agency already is, the agency hops to the nearest country and
+// Find and Destroy: the target is the leader of mission group GoalAmount. In a mission long enough
+// the agency first trades with the Quick Profit plan, while more cash would hire a stronger force and
+// the hunt keeps its share of the time. Then it sells its cargo, repairs the units that fight in the
+// group's combat kind and hires the strongest at the market that gives it the best odds against the
+// group, within its cash, room and time. It meets the group once the odds are good, waiting near it
+// while they are not (the group's units are weaker where a country's forces are), and on the last day
+// at any odds: a group in the arrival country meets the agency there, and the battle handler fights
+// it. When the group stands where the agency already is, the agency hops to the nearest country and
 // comes back, since only an arrival (or the group's own move into the country) brings the two
-// together.
+// together. The figures of a hunt not won go to the tally's finding.
 #include <algorithm>
 #include <cstdio>
 #include <memory>

@@ -177,6 +177,40 @@ TEST_F(TradeVisit, BuysWhatSellsDearerAtTheDestinationAndSellsItThereAtAProfit) 
     EXPECT_TRUE(platform::App().BoxLog.empty()) << "no refusal box came up";
 }
 
+// With the buying off (the hunt needs its cash and room for units) a visit sells the whole cargo
+// wherever the market buys it, at a loss too, and buys nothing.
+TEST_F(TradeVisit, WithTheBuyingOffSellsTheWholeCargoAndBuysNothing) {
+    uint8_t origin = 0, elsewhere = 0;
+    int64_t expectedCash = 0;
+    QueueTradeVisit();
+    script().Do([&] {
+        ASSERT_GT(ListCount(CargoLoad), 0) << "the first visit bought goods";
+        origin = GameState.CurrentCountry;
+        const uint8_t destination = uint8_t(std::max(autoplay::CurrentStay(player).Destination, 0));
+        for (uint8_t c = 1; c <= GameState.CountryCount && elsewhere == 0; ++c)
+            if (c != origin && c != destination) elsewhere = c;
+        GameState.CurrentCountry = elsewhere;
+        GameState.Minute = uint8_t(GameState.Minute + 1);
+        BuildCountryMarket();
+        autoplay::SetTradeBuying(false);
+        expectedCash = GameState.Cash;
+        for (uint16_t row = 1; row <= ListCount(CargoLoad); ++row)
+            expectedCash +=
+                int64_t(autoplay::ExpectedOffer(CargoLoad[row], elsewhere, false)) * CargoLoad[row].Quantity;
+    });
+    QueueTradeVisit();
+    script().Do([&] {
+        autoplay::SetTradeBuying(true);
+        EXPECT_TRUE(f_mapa->Visible());
+        EXPECT_EQ(ListCount(CargoLoad), 0) << "every lot was sold, and nothing bought";
+        EXPECT_EQ(GameState.Cash, expectedCash) << "each lot fetched the market's offer";
+        EXPECT_EQ(autoplay::BrokenStateRule(), "");
+    });
+    RunGame();
+    autoplay::SetTradeBuying(true);
+    EXPECT_TRUE(platform::App().BoxLog.empty()) << "no refusal box came up";
+}
+
 TEST_F(TradeVisit, HiresACargoPlaneWhoseRoomPaysAndFillsItWithGoods) {
     // A rich agency with a small hold, and a fast cargo plane with a large one on offer here.
     uint16_t plane = 0;

@@ -16,7 +16,6 @@
 #include "model/agency.h"
 #include "model/countries.h"
 #include "model/game_state.h"
-#include "model/map_layout.h"
 #include "model/settings.h"
 #include "platform/application.h"
 #include "platform/backend_headless.h"
@@ -28,6 +27,7 @@
 #include "screens/map/world_map.h"
 #include "screens/navigator.h"
 #include "screens/start/startup.h"
+#include "ui/map_layout.h"
 #include "ui/panel_drawing.h"
 
 namespace {

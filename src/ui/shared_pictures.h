@@ -2,9 +2,9 @@
 // station-button glyphs, the price list's header and the image lists cut from the \QLR\IL\ strips.
 #pragma once
 
-#include "model/picture_files.h"
 #include "platform/bitmap.h"
 #include "platform/image_list.h"
+#include "ui/picture_files.h"
 
 // Side of one explosion frame, in pixels.
 constexpr int ExplosionFrameSize = 42;

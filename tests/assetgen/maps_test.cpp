@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/countries.h"
-#include "model/map_layout.h"
 #include "model/settings.h"
 #include "platform/canvas.h"
 #include "platform/picture_io.h"
+#include "ui/map_layout.h"
 
 namespace {
 class MapPictures : public ::testing::TestWithParam<int> {

@@ -10,11 +10,11 @@
 #include "maps.h"
 #include "model/countries.h"
 #include "model/game_state.h"
-#include "model/map_layout.h"
 #include "model/politics.h"
 #include "model/settings.h"
 #include "platform_base/paths.h"
 #include "ui/country_panels.h"
+#include "ui/map_layout.h"
 #include "ui/panel_drawing.h"
 
 using platform::TBitmap;

@@ -8,10 +8,10 @@
 
 #include "game_fixture.h"
 #include "model/delay.h"
-#include "model/map_layout.h"
 #include "model/units.h"
 #include "platform/message_box.h"
 #include "screens/forms.h"
+#include "ui/map_layout.h"
 #include "ui/shared_pictures.h"
 
 namespace {

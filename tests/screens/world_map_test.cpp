@@ -9,12 +9,12 @@
 #include "mission_flow/mission_setup.h"
 #include "model/agency.h"
 #include "model/game_state.h"
-#include "model/map_layout.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
 #include "screens/start/boss_strip_layout.h"
 #include "screens/start/main_menu.h"
 #include "screens/start/quick_help.h"
+#include "ui/map_layout.h"
 
 namespace {
 

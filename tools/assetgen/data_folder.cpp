@@ -6,7 +6,6 @@
 #include "help_pages.h"
 #include "maps.h"
 #include "model/countries.h"
-#include "model/map_layout.h"
 #include "model/settings.h"
 #include "output.h"
 #include "platform/picture_io.h"
@@ -14,6 +13,7 @@
 #include "small_art.h"
 #include "sounds.h"
 #include "tables.h"
+#include "ui/map_layout.h"
 
 namespace assetgen {
 

@@ -6,9 +6,9 @@
 
 #include "data_folder.h"
 #include "model/countries.h"
-#include "model/map_layout.h"
 #include "output.h"
 #include "point_layout.h"
+#include "ui/map_layout.h"
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--layout-points") {

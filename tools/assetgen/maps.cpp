@@ -9,9 +9,9 @@
 #include "land_shapes.h"
 #include "model/countries.h"
 #include "model/country_points.h"
-#include "model/map_layout.h"
 #include "model/settings.h"
 #include "platform/canvas.h"
+#include "ui/map_layout.h"
 
 namespace assetgen {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "model/country_points.h"
-#include "model/map_layout.h"
 #include "platform/canvas.h"
+#include "ui/map_layout.h"
 
 namespace assetgen {
 

@@ -7,11 +7,11 @@
 
 #include "maps.h"
 #include "model/countries.h"
-#include "model/map_layout.h"
 #include "model/settings.h"
 #include "platform/canvas.h"
 #include "screen_pictures.h"
 #include "screen_style.h"
+#include "ui/map_layout.h"
 
 namespace assetgen {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "model/picture_files.h"
 #include "painter.h"
 #include "platform/fonts.h"
 #include "platform/picture_io.h"
+#include "ui/picture_files.h"
 
 namespace assetgen {
 

@@ -8,13 +8,13 @@
 
 #include "model/countries.h"
 #include "model/game_state.h"
-#include "model/map_layout.h"
 #include "model/politics.h"
 #include "model/settings.h"
 #include "model/unit_classes.h"
 #include "platform_base/paths.h"
 #include "screens/map/map_pick.h"
 #include "ui/country_panels.h"
+#include "ui/map_layout.h"
 #include "ui/panel_drawing.h"
 #include "ui/shared_pictures.h"
 

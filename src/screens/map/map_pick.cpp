@@ -5,7 +5,7 @@
 
 #include "model/countries.h"
 #include "model/game_state.h"
-#include "model/map_layout.h"
+#include "ui/map_layout.h"
 
 namespace {
 

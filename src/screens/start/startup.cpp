@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "game_files/save_game.h"
-#include "model/map_layout.h"
 #include "model/settings.h"
 #include "model/world.h"
 #include "platform/application.h"
@@ -15,6 +14,7 @@
 #include "platform_base/files.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
+#include "ui/map_layout.h"
 #include "ui/shared_pictures.h"
 
 std::string ProgramFolder() {

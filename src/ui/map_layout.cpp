@@ -1,4 +1,4 @@
-#include "model/map_layout.h"
+#include "ui/map_layout.h"
 
 std::array<std::array<TRegionLink, RegionLinkSlots + 1>, 7> RegionLinks;
 

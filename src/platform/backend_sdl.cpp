@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/end_signals.h"
+#include "platform/window_system.h"
 
 namespace platform {
 
@@ -70,6 +71,19 @@ TShiftState MouseShift(uint32_t buttons) {
 }
 
 bool OnScreen(int x, int y) { return x >= 0 && y >= 0 && x < ScreenWidth && y < ScreenHeight; }
+
+// Whether the window reaches the size SDL has for it within a short while (a window manager resizes it
+// after it has heard the request); true where that cannot be asked.
+bool WindowReachesItsSize(SDL_Window* window) {
+    for (int waited = 0;; waited += 20) {
+        SDL_PumpEvents();
+        int w = 0, h = 0, realW = 0, realH = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        if (!RealWindowSize(window, realW, realH) || (realW == w && realH == h)) return true;
+        if (waited >= 2000) return false;
+        SDL_Delay(20);
+    }
+}
 }  // namespace
 
 SdlBackend::SdlBackend(const std::string& title) {
@@ -286,12 +300,36 @@ TDisplayMode SdlBackend::DesktopMode() {
 }
 
 bool SdlBackend::SetFullScreen(bool on) {
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    if (on && !fullScreen_) {
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+        // With no window manager nobody carries the request out; one that does resizes the window soon.
+        if (!WindowManagerRuns(window_) || !WindowReachesItsSize(window_)) CoverDesktop();
+    } else if (!on && spanning_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, ScreenWidth, ScreenHeight);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        spanning_ = false;
+    } else if (!on && fullScreen_ && SDL_SetWindowFullscreen(window_, 0) != 0) {
+        return false;
+    }
     fullScreen_ = on;
     // The pointer stays inside only while the game fills the screen.
     SDL_SetWindowGrab(window_, on ? SDL_TRUE : SDL_FALSE);
     UpdateScaling();
     return true;
+}
+
+// Full screen where no window manager carried out the request: SDL's full screen is left (its size is
+// the window's again) and the window itself covers the desktop without a border, which a screen with no
+// window manager grants at once; whatever size it gets, the picture is scaled to it.
+void SdlBackend::CoverDesktop() {
+    SDL_Rect desktop{0, 0, ScreenWidth, ScreenHeight};
+    SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &desktop);
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+    SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    spanning_ = true;
 }
 
 void SdlBackend::Minimize() { SDL_MinimizeWindow(window_); }

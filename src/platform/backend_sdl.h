@@ -1,7 +1,9 @@
 // The back end of the game: one SDL window showing the 800 x 600 logical screen, windowed at 800 x 600 and
 // resizable, scaled with nearest filtering by whole factors where twice the screen fits, else letter-boxed; full screen
-// at the desktop's size on request, the mouse grabbed only then. Waiting for input sleeps until an event or the next
-// deadline comes, so an idle screen uses no processor time.
+// at the desktop's size on request, the mouse grabbed only then. Where no window manager carries the full-screen
+// request out (none runs), the window itself is made to cover the desktop without a border; the picture is always
+// scaled to the size the window really has. Waiting for input sleeps until an event or the next deadline comes, so an
+// idle screen uses no processor time.
 //
 // There is no vertical sync, so a presentation never holds a pause past its length; the wait is SDL_WaitEventTimeout
 // until the next deadline.
@@ -48,6 +50,7 @@ private:
     void UpdateScaling();
     void Draw();
     void WakeOnEndSignal();
+    void CoverDesktop();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -55,6 +58,8 @@ private:
     std::array<SDL_Cursor*, 5> cursors_{};
     TCursor cursor_ = crDefault;
     bool fullScreen_ = false;
+    // Full screen as a borderless window covering the desktop, where SDL's was not carried out.
+    bool spanning_ = false;
     TPoint mouse_;
     uint32_t wakeEvent_ = 0;
 };

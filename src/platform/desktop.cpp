@@ -92,11 +92,9 @@ ShellBackend& CurrentShell() {
 
 void SetShellBackend(ShellBackend* backend) { InstalledShell() = backend; }
 
-void OpenDocument(const std::string& path) {
-    ShellBackend& shell = CurrentShell();
-    const int handle = shell.Start({"xdg-open", AbsolutePath(path)});
-    if (handle > 0) shell.Release(handle);
-}
+int OpenDocument(const std::string& path) { return CurrentShell().Start({"xdg-open", DocumentFile(path)}); }
+
+std::string DocumentFile(const std::string& path) { return AbsolutePath(path); }
 
 std::vector<std::string> MailArguments(const MailMessage& mail) {
     std::vector<std::string> argv = {

@@ -52,9 +52,12 @@ public:
 ShellBackend& CurrentShell();
 void SetShellBackend(ShellBackend* backend);
 
-// Opens a document with the desktop's program for it: xdg-open with the absolute resolved path. Not
-// waited for; a failure is ignored.
-void OpenDocument(const std::string& path);
+// Opens a document with the desktop's program for it: xdg-open with DocumentFile(path), not waited for.
+// Returns a handle to poll (CurrentShell().Poll; Failed when no program could show it), or -1 when
+// xdg-open could not start.
+int OpenDocument(const std::string& path);
+// The absolute file a data path names, as it is handed to the desktop.
+std::string DocumentFile(const std::string& path);
 
 struct MailMessage {
     std::string To;

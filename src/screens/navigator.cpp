@@ -1,5 +1,7 @@
 #include "screens/navigator.h"
 
+#include <string>
+
 #include "mission_flow/journey.h"
 #include "model/game_state.h"
 #include "model/missions.h"
@@ -7,6 +9,7 @@
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
+#include "platform/timer.h"
 #include "platform_base/paths.h"
 #include "screens/battle/battle.h"
 #include "screens/battle/encounter.h"
@@ -90,7 +93,58 @@ void ReturnToMainMenu() {
 
 void ShowDisplayCheck() { F0_KARA->ShowModal(); }
 
-void OpenHelpPages() { platform::OpenDocument(platform::AppFolder() + "\\help\\help.htm"); }
+namespace {
+
+// A help page handed to the desktop, watched until its program has ended: one that could not start or
+// ended with a failure (no web browser) is told, naming the page, as a failed mail hand-off is.
+class HelpPageWatch {
+public:
+    HelpPageWatch() {
+        watch_.OnTimer = [this] { Check(); };
+    }
+    void Open(const std::string& page) {
+        if (handle_ > 0) platform::CurrentShell().Release(handle_);
+        file_ = platform::DocumentFile(page);
+        handle_ = platform::OpenDocument(page);
+        if (handle_ <= 0) {
+            handle_ = 0;
+            Tell();
+            return;
+        }
+        watch_.SetEnabled(true);
+        Check();
+    }
+
+private:
+    void Check() {
+        if (handle_ <= 0) return;
+        const platform::ProcessStatus status = platform::CurrentShell().Poll(handle_);
+        if (status == platform::ProcessStatus::Running) return;
+        watch_.SetEnabled(false);
+        platform::CurrentShell().Release(handle_);
+        handle_ = 0;
+        if (status == platform::ProcessStatus::Failed) Tell();
+    }
+    void Tell() {
+        platform::App().MessageBox("Error while trying to open the help page \"" + file_ + "\"", "Error",
+                                   platform::TBoxIcon::Error, platform::TBoxButtons::OK);
+    }
+
+    platform::TTimer watch_{250, false};
+    int handle_ = 0;
+    std::string file_;
+};
+
+HelpPageWatch& HelpPages() {
+    static HelpPageWatch* watch = new HelpPageWatch;
+    return *watch;
+}
+
+}  // namespace
+
+void OpenHelpPages() { OpenHelpPage("\\help\\help.htm"); }
+
+void OpenHelpPage(std::string_view page) { HelpPages().Open(platform::AppFolder() + std::string(page)); }
 
 void StartNewGame() {
     F_MENI->Hide();

@@ -23,6 +23,9 @@ void ReturnToMainMenu();
 void ShowDisplayCheck();
 // The help pages in the desktop's browser.
 void OpenHelpPages();
+// A page of the data folder's help ("\\help\\submit.htm") in the desktop's browser; a page that no
+// program could show is told, naming its file.
+void OpenHelpPage(std::string_view page);
 // New Game: the menu hidden, the mission list shown modelessly.
 void StartNewGame();
 // After the mission set-up: the boss character and names, modelessly.

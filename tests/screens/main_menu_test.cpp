@@ -20,6 +20,7 @@
 #include "model/settings.h"
 #include "model/units.h"
 #include "model/world.h"
+#include "platform/desktop.h"
 #include "platform/display.h"
 #include "platform/end_signals.h"
 #include "platform/file_dialog.h"
@@ -264,6 +265,52 @@ TEST(EndSignals, EndTheGameFromAnyScreenAsExitDoes) {
             EXPECT_EQ(game.Headless().FullScreenSwitches, (std::vector<bool>{true, false}));
             EXPECT_TRUE(ExchangeBitmap.Empty());
             EXPECT_EQ(FolderState(game.Folder()), before);
+        }
+    }
+}
+
+// Help and "MORE HELP" hand the help page to the desktop; a hand-off that cannot start or ends with a
+// failure (no web browser) is told once, naming the page's file, as a failed mail hand-off is told.
+TEST(HelpPages, AHelpPageNoProgramCouldShowIsToldNamingItsFile) {
+    const struct {
+        const char* what;
+        bool startFails;
+        ProcessStatus outcome;
+        bool told;
+    } outcomes[] = {
+        {"a browser shows it", false, ProcessStatus::Succeeded, false},
+        {"no program to start", true, ProcessStatus::Failed, true},
+        {"no web browser", false, ProcessStatus::Failed, true},
+    };
+    const struct {
+        const char* way;
+        std::function<void(Script&)> press, leave;
+    } ways[] = {
+        {"Help", [](Script& s) { s.Click("F_MENI", "sbtHelp"); }, [](Script&) {}},
+        {"MORE HELP", [](Script& s) { s.Do([] { ShowQuickHelp(1); }).Click("F_QHELP", "sbtMoreHelp"); },
+         [](Script& s) { s.ClickAt("F_QHELP", 300, 300); }},
+    };
+    for (const auto& [way, press, leave] : ways) {
+        for (const auto& c : outcomes) {
+            SCOPED_TRACE(std::string(way) + ", " + c.what);
+            HeadlessGame game;
+            ASSERT_TRUE(game.Start());
+            game.Shell.StartFails = c.startFails;
+            game.Shell.Outcome = c.outcome;
+            const std::string page = (game.Folder() / "help" / "help.htm").string();
+            press(game.Steps());
+            if (c.told)
+                game.Steps().AnswerMessageBox("Error while trying to open the help page \"" + page + "\"", "OK");
+            game.Steps().Wait(1000);
+            leave(game.Steps());
+            game.RunGame();
+            ASSERT_EQ(game.Shell.Calls.size(), 1u);
+            EXPECT_EQ(game.Shell.Calls[0], (std::vector<std::string>{"xdg-open", page}));
+            ASSERT_EQ(game.App().BoxLog.size(), c.told ? 1u : 0u);
+            if (c.told) {
+                EXPECT_EQ(game.App().BoxLog[0].Text, "Error while trying to open the help page \"" + page + "\"");
+                EXPECT_EQ(game.App().BoxLog[0].Title, "Error");
+            }
         }
     }
 }

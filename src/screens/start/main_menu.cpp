@@ -11,7 +11,6 @@
 #include "model/units.h"
 #include "platform/application.h"
 #include "platform/bitmap.h"
-#include "platform/desktop.h"
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
@@ -181,7 +180,7 @@ void TF_MENI::FormClose() {
     ExchangeBitmap.SetSize(0, 0);
 }
 
-void TF_MENI::sbtFamousClick() { OpenDocument(AppFolder() + "\\help\\submit.htm"); }
+void TF_MENI::sbtFamousClick() { OpenHelpPage("\\help\\submit.htm"); }
 
 void TF_MENI::BTNAPRAVIZAPISClick() {
     if (const ActionResult names = WriteDefaultNameFile(); names.IsRefused()) ShowMessage(names.Text);

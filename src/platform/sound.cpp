@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -42,9 +45,27 @@ Mix_Chunk* DecodeChunk(std::span<const uint8_t> bytes, std::string& why) {
     return chunk;
 }
 
+const char* Speaker() { return Application::Current() ? App().Title.c_str() : "sound"; }
+
 void ReportSkippedSound(const std::string& why) {
-    std::fprintf(stderr, "%s: the sound is skipped: %s\n", Application::Current() ? App().Title.c_str() : "sound",
-                 why.c_str());
+    std::fprintf(stderr, "%s: the sound is skipped: %s\n", Speaker(), why.c_str());
+}
+
+// Runs `attempt` with the process's error output sent nowhere: an audio library that finds no device
+// writes every step of its search there, and the game says it once in its own words instead.
+bool WithoutErrorOutput(const std::function<bool()>& attempt) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    const bool done = attempt();
+    std::fflush(stderr);
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    if (nowhere >= 0) close(nowhere);
+    return done;
 }
 
 }  // namespace
@@ -52,9 +73,22 @@ void ReportSkippedSound(const std::string& why) {
 bool MixerSound::Open() {
     if (!tried_) {
         tried_ = true;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        std::string why;
+        const bool opened = WithoutErrorOutput([&why] {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                why = SDL_GetError();
+                return false;
+            }
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+                why = Mix_GetError();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                return false;
+            }
+            return true;
+        });
+        if (!opened) {
+            std::fprintf(stderr, "%s: there is no sound device (%s); the game plays on without sound\n", Speaker(),
+                         why.c_str());
             return false;
         }
         Mix_AllocateChannels(1);

@@ -36,7 +36,8 @@ public:
     MixerSound& operator=(const MixerSound&) = delete;
     void Play(const std::string& requested, const std::string& resolved) override;
 
-    // Opens the audio device, once; false when there is none.
+    // Opens the audio device, once; false when there is none, which is told once on stderr in one line
+    // (the audio library's own reports of its search are not shown).
     bool Open();
     // Decodes a sound file's bytes as Play decodes them, from memory in the device's format (Open
     // first); why they were refused when they are no sound, else an empty text.

@@ -171,6 +171,40 @@ TEST_F(MixerSounds, DecodingFromMemoryGivesTheMixersReason) {
 
 // What the mixer is given is a WAVE file whose chunks lie within it and whose samples, played at the
 // device's rate, fit in memory; the check reads only the headers.
+// With no sound device the game says so once, in one line of its own, and plays on silently: neither
+// the audio library's report of its search nor a line a sound is shown.
+TEST_F(TempFolderTest, WithNoSoundDeviceTheGameSaysSoOnceAndPlaysOnSilently) {
+    MakeFile("empty.conf", "");
+    CreateFolders(Root() + "/EFF");
+    WriteFileAtomic(Root() + "/EFF/1CLICK.wav", ToneWave());
+    const struct {
+        const char* what;
+        const char* driver;
+        const char* alsaConfig;  // nullptr: left as it is
+    } cases[] = {
+        // ALSA with a configuration that knows no device at all: it reports each step it fails.
+        {"ALSA without a device", "alsa", "empty.conf"},
+        {"no such audio driver", "no-such-driver", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        if (c.alsaConfig) setenv("ALSA_CONFIG_PATH", (Root() + "/" + c.alsaConfig).c_str(), 1);
+        testing::internal::CaptureStderr();
+        {
+            MixerSound mixer;
+            for (int i = 0; i < 3; ++i) mixer.Play("\\EFF\\1CLICK.wav", ResolvePath(AppFolder() + "\\EFF\\1CLICK.wav"));
+            EXPECT_FALSE(mixer.Playing());
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("ALSA_CONFIG_PATH");
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("there is no sound device"), std::string::npos) << said;
+        EXPECT_NE(said.find("without sound"), std::string::npos) << said;
+    }
+}
+
 TEST(SoundFiles, AWaveIsCheckedAgainstWhatItsHeadersAskForBeforeItIsDecoded) {
     std::vector<uint8_t> padded = ToneWave();
     // An odd-sized chunk before the samples is padded to an even length, as the format has it.

@@ -287,7 +287,7 @@ TEST(HelpPages, AHelpPageNoProgramCouldShowIsToldNamingItsFile) {
         std::function<void(Script&)> press, leave;
     } ways[] = {
         {"Help", [](Script& s) { s.Click("F_MENI", "sbtHelp"); }, [](Script&) {}},
-        {"MORE HELP", [](Script& s) { s.Do([] { ShowQuickHelp(1); }).Click("F_QHELP", "sbtMoreHelp"); },
+        {"MORE HELP", [](Script& s) { s.Do([] { ShowQuickHelp(QuickHelpPage::Map); }).Click("F_QHELP", "sbtMoreHelp"); },
          [](Script& s) { s.ClickAt("F_QHELP", 300, 300); }},
     };
     for (const auto& [way, press, leave] : ways) {

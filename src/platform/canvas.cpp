@@ -292,6 +292,22 @@ void TCanvas::Draw(int x, int y, const Surface& pixels, bool transparent) {
     DrawPixels(x, y, pixels, transparent, pixels.Raw(0, pixels.Height() - 1));
 }
 
+void TCanvas::DrawMasked(int x, int y, const Surface& src, const uint8_t* holes) {
+    if (!holes) {
+        DrawPixels(x, y, src, false, 0);
+        return;
+    }
+    if (!surface_) return;
+    const int dx = x + origin_.X, dy = y + origin_.Y;
+    const TRect area = Intersect(Bounds(dx, dy, src.Width(), src.Height()), SurfaceClip());
+    for (int py = area.Top; py < area.Bottom; ++py) {
+        const uint32_t* from = src.Row(py - dy);
+        const uint8_t* hole = holes + size_t(py - dy) * size_t(src.Width());
+        uint32_t* to = surface_->Row(py);
+        for (int px = area.Left; px < area.Right; ++px) to[px] = hole[px - dx] ? to[px] : from[px - dx];
+    }
+}
+
 void TCanvas::DrawPixels(int x, int y, const Surface& src, bool keyed, uint32_t key) {
     if (!surface_) return;
     const TRect clip = SurfaceClip();

@@ -84,6 +84,9 @@ public:
     void Draw(int x, int y, const TBitmap& bitmap);
     // The same from pixels without a bitmap: opaque, or keyed without the colour of their bottom-left pixel.
     void Draw(int x, int y, const Surface& pixels, bool transparent);
+    // The same, leaving out the pixels whose entry in holes (one a pixel, row by row) is set; all drawn
+    // without holes.
+    void DrawMasked(int x, int y, const Surface& pixels, const uint8_t* holes);
     // Copies src's rectangle into dest: equal sizes copy, a reversed destination mirrors, other sizes
     // scale to the nearest pixel.
     void CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRect);

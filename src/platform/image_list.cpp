@@ -39,9 +39,7 @@ bool TImageList::Opaque(int index, int x, int y) const {
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
     if (index < 0 || index >= Count()) return;
     const Image& image = images_[size_t(index)];
-    for (int py = 0; py < height_; ++py)
-        for (int px = 0; px < width_; ++px)
-            if (Opaque(index, px, py)) canvas.SetPixel(x + px, y + py, TColor::FromPixel(image.pixels.Raw(px, py)));
+    canvas.DrawMasked(x, y, image.pixels, masked_ && !image.hole.empty() ? image.hole.data() : nullptr);
 }
 
 bool TImageList::GetBitmap(int index, TBitmap& out) const {

@@ -89,10 +89,18 @@ void MapFillCache::Forget(int area) {
 }
 
 std::vector<uint8_t> MapFillCache::BlackIn(const Surface& picture) const {
-    std::vector<uint8_t> black;
+    size_t count = 0;
+    for (const TRect& r : drawnOver_) count += size_t(r.Width()) * size_t(r.Height());
+    std::vector<uint8_t> black(count);
+    uint8_t* __restrict__ out = black.data();
     for (const TRect& r : drawnOver_)
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) black.push_back(picture.Raw(x, y) == BlackPixel);
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            // Restricted, so that the loop runs on whole vectors: the mask never overlaps the picture.
+            const uint32_t* __restrict__ row = picture.Row(y) + r.Left;
+            const int width = r.Width();
+            for (int x = 0; x < width; ++x) out[x] = row[x] == BlackPixel;
+            out += width;
+        }
     return black;
 }
 

@@ -120,8 +120,12 @@ private:
 // The strategies and handlers of the parts of the game, each in its own file.
 std::unique_ptr<MapStrategy> MakeProfitStrategy();       // Make Profit: survive the days, trade on the way
 std::unique_ptr<MapStrategy> MakeQuickProfitStrategy();  // Quick Profit: buy cheap, sell dear
-std::unique_ptr<MapStrategy> MakeHuntStrategy();         // Find and Destroy: go where the target is
-std::unique_ptr<FormHandler> MakeTradeScreenHandler();   // F_BUY
-std::unique_ptr<FormHandler> MakeBattleHandler();        // F_poruka, F_COMBAT and what a battle shows
+// Find and Destroy's hunt trades first with the trade plan while more cash would hire a stronger force,
+// then sells its cargo, repairs, hires at the market whose units give it the best odds against its
+// target (hunt_outfit.h), meets the target at good odds or on the last day at any, and keeps the figures
+// of a hunt not won.
+std::unique_ptr<MapStrategy> MakeHuntStrategy();        // Find and Destroy: go where the target is
+std::unique_ptr<FormHandler> MakeTradeScreenHandler();  // F_BUY
+std::unique_ptr<FormHandler> MakeBattleHandler();       // F_poruka, F_COMBAT and what a battle shows
 
 }  // namespace autoplay

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game_files/save_game.h"
+#include "game_files/save_record.h"
 #include "game_fixture.h"
 #include "mission_flow/mission_setup.h"
 #include "model/agency.h"
@@ -287,7 +288,8 @@ TEST(HelpPages, AHelpPageNoProgramCouldShowIsToldNamingItsFile) {
         std::function<void(Script&)> press, leave;
     } ways[] = {
         {"Help", [](Script& s) { s.Click("F_MENI", "sbtHelp"); }, [](Script&) {}},
-        {"MORE HELP", [](Script& s) { s.Do([] { ShowQuickHelp(QuickHelpPage::Map); }).Click("F_QHELP", "sbtMoreHelp"); },
+        {"MORE HELP",
+         [](Script& s) { s.Do([] { ShowQuickHelp(QuickHelpPage::Map); }).Click("F_QHELP", "sbtMoreHelp"); },
          [](Script& s) { s.ClickAt("F_QHELP", 300, 300); }},
     };
     for (const auto& [way, press, leave] : ways) {
@@ -313,6 +315,37 @@ TEST(HelpPages, AHelpPageNoProgramCouldShowIsToldNamingItsFile) {
             }
         }
     }
+}
+
+// A signal that comes while a file is being written ends the program only once the write is done: the
+// saved game is whole and loads.
+TEST(EndSignals, AWriteUnderWayFinishesBeforeTheProgramEnds) {
+    CatchEndSignals();
+    HeadlessGame game;
+    ASSERT_TRUE(game.Start());
+    SetupMission(3);
+    AgencyUnits[0].UnitId = 3;
+    GameState.MapView = 10;  // as the map shows it when the game is saved
+    std::filesystem::create_directories(game.Folder() / "SAVE");
+    ActionResult saved = ActionResult::Refused("not written");
+    bool laterStep = false;
+    game.Steps()
+        .Do([&] {
+            std::raise(SIGTERM);
+            saved = SaveGame(AppFolder() + "\\SAVE\\under way");
+        })
+        .Wait(10)
+        .Do([&] { laterStep = true; });
+    game.RunGame();
+    EXPECT_EQ(EndSignal(), SIGTERM);
+    ForgetEndSignal();
+    EXPECT_TRUE(game.App().Terminated());
+    EXPECT_FALSE(laterStep);
+    ASSERT_TRUE(saved.IsDone()) << saved.Text;
+    const std::filesystem::path file = game.Folder() / "SAVE" / "under way.sav";
+    EXPECT_EQ(std::filesystem::file_size(file), SavedGameRecordCount() * SaveRecordSize);
+    const ActionResult loaded = LoadGame(file.string());
+    EXPECT_TRUE(loaded.IsDone()) << loaded.Text;
 }
 
 TEST_F(MainMenu, LoadGameShowsTheMapOfTheGameRead) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "game_fixture.h"
 #include "model/agency.h"
@@ -12,6 +14,7 @@
 #include "model/settings.h"
 #include "model/tenders.h"
 #include "model/unit_classes.h"
+#include "model/units.h"
 #include "platform/application.h"
 #include "screens/developer/catalogue_viewer.h"
 #include "screens/developer/developer_lists.h"
@@ -170,9 +173,40 @@ TEST_F(DeveloperScreensTest, TheCatalogueAndMarketListsAndTheGroupMoves) {
         EXPECT_EQ(F_ALL->SelectedClass(), 2);
         EXPECT_EQ(F_ALL->SelectedSubType(), 0);
         EXPECT_EQ(game.ScreenPixel(790, 500), clSilver) << "the list is drawn on silver";
+        // The first column holds 23 entries: its bottom row stays silver, the 24th entry stands at the
+        // bottom of the second column and the 25th at its top.
+        int armyUnits = 0;
+        for (int id = 1; id <= UnitCatalogue[0].Id; ++id) armyUnits += UnitCatalogue[size_t(id)].Class == 2;
+        ASSERT_GE(armyUnits, 25);
+        const auto yellowNameAt = [this](TPoint p) {
+            for (int dx = 0; dx < 20; ++dx)
+                if (game.ScreenPixel(p.X + 43 + dx, p.Y + 2) == clYellow) return true;
+            return false;
+        };
+        EXPECT_FALSE(yellowNameAt({2, 528}));
+        EXPECT_TRUE(yellowNameAt({160, 528}));
+        EXPECT_TRUE(yellowNameAt({160, 22}));
     });
     script().Key(VK_ESCAPE);
     RunGame();
+}
+
+TEST(CatalogueViewer, EntriesFillColumnsOf23WithTheEntryThatMovesOnAtTheNextColumnsBottom) {
+    const struct {
+        int n;
+        std::optional<TPoint> at;
+    } cases[] = {
+        {0, std::nullopt},       {1, TPoint{2, 22}},     {23, TPoint{2, 506}},   {24, TPoint{160, 528}},
+        {25, TPoint{160, 22}},   {47, TPoint{160, 506}}, {48, TPoint{320, 528}}, {96, TPoint{640, 528}},
+        {119, TPoint{640, 506}}, {120, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TPoint> at = CatalogueEntryPlace(c.n);
+        ASSERT_EQ(at.has_value(), c.at.has_value()) << c.n;
+        if (at) {
+            EXPECT_EQ((std::pair{at->X, at->Y}), (std::pair{c.at->X, c.at->Y})) << c.n;
+        }
+    }
 }
 
 // The unit types' lines keep their columns one under another: a flag in front of an even line does

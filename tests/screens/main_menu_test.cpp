@@ -30,6 +30,7 @@
 #include "screens/coded_message.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
+#include "ui/data_pictures.h"
 #include "ui/shared_pictures.h"
 
 using namespace platform;
@@ -123,6 +124,50 @@ TEST_F(MainMenu, TheDeveloperAndSubmitButtonsAreHiddenInTheReleasedGame) {
     for (TSpeedButton* shown :
          {&menu->sbtNEW, &menu->sbtLOAD, &menu->sbtScore, &menu->sbtHelp, &menu->sbtABOUT, &menu->sbtEXIT})
         EXPECT_TRUE(shown->Showing()) << shown->Name;
+}
+
+TEST_F(MainMenu, TheMissingPictureReportCountsTheUnitsAndNamesTheFirstTwenty) {
+    const auto line = [](uint16_t id) {
+        return "\n" + std::to_string(id) + " " + UnitCatalogue[id].Name.str() + "  " + UnitPicturePath(id);
+    };
+    EXPECT_EQ(MissingPictureReport([](uint16_t) { return true; }), "") << "every picture there";
+    EXPECT_EQ(MissingPictureReport([](uint16_t id) { return id != 3 && id != 70; }),
+              "NEMA SLIKE JEDINICA: 2" + line(3) + line(70));
+    // The first 25 units of the catalogue (its numbers have gaps) without a picture.
+    std::vector<uint16_t> defined;
+    for (uint16_t id = 1; defined.size() < 25; ++id)
+        if (UnitCatalogue[id].Id != 0) defined.push_back(id);
+    const std::string many = MissingPictureReport([&](uint16_t id) { return id > defined.back(); });
+    std::string first20;
+    for (size_t k = 0; k < 20; ++k) first20 += line(defined[k]);
+    EXPECT_EQ(many, "NEMA SLIKE JEDINICA: 25" + first20 + "\n...");
+}
+
+// With the developer switch the menu reports the units whose picture is missing when it is shown, once a
+// showing: the box's closing, or About's, activates the menu again without a second report.
+TEST_F(MainMenu, WithTheDeveloperSwitchTheMenuReportsMissingPicturesOnceAShowing) {
+    constexpr uint16_t Unit = 100;
+    ASSERT_TRUE(UnitPictureExists(Unit));
+    std::filesystem::remove(ResolvePath(AppFolder() + UnitPicturePath(Unit)));
+    ForgetFolderListings();
+    ASSERT_FALSE(UnitPictureExists(Unit));
+    const std::string report = MissingPictureReport(UnitPictureExists);
+    ASSERT_EQ(report.rfind("NEMA SLIKE JEDINICA: 1\n100 ", 0), 0u) << report;
+    // The menu shown again, as at the end of a game, now with the switch on.
+    script().Do([] {
+        EXPECT_TRUE(App().BoxLog.empty()) << "the released game reports nothing";
+        Settings.ReleaseFlag = 0;
+        Form("F_MENI")->Hide();
+        Form("F_MENI")->Show();
+    });
+    script().AnswerMessageBox(report, "OK");
+    script().Click("F_MENI", "sbtABOUT").Do([] { App().ModalStack().back()->Close(); });
+    script().Do([] { EXPECT_TRUE(Form("F_MENI")->Active()); });
+    RunGame();
+    EXPECT_EQ(std::count_if(App().BoxLog.begin(), App().BoxLog.end(),
+                            [&](const MessageBoxRecord& b) { return b.Text == report; }),
+              1);
+    Settings.ReleaseFlag = 1;
 }
 
 // Every way out ends the program from the main form: full screen is left, the exchange picture is

@@ -8,8 +8,12 @@
 #include "game_fixture.h"
 #include "mission_flow/mission_setup.h"
 #include "model/agency.h"
+#include "model/countries.h"
 #include "model/game_state.h"
+#include "model/missions.h"
+#include "model/settings.h"
 #include "screens/forms.h"
+#include "screens/map/map_drawing.h"
 #include "screens/navigator.h"
 #include "screens/start/boss_strip_layout.h"
 #include "screens/start/main_menu.h"
@@ -97,6 +101,42 @@ TEST_F(WorldMap, WithActionsForbiddenTheNineButtonsAreOffAndTheNoticeShows) {
             EXPECT_TRUE(F_MENI->Visible());
             EXPECT_EQ(AgencyUnits[0].UnitId, 0) << "the game's tables are reset";
         });
+    RunGame();
+}
+
+// With the developer switch the map shows where the pointer stands, each mission group's number beside its
+// country on the world map and each country's number beside its flag on a region map; without it none.
+TEST_F(WorldMap, TheDeveloperSwitchShowsThePointerAndTheNumbersOfGroupsAndCountries) {
+    constexpr uint8_t France = 5;
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "released");
+        script().Do([=] {
+            Settings.ReleaseFlag = developer ? 0 : 1;
+            for (TMissionGroup& g : MissionGroups) g.Leader = 0;
+            MissionGroups[3].Leader = 27;
+            MissionGroups[3].Location = France;
+            MissionGroups[7].Leader = 28;
+            MissionGroups[7].Location = France;
+            EXPECT_EQ(GroupNumbersAt(France), "3,7");
+            EXPECT_EQ(GroupNumbersAt(France + 1), "");
+            f_mapa->DrawMap();
+        });
+        script().Move("f_mapa", 300, 200).Do([=, this] {
+            EXPECT_EQ(game.ScreenPixel(MousePositionPlace.X + 70, MousePositionPlace.Y + 11) == platform::clWhite,
+                      developer)
+                << "the pointer's box";
+            const TMapPoint w = Countries[France].WorldPoint;
+            EXPECT_EQ(game.ScreenPixel(w.X + 6, w.Y - 16) == platform::clWhite, developer) << "the groups' box";
+        });
+        script().Click("f_mapa", "lbEVR").Do([=, this] {
+            ASSERT_EQ(GameState.MapView, 1);
+            const TCountry& c = Countries[France];
+            const TMapPoint p = c.LabelPoint.X > 0 ? c.LabelPoint : c.RegionPoint;
+            EXPECT_EQ(game.ScreenPixel(p.X + 14, p.Y + 15) == platform::clWhite, developer) << "the country's box";
+        });
+        script().Click("f_mapa", "sbtWordl");
+    }
+    script().Do([] { Settings.ReleaseFlag = 1; });
     RunGame();
 }
 

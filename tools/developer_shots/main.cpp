@@ -16,6 +16,7 @@
 #include "screens/developer/developer_news.h"
 #include "screens/developer/developer_viewer.h"
 #include "screens/developer/world_statistics.h"
+#include "screens/map/world_map.h"
 #include "screens/navigator.h"
 #include "screens/start/main_menu.h"
 #include "screens/stations/escort.h"
@@ -122,6 +123,19 @@ void Play() {
     ThenDo([] { Shot("developer-trade-escort"); });
     CloseTop();
     WaitFor(F_BUY);
+    CloseTop();
+    // The map with the switch: the pointer's place at the top right, the groups' numbers on the world
+    // map, the countries' numbers on Europe's map.
+    ThenDo([] {
+        Opening = [] { ShowWorldMap(true); };
+        Opener.SetEnabled(true);
+    });
+    WaitFor(f_mapa);
+    ThenDo([] { Post(EventKind::MouseMove, {300, 200}); });
+    ThenDo([] { Shot("developer-map-world"); });
+    ThenDo([] { Press(233 + 20, 130 + 8); });
+    ThenDo([] { Post(EventKind::MouseMove, {250, 300}); });
+    ThenDo([] { Shot("developer-map-europe"); });
     CloseTop();
     Steps.push_back([] { return Top() == nullptr; });
     ThenDo([] { App().Terminate(); });

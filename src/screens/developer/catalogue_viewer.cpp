@@ -28,6 +28,21 @@ std::string ShortPlace(uint8_t place) {
 
 }  // namespace
 
+std::optional<platform::TPoint> CatalogueEntryPlace(int n) {
+    // The row counter is read, then counted on; when it passes 24 the column moves on before the entry
+    // is drawn, at the row it read.
+    int column = 0, row = 1, y = 0;
+    for (int k = 1; k <= n; ++k) {
+        y = RowHeight * row;
+        if (++row > RowsPerColumn) {
+            row = 1;
+            ++column;
+        }
+    }
+    if (n < 1 || column >= int(ColumnX.size())) return std::nullopt;
+    return platform::TPoint{ColumnX[size_t(column)], y};
+}
+
 TF_ALL::TF_ALL() : TForm("F_ALL") {
     MakeDeveloperWindow(*this);
 
@@ -78,17 +93,15 @@ void TF_ALL::Select(uint8_t unitClass, uint8_t subType) {
 void TF_ALL::ListCatalogueItems(uint8_t unitClass, uint8_t subType) {
     class_ = unitClass;
     subType_ = subType;
-    FillArea(Canvas, {0, 0, 800, ButtonTop - 4}, platform::clSilver);
-    int column = 0, row = 0;
+    FillArea(Canvas, {0, 0, 800, 600}, platform::clSilver);
+    int entries = 0;
     const int count = std::min<int>(UnitCatalogue[0].Id, UnitCatalogueCapacity);
     for (int id = 1; id <= count; ++id) {
         const TUnitRecord& unit = UnitCatalogue[size_t(id)];
         if (unit.Id == 0 || unit.Class != unitClass || (subType != 0 && unit.SubType != subType)) continue;
-        if (++row > RowsPerColumn) {
-            row = 1;
-            if (++column >= int(ColumnX.size())) break;
-        }
-        const int x = ColumnX[size_t(column)], y = RowHeight * row;
+        const std::optional<platform::TPoint> place = CatalogueEntryPlace(++entries);
+        if (!place) break;
+        const int x = place->X, y = place->Y;
         if (UnitPictureExists(uint16_t(id))) {
             FillArea(Canvas, {x, y, x + PictureBox, y + PictureBox}, platform::clBlack);
             platform::TBitmap picture;

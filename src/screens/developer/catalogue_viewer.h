@@ -3,9 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/controls.h"
 #include "platform/form.h"
+
+// Where the list puts its n-th entry (1, 2, ...): columns at x 2, 160, 320, 480 and 640, rows 22 apart
+// from y 22. A column takes 23 entries; the entry after them, the one that moves the list on, stands at
+// the bottom, y 528, of the next column, whose rows then fill from the top. None past the fifth column.
+std::optional<platform::TPoint> CatalogueEntryPlace(int n);
 
 class TF_ALL : public platform::TForm {
 public:

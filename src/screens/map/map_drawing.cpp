@@ -8,6 +8,7 @@
 
 #include "model/countries.h"
 #include "model/game_state.h"
+#include "model/missions.h"
 #include "model/politics.h"
 #include "model/settings.h"
 #include "model/unit_classes.h"
@@ -61,6 +62,16 @@ void CrossHair(TCanvas& canvas, int x, int y, int inner, int outer) {
     canvas.Brush.Style = bsSolid;
 }
 
+bool DeveloperSwitch() { return Settings.ReleaseFlag == 0; }
+
+// A developer's number: small black text on a white box.
+void DeveloperLabel(TCanvas& canvas, int x, int y, const std::string& text) {
+    SetPanelFont(canvas, "ARIAL", 7, {}, clBlack);
+    canvas.Brush.Style = bsSolid;
+    canvas.Brush.Color = clWhite;
+    canvas.TextOut(x, y, text);
+}
+
 void DrawWorldOverlays(TCanvas& canvas) {
     if (GameState.CurrentCountry > 0 && GameState.CurrentCountry <= CountryCapacity) {
         const TMapPoint p = Countries[GameState.CurrentCountry].WorldPoint;
@@ -70,6 +81,12 @@ void DrawWorldOverlays(TCanvas& canvas) {
         const TCountry& c = Countries[k];
         if (c.StationType >= StationTypeCell && c.StationType <= StationTypeCount)
             SmallStationImages.Draw(canvas, c.WorldPoint.X - 5, c.WorldPoint.Y - 5, c.StationType - 1);
+    }
+    if (!DeveloperSwitch()) return;
+    for (int k = 1; k <= ShownCountryCount(); ++k) {
+        const std::string groups = GroupNumbersAt(uint8_t(k));
+        if (!groups.empty())
+            DeveloperLabel(canvas, Countries[k].WorldPoint.X + 6, Countries[k].WorldPoint.Y - 16, groups);
     }
 }
 
@@ -121,13 +138,19 @@ void DrawRegionCountry(TCanvas& canvas, uint8_t k) {
     }
     if (c.StationType >= StationTypeCell && c.StationType <= StationTypeCount)
         StationImages.Draw(canvas, px - 7, py - 18, c.StationType - 1);
+    if (DeveloperSwitch()) DeveloperLabel(canvas, px + 14, py + 15, std::to_string(k));
     if (k == GameState.CurrentCountry) CrossHair(canvas, px, py, 30, 40);
 }
 
 // Everything the legend and the overlays of the view are drawn from.
 std::vector<int64_t> OverlayInputs(uint8_t legend) {
-    std::vector<int64_t> in = {GameState.MapView, GameState.MapColouring, legend, GameState.CurrentCountry,
-                               int64_t(std::bit_cast<uint64_t>(Settings.FontScale))};
+    std::vector<int64_t> in = {GameState.MapView,
+                               GameState.MapColouring,
+                               legend,
+                               GameState.CurrentCountry,
+                               int64_t(std::bit_cast<uint64_t>(Settings.FontScale)),
+                               Settings.ReleaseFlag};
+    for (const TMissionGroup& g : MissionGroups) in.insert(in.end(), {g.Leader, g.Location});
     for (const platform::TColor c : Settings.StateColours) in.push_back(int64_t(c.ToBGR()));
     for (size_t b = 0; b < 4; ++b)
         in.insert(in.end(), {int64_t(Settings.BandColours[b].ToBGR()), int64_t(Settings.BandTextColours[b].ToBGR())});
@@ -277,6 +300,15 @@ std::vector<TRect> MapDecorationAreas(uint8_t view) {
         if (link.X != 0) areas.push_back(Rect(link.X - 100, link.Y - 12, link.X + 100, link.Y + 34));
     }
     return areas;
+}
+
+std::string GroupNumbersAt(uint8_t country) {
+    std::string numbers;
+    for (int g = 1; g <= MissionGroupCount; ++g) {
+        if (MissionGroups[size_t(g)].Leader == 0 || MissionGroups[size_t(g)].Location != country) continue;
+        numbers += (numbers.empty() ? "" : ",") + std::to_string(g);
+    }
+    return numbers;
 }
 
 std::string DetailStateText(uint8_t country) {

@@ -57,5 +57,8 @@ void DrawLevelBar(platform::TCanvas& canvas, int x, int y, int width, platform::
 void DrawRegionLinks(uint8_t region, platform::TCanvas& canvas);
 // The rectangles of the Map picture that the legend and the links of the view draw over.
 std::vector<platform::TRect> MapDecorationAreas(uint8_t view);
+// The numbers of the mission groups standing in the country, "3,7"; empty for none. With the developer
+// switch the world map shows them beside the country.
+std::string GroupNumbersAt(uint8_t country);
 // The state text of the detail view: "Disorder", "War vs " + partner ...; empty for a normal state.
 std::string DetailStateText(uint8_t country);

@@ -224,6 +224,7 @@ void Tf_mapa::FormPaint() {
     SetPanelFont(Canvas, "ARIAL", 7, fsBold, Navy);
     PlainText(Canvas, 618, 115, "You are in:");
     UpdateStationButton();
+    DrawMousePosition();
 }
 
 void Tf_mapa::FormClose() { pictures_.reset(); }
@@ -272,6 +273,20 @@ void Tf_mapa::FormMouseDown(int x, int y) {
 void Tf_mapa::FormMouseMove(int x, int y) {
     // The cursor is the window's, not part of the composed screen: nothing to draw again.
     Cursor = CrossCursorAt(GameState.MapView, x, y) ? crCross : crDefault;
+    if (Settings.ReleaseFlag != 0) return;
+    mouseAt_ = {x, y};
+    DrawMousePosition();
+}
+
+// With the developer switch: where the pointer stands on the map, "X:" x " Y:" y on a white box.
+void Tf_mapa::DrawMousePosition() {
+    if (Settings.ReleaseFlag != 0) return;
+    FilledRectangle(Canvas, Bounds(MousePositionPlace.X, MousePositionPlace.Y, 72, 13), clWhite);
+    SetPanelFont(Canvas, "ARIAL", 8, {}, clBlack);
+    Canvas.Brush.Style = bsClear;
+    Canvas.TextOut(MousePositionPlace.X + 1, MousePositionPlace.Y,
+                   "X:" + std::to_string(mouseAt_.X) + " Y:" + std::to_string(mouseAt_.Y));
+    Canvas.Brush.Style = bsSolid;
 }
 
 void Tf_mapa::RegionLabelClick(uint8_t region) {

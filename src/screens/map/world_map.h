@@ -18,6 +18,9 @@
 #include "platform/form.h"
 #include "screens/map/map_drawing.h"
 
+// Where the developer switch shows the pointer's position.
+inline constexpr platform::TPoint MousePositionPlace{700, 1};
+
 class Tf_mapa : public platform::TForm {
 public:
     Tf_mapa();
@@ -63,6 +66,7 @@ private:
     void FormPaint();
     void FormMouseDown(int x, int y);
     void FormMouseMove(int x, int y);
+    void DrawMousePosition();
     void FormClose();
     void RegionLabelClick(uint8_t region);
     void SetRegionLabelCursors(bool on);
@@ -86,4 +90,5 @@ private:
     std::array<platform::TLabel*, 7> regionLabels_{};
     std::unique_ptr<MapPictures> pictures_;
     platform::TBitmap column_, columnLabel_;
+    platform::TPoint mouseAt_{};  // the pointer's last place on the map, shown with the developer switch
 };

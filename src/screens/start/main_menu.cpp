@@ -63,6 +63,20 @@ uint16_t StripUnit(int box, const std::function<bool(uint16_t)>& hasPicture) {
     return 0;
 }
 
+std::string MissingPictureReport(const std::function<bool(uint16_t)>& hasPicture) {
+    std::string lines;
+    int missing = 0;
+    for (int id = 1; id <= UnitCatalogue[0].Id && id < int(UnitCatalogue.size()); ++id) {
+        const TUnitRecord& u = UnitCatalogue[size_t(id)];
+        if (u.Id == 0 || hasPicture(uint16_t(id))) continue;
+        if (++missing <= MissingPictureLines)
+            lines += "\n" + std::to_string(id) + " " + u.Name.str() + "  " + UnitPicturePath(uint16_t(id));
+    }
+    if (missing == 0) return "";
+    if (missing > MissingPictureLines) lines += "\n...";
+    return "NEMA SLIKE JEDINICA: " + std::to_string(missing) + lines;
+}
+
 TF_MENI::TF_MENI() : TForm("F_MENI") {
     SetClientSize(800, 600);
     WindowState = wsMaximized;
@@ -96,9 +110,13 @@ TF_MENI::TF_MENI() : TForm("F_MENI") {
 }
 
 void TF_MENI::FormActivate() {
-    if (FirstActivationSinceShow()) NewPictureShowing();
+    const bool showing = FirstActivationSinceShow();
+    if (showing) NewPictureShowing();
     if (Settings.DisplayChecked == 0) ShowDisplayCheck();
     if (Settings.ReleaseFlag) BTNAPRAVIZAPIS.Visible = false;
+    // Once a showing: the box's closing activates the menu again.
+    if (showing && Settings.ReleaseFlag == 0)
+        if (const std::string report = MissingPictureReport(UnitPictureExists); !report.empty()) ShowMessage(report);
 }
 
 void TF_MENI::FormPaint() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/controls.h"
 #include "platform/file_dialog.h"
@@ -15,6 +16,10 @@ platform::TPoint MenuGalleryPlace(int x, int y, int k);
 // exists, up to the last catalogue unit; 0 when there is none and the box stays out.
 uint16_t StripUnit(int box, const std::function<bool(uint16_t)>& hasPicture);
 constexpr int StripBoxes = 41;
+// The developer's report of the catalogue units whose picture file is missing: their count, then a line
+// for each of the first 20 (number, name, file), "..." for the rest; empty when every picture is there.
+std::string MissingPictureReport(const std::function<bool(uint16_t)>& hasPicture);
+constexpr int MissingPictureLines = 20;
 
 class TF_MENI : public platform::TForm {
 public:

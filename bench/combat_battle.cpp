@@ -5,6 +5,7 @@
 #include "combat/attack_setup.h"
 #include "combat/battle_runner.h"
 #include "model/agency.h"
+#include "model/combat_setup.h"
 #include "model/game_state.h"
 #include "model/units.h"
 #include "model/world.h"
@@ -34,8 +35,8 @@ void BM_OneFullBattle(benchmark::State& state) {
         for (int i = 0; i < 6; ++i) AddAgencyUnit(soldier, 0, 0);
         AddAgencyUnit(tank, 0, 0);
         GameState.CurrentCountry = 6;
-        GameState.MissionResult = 0;
-        SetupAttack(31, 6, 6);
+        GameState.MissionResult = MissionResultRunning;
+        SetupAttack(AttackArmyCheck, 6, 6);
         const BattleReport report = PlayBattle(player);
         turns += report.TurnsFought;
         benchmark::DoNotOptimize(report);

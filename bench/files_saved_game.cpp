@@ -13,7 +13,7 @@ void PrepareGame() {
     BuildWorld();
     SetupMission(1);
     AddAgencyUnit(1, BossSlotMode, 0);
-    GameState.MapView = 10;
+    GameState.MapView = MapViewWorld;
 }
 
 void EncodeTheRunningGame(benchmark::State& state) {

@@ -80,7 +80,7 @@ void MissionYear(benchmark::State& state) {
         state.PauseTiming();
         StartLongMission(400);
         state.ResumeTiming();
-        for (int day = 0; day < 365 && GameState.MissionResult == 0; ++day) {
+        for (int day = 0; day < 365 && GameState.MissionResult == MissionResultRunning; ++day) {
             AdvanceClock(1, 0, 0);
             EndOfDay();
             ++days;

@@ -51,14 +51,14 @@ struct BattleOnScreen {
         GameState.CurrentCountry = France;
         for (const auto& [c, s] : {std::pair{5, 2}, {5, 2}, {5, 3}, {5, 8}, {5, 1}, {5, 4}})
             AddAgencyUnit(PickUnitForCountry(uint8_t(c), uint8_t(s), France), 0, 0);
-        SetupAttack(42, France, France);
+        SetupAttack(AttackBankRobbery, France, France);
         F_COMBAT->Show();
         ClearFieldGrid();
         DeployEnemyForce(*F_COMBAT);
         const std::vector<uint16_t> tray = BuildDeployList();
         for (size_t i = 0; i < tray.size() && i < 6; ++i)
             DeployUnit(*F_COMBAT, tray[i], {1, uint8_t(i / 3), uint8_t(i % 3 + 1)});
-        GameState.CombatPhase = CombatPhaseFight;
+        GameState.CombatPhase = CombatPhaseCode::Fight;
         F_COMBAT->Repaint();
         fields = BattleFields;
         setup = CombatSetup;

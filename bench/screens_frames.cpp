@@ -124,7 +124,7 @@ struct ScreenOnShow {
     // A bank robbery: the computer's force and the agency's nine units on their blocks, every field of
     // the computer's block filled, in the fight.
     void ManAllFields() {
-        SetupAttack(42, France, France);
+        SetupAttack(AttackBankRobbery, France, France);
         ClearFieldGrid();
         DeployEnemyForce(*F_COMBAT);
         const std::vector<uint16_t> tray = BuildDeployList();
@@ -137,7 +137,7 @@ struct ScreenOnShow {
         ForEachField([&](FieldPos p, TBattleField& f) {
             if (p.block == 2 && f.UnitId == 0) f = manned;
         });
-        GameState.CombatPhase = CombatPhaseFight;
+        GameState.CombatPhase = CombatPhaseCode::Fight;
         F_COMBAT->Repaint();
     }
     int MannedFields() const {

@@ -83,7 +83,7 @@ void DrawMapOfView(benchmark::State& state, uint8_t view) {
     }
     SpreadStates();
     GameState.MapView = view;
-    GameState.MapColouring = 1;
+    GameState.MapColouring = MapColouringStandard;
     MapPictures pictures;
     LoadMapPicture(pictures, view);
     DrawMapPictures(pictures);
@@ -91,7 +91,10 @@ void DrawMapOfView(benchmark::State& state, uint8_t view) {
     double drawing = 0;
     int64_t rounds = 0;
     for (auto _ : state) {
-        if (state.range(0) == 1) GameState.MapColouring = GameState.MapColouring == 1 ? 101 : 1;
+        if (state.range(0) == 1)
+            GameState.MapColouring = GameState.MapColouring == MapColouringStandard
+                                         ? MapColouringStandard + MapColouringMyStatus
+                                         : MapColouringStandard;
         const auto start = Clock::now();
         DrawMapPictures(pictures);
         drawing += Seconds(start);
@@ -113,7 +116,7 @@ void BM_MapOpened(benchmark::State& state) {
     SpreadStates();
     const uint8_t view = uint8_t(state.range(0));
     GameState.MapView = view;
-    GameState.MapColouring = 1;
+    GameState.MapColouring = MapColouringStandard;
     const auto first = Clock::now();
     MapPictures opened;
     LoadMapPicture(opened, view);
@@ -200,7 +203,7 @@ void BM_WholeJourney(benchmark::State& state) {
     BenchJourney view;
     for (auto _ : state) {
         GameState.Hour = 8;
-        GameState.MissionResult = 0;
+        GameState.MissionResult = MissionResultRunning;
         GameState.TravelTime = {0, 5, 0};
         TravelToCountry(view, GameState.CurrentCountry == home ? away : home);
         game.app.ProcessPendingMessages();

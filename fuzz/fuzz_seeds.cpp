@@ -34,7 +34,7 @@ void StartFirstMission() {
     AddAgencyUnit(1, BossSlotMode, 0);
     GameState.PlayerName = "Seed";
     GameState.AgencyName = "Seed Agency";
-    GameState.MapView = 10;
+    GameState.MapView = MapViewWorld;
 }
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {

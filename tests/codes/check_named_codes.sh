@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails when the game's code (src/ and tools/) writes a bare number, or a second local name, where a
+# Fails when the game's code (src/, tools/, bench/, fuzz/) writes a bare number, or a second local name, where a
 # code has its one name. Each rule below is a family: the pattern that finds the bare form, the files
 # allowed to hold it (where the name itself is defined), and the name to use. Tests are not searched:
 # they assert the stored values byte for byte on purpose.
@@ -15,7 +15,7 @@ rule() {
   local name="$1" use="$2" regex="$3" allowed="${4:-^$}"
   checked=$((checked + 1))
   local hits
-  hits=$(grep -rnE --include='*.cpp' --include='*.h' -- "$regex" src tools | grep -vE "^($allowed):" || true)
+  hits=$(grep -rnE --include='*.cpp' --include='*.h' -- "$regex" src tools bench fuzz | grep -vE "^($allowed):" || true)
   if [[ -n "$hits" ]]; then
     echo "$name: use $use"
     echo "$hits"

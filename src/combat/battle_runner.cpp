@@ -16,11 +16,11 @@ bool DefensiveGroupOnTheWay() {
     return IsGroupMeetingCode(cs.AttackCode) && !cs.EnemyStrikesFirst;
 }
 
-void EnterFightPhase() { GameState.CombatPhase = CombatPhaseFight; }
+void EnterFightPhase() { GameState.CombatPhase = CombatPhaseCode::Fight; }
 
 void CloseBattle() {
     CombatSetup = NewCombatSetup;
-    GameState.CombatPhase = CombatPhaseNone;
+    GameState.CombatPhase = CombatPhaseCode::None;
 }
 
 }  // namespace
@@ -56,10 +56,10 @@ void AutomaticPlayer::Deploy(const std::vector<uint16_t>& tray) {
 
 BattleReport PlayBattle(BattlePlayer& player) {
     BattleReport report;
-    GameState.CombatPhase = CombatPhaseSetUp;
+    GameState.CombatPhase = CombatPhaseCode::SetUp;
     ClearFieldGrid();
     DeployEnemyForce(player);
-    GameState.CombatPhase = CombatPhaseDeployment;
+    GameState.CombatPhase = CombatPhaseCode::Deployment;
     const std::vector<uint16_t> tray = BuildDeployList();
     const bool canRefuse = EncounterCanBeRefused();
     if (!player.AcceptEncounter(canRefuse) && canRefuse) {

@@ -5,11 +5,11 @@
 //
 // PlayBattle clears the grid, places the enemy, builds the tray, then asks the player in steps:
 // AcceptEncounter(canRefuse) (the encounter dialog; only "OK" when the encounter cannot be refused, and then the
-// answer is not read; a decline is settled by SettleDeclinedEncounter), Deploy(tray) once (CombatPhase 1010, up to
-// "Finish Deploy") and BeforeTurn(turn) before every turn (CombatPhase 1020; TurnChoice::Fight or Withdraw), and plays
-// FightTurn between them until the battle is decided, drawn or left. A step returns when the player has chosen: the
-// battle screen runs its own modal loop inside Deploy and BeforeTurn, the automatic player answers at once. Inside a
-// step the player acts by grid positions through Place(slot, field) and Move(from, to) (DeployUnit, MovePlayerUnit),
+// answer is not read; a decline is settled by SettleDeclinedEncounter), Deploy(tray) once (CombatPhase Deployment, up
+// to "Finish Deploy") and BeforeTurn(turn) before every turn (CombatPhase Fight; TurnChoice::Fight or Withdraw), and
+// plays FightTurn between them until the battle is decided, drawn or left. A step returns when the player has chosen:
+// the battle screen runs its own modal loop inside Deploy and BeforeTurn, the automatic player answers at once. Inside
+// a step the player acts by grid positions through Place(slot, field) and Move(from, to) (DeployUnit, MovePlayerUnit),
 // which answer with an ActionResult: done, refused with the text to show, or unchanged (an empty field, the same
 // field, a place that is no field).
 #pragma once
@@ -42,10 +42,10 @@ public:
     // The encounter dialog: fight (true) or decline (false). Where the encounter cannot be refused
     // the dialog offers only "OK" and the answer is not read.
     virtual bool AcceptEncounter(bool /*canRefuse*/) { return true; }
-    // The deployment (CombatPhase 1010), up to "Finish Deploy": places units of the tray (agency
+    // The deployment (CombatPhase Deployment), up to "Finish Deploy": places units of the tray (agency
     // slots, in tray order) on the blue block with Place.
     virtual void Deploy(const std::vector<uint16_t>& tray) = 0;
-    // Before turn `turn` (CombatPhase 1020, turn 1 right after "Finish Deploy"): may move the
+    // Before turn `turn` (CombatPhase Fight, turn 1 right after "Finish Deploy"): may move the
     // player's units with Move, then fights the turn or withdraws.
     virtual TurnChoice BeforeTurn(uint8_t /*turn*/) { return TurnChoice::Fight; }
 
@@ -54,7 +54,7 @@ protected:
     ActionResult Place(uint16_t slot, FieldPos field) { return DeployUnit(*this, slot, field); }
     // A player's unit onto another blue field, swapping with a player's unit there (MovePlayerUnit).
     ActionResult Move(FieldPos from, FieldPos to) { return MovePlayerUnit(*this, from, to); }
-    // "Finish Deploy": the fight phase (CombatPhase 1020) begins at once, before Deploy returns.
+    // "Finish Deploy": the fight phase (CombatPhase Fight) begins at once, before Deploy returns.
     void FinishDeployment();
 };
 
@@ -74,5 +74,5 @@ struct BattleReport {
 };
 
 // Plays the encounter set up in CombatSetup to its end with the player. The flow alone sets
-// CombatPhase; CombatSetup is the template afterwards and CombatPhase 0.
+// CombatPhase; CombatSetup is the template afterwards and CombatPhase None.
 BattleReport PlayBattle(BattlePlayer& player);

@@ -55,10 +55,12 @@ enum MissionResultCode : int8_t {
 };
 
 // GameState.CombatPhase: where the battle screen stands.
-inline constexpr uint16_t CombatPhaseNone = 0;           // no battle
-inline constexpr uint16_t CombatPhaseSetUp = 1000;       // the grid and the enemy are being set up
-inline constexpr uint16_t CombatPhaseDeployment = 1010;  // the tray is open
-inline constexpr uint16_t CombatPhaseFight = 1020;       // after "Finish Deploy": FIGHT turns
+enum class CombatPhaseCode : uint16_t {
+    None = 0,           // no battle
+    SetUp = 1000,       // the grid and the enemy are being set up
+    Deployment = 1010,  // the tray is open
+    Fight = 1020,       // after "Finish Deploy": FIGHT turns
+};
 
 // GameState.EncounterOutcome: what the journey and the map do after an encounter.
 inline constexpr uint8_t OutcomeNothing = 0;
@@ -67,7 +69,7 @@ inline constexpr uint8_t OutcomeLeaveCountry = 101;      // the agency must leav
 inline constexpr uint8_t OutcomeStationNotFought = 200;  // the station's battle was not fought
 
 struct TGameState {
-    uint16_t CombatPhase = 0;  // 1000 set-up, 1010 deployment, 1020 fight; 0 outside battles
+    CombatPhaseCode CombatPhase = CombatPhaseCode::None;
     uint8_t CurrentCountry = 0;
     uint8_t MapView = 0;  // MapViewWorld, or 1..6 a region map
     int32_t Cash = 0;

@@ -49,7 +49,7 @@ TEST_F(WholeBattle, StrongEscortRobsTheBank) {
     EXPECT_EQ(GameState.EncounterOutcome, OutcomeLeaveCountry);
     EXPECT_EQ(Countries[fx::Alpha].Attitude, -70);
     EXPECT_EQ(CombatSetup.AttackCode, 0);  // the set-up is the template again
-    EXPECT_EQ(GameState.CombatPhase, 0);
+    EXPECT_EQ(GameState.CombatPhase, CombatPhaseCode::None);
 }
 
 TEST_F(WholeBattle, DecliningCustomsPaysTheTax) {
@@ -140,7 +140,7 @@ public:
     std::vector<ActionResult> answers;
     std::vector<bool> refusable;
     std::vector<uint8_t> turnsAsked;
-    std::vector<uint16_t> phases;  // CombatPhase in each step
+    std::vector<CombatPhaseCode> phases;  // CombatPhase in each step
     std::vector<FieldPos> drawn;
     std::vector<std::pair<CardPlace, CardPlace>> runs;
     int statusStrips = 0;
@@ -214,10 +214,10 @@ TEST_F(WholeBattle, APlayerDeploysAndMovesByFieldAndFightsThroughTheOneFlow) {
     std::vector<uint8_t> turns;
     for (uint8_t t = 1; t <= fought.TurnsFought; ++t) turns.push_back(t);
     EXPECT_EQ(player.turnsAsked, turns);
-    EXPECT_EQ(player.phases.front(), CombatPhaseDeployment);
-    for (size_t i = 1; i < player.phases.size(); ++i) EXPECT_EQ(player.phases[i], CombatPhaseFight);
+    EXPECT_EQ(player.phases.front(), CombatPhaseCode::Deployment);
+    for (size_t i = 1; i < player.phases.size(); ++i) EXPECT_EQ(player.phases[i], CombatPhaseCode::Fight);
     EXPECT_GE(player.statusStrips, 2 * fought.TurnsFought - 1);  // the battle drew through the player
-    EXPECT_EQ(GameState.CombatPhase, CombatPhaseNone);
+    EXPECT_EQ(GameState.CombatPhase, CombatPhaseCode::None);
 }
 
 TEST_F(WholeBattle, AnEncounterThatCannotBeRefusedIsShownAndFoughtWhateverTheAnswer) {

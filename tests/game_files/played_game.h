@@ -25,7 +25,7 @@ inline void StartMission(uint8_t number) {
 // Distinct values in every field the file keeps, signs and widths at their edges.
 inline void PlaySomeDays() {
     TGameState& g = GameState;
-    g.CombatPhase = 1010;
+    g.CombatPhase = CombatPhaseCode::Deployment;
     g.CurrentCountry = 117;
     g.MapView = 4;
     g.Cash = -123456;

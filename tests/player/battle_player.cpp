@@ -108,13 +108,13 @@ private:
     bool PlayBattleScreen(Player& player) {
         TF_COMBAT& screen = *F_COMBAT;
         switch (GameState.CombatPhase) {
-            case CombatPhaseDeployment:
+            case CombatPhaseCode::Deployment:
                 if (screen.sbtKrajDeploy.Visible) {
                     DeployNext(player, screen);
                     return true;
                 }
                 break;  // the deployment was skipped: FIGHT shows
-            case CombatPhaseFight:
+            case CombatPhaseCode::Fight:
                 break;
             default:
                 player.Move().Wait(TimerWaitMs);

@@ -94,7 +94,7 @@ protected:
     // player's cards are units the agency still has, at the strength their slots keep.
     void ExpectConsistentEnd() {
         EXPECT_EQ(CombatSetup.AttackCode, 0);
-        EXPECT_EQ(GameState.CombatPhase, CombatPhaseNone);
+        EXPECT_EQ(GameState.CombatPhase, CombatPhaseCode::None);
         for (const platform::MessageBoxRecord& r : game.App().BoxLog) {
             EXPECT_EQ(r.Text.find("YOU CAN"), std::string::npos) << r.Text;
             EXPECT_EQ(r.Text.find("ALREADY DEPLOYED"), std::string::npos) << r.Text;

@@ -127,7 +127,7 @@ public:
             player.Move().ClickAt("F_DOLAR", form.ClientWidth() / 2, form.ClientHeight() / 2);
             return true;
         }
-        if (form.Name == "F_PORraz" && GameState.CombatPhase == CombatPhaseNone) {
+        if (form.Name == "F_PORraz" && GameState.CombatPhase == CombatPhaseCode::None) {
             if (F_PORraz->bt3.Visible) {
                 player.Move().Click("F_PORraz", "bt3");
             } else {

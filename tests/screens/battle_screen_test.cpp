@@ -247,7 +247,7 @@ TEST_F(WholeBattle, DeployedByDragAndFoughtToTheEndAsTheAutomaticPlayerFightsIt)
     script().Do([] { F_QHELP->Close(); });
     script().Do([] {
         EXPECT_EQ(PlayerUnitsOnField(), 4);
-        EXPECT_EQ(GameState.CombatPhase, CombatPhaseDeployment);
+        EXPECT_EQ(GameState.CombatPhase, CombatPhaseCode::Deployment);
         EXPECT_EQ(F_COMBAT->DeployTray()[4].Slot, 5);
     });
     // The fifth card is hidden until the tray scrolls.
@@ -270,7 +270,7 @@ TEST_F(WholeBattle, DeployedByDragAndFoughtToTheEndAsTheAutomaticPlayerFightsIt)
     EXPECT_TRUE(lateClicks.posted_);
     EXPECT_EQ(BattleFields[1][2][3].UnitId, 0);
     EXPECT_EQ(CombatSetup.AttackCode, 0);
-    EXPECT_EQ(GameState.CombatPhase, CombatPhaseNone);
+    EXPECT_EQ(GameState.CombatPhase, CombatPhaseCode::None);
     const std::vector<std::string> boxes = BoxTexts(game.App());
     ASSERT_GE(boxes.size(), 4u);
     EXPECT_EQ(boxes[0], "Are you sure you want to quit the game?");
@@ -331,7 +331,7 @@ TEST_F(WholeBattle, TheDevelopersEndClosesTheBattleWithoutAnOutcome) {
         });
         RunGame();
         EXPECT_FALSE(F_COMBAT->Visible());
-        EXPECT_EQ(GameState.CombatPhase, CombatPhaseNone);
+        EXPECT_EQ(GameState.CombatPhase, CombatPhaseCode::None);
         EXPECT_EQ(GameState.MissionResult, MissionResultRunning);
         EXPECT_EQ(AgencyUnits[0].Strengths[CombatKindArmy], hqLeft);
         EXPECT_GT(GameState.Cash, cash) << "the unit sold is paid for";

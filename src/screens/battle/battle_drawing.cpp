@@ -102,7 +102,7 @@ void TF_COMBAT::FormPaint() {
         frame.SetTransparentColor(clWhite);
         Canvas.Draw(0, 448, frame);
     }
-    if (GameState.CombatPhase == CombatPhaseDeployment) DrawDeployTray();
+    if (GameState.CombatPhase == CombatPhaseCode::Deployment) DrawDeployTray();
     ::DrawStatusStrip(483, 535, 1, Canvas);
     TBitmap label;
     if (LoadDataPicture(label, "\\QLR\\SCR\\baz\\BZlabH.BMP")) {
@@ -177,7 +177,7 @@ void TF_COMBAT::LoadFieldTextures() {
 
 void TF_COMBAT::DrawAllFieldUnits() {
     // Until the flow has set the grid up, what it holds belongs to no battle on show.
-    if (GameState.CombatPhase < CombatPhaseDeployment) return;
+    if (GameState.CombatPhase < CombatPhaseCode::Deployment) return;
     for (uint8_t b = 1; b <= 2; ++b)
         for (uint8_t d = 0; d <= 2; ++d)
             for (uint8_t l = 1; l <= LaneCount; ++l)

@@ -43,12 +43,12 @@ void TF_COMBAT::FormMouseDown(TMouseButton, TShiftState, int x, int y) {
     EraseDragRectangle();
     dragging_ = false;
     draggedSlot_ = 0;
-    if (GameState.CombatPhase == CombatPhaseDeployment) {
+    if (GameState.CombatPhase == CombatPhaseCode::Deployment) {
         draggedSlot_ = DeployTrayUnitAt(x, y);
         dragging_ = draggedSlot_ != 0;
         return;
     }
-    if (GameState.CombatPhase != CombatPhaseFight) return;
+    if (GameState.CombatPhase != CombatPhaseCode::Fight) return;
     const FieldPos pos = FieldAtPoint(x, y);
     if (!IsField(pos) || FieldAt(pos).UnitId == 0) return;
     const TBattleField& f = FieldAt(pos);
@@ -71,7 +71,7 @@ void TF_COMBAT::FormMouseMove(TShiftState, int x, int y) {
         return;
     }
     // Before the flow has set the grid up, it holds the last battle's units, which are not on show.
-    const FieldPos pos = GameState.CombatPhase >= CombatPhaseDeployment ? HoverFieldAt(x, y) : NoField;
+    const FieldPos pos = GameState.CombatPhase >= CombatPhaseCode::Deployment ? HoverFieldAt(x, y) : NoField;
     const int code = IsField(pos) && FieldAt(pos).UnitId != 0 ? HoverCode(pos) : 0;
     if (code == hover_) return;
     if (hover_ != 0) ClearHoverPanel();
@@ -85,7 +85,7 @@ void TF_COMBAT::FormMouseUp(TMouseButton, TShiftState, int x, int y) {
     EraseDragRectangle();
     dragging_ = false;
     const FieldPos to = FieldAtPoint(x, y);
-    if (GameState.CombatPhase == CombatPhaseDeployment) {
+    if (GameState.CombatPhase == CombatPhaseCode::Deployment) {
         const uint16_t slot = draggedSlot_;
         draggedSlot_ = 0;
         if (!IsField(to) || slot == 0) return;

@@ -23,6 +23,7 @@
 #include "platform/sound.h"
 #include "platform/timer.h"
 #include "platform_base/paths.h"
+#include "screens/coded_message.h"
 #include "screens/forms.h"
 #include "screens/navigator.h"
 #include "screens/start/startup.h"
@@ -135,6 +136,10 @@ void Play() {
     Click(F_pratnja, F_pratnja->btDOLE);
     ClickAt(F_pratnja, {150, 150});
     ShotOf(F_pratnja, "escort-many-units");
+    // The chosen unit sold: its cell emptied, the detail area black.
+    Click(F_pratnja, F_pratnja->sbtProdaj);
+    Click(F_PORraz, F_PORraz->BT1);
+    ShotOf(F_pratnja, "escort-after-sale");
     Click(F_pratnja, F_pratnja->Button1);
     Then([] { return Top() == nullptr; });
     ThenDo([] { App().Terminate(); });

@@ -31,8 +31,8 @@ constexpr int AttitudeLimit = 100;
 
 struct DeclineRule {
     uint16_t from, to;
-    uint8_t outcome;            // when the enemy does not strike first
-    uint8_t outcomeAggressive;  // when it does
+    EncounterOutcomeCode outcome;            // when the enemy does not strike first
+    EncounterOutcomeCode outcomeAggressive;  // when it does
 };
 
 constexpr DeclineRule DeclineRules[] = {
@@ -163,7 +163,7 @@ DocumentTypes EspionageDocumentTypes(uint8_t countryLevel) {
     return DocumentTable[countryLevel - 1];
 }
 
-uint8_t DeclineOutcomeCode() {
+EncounterOutcomeCode DeclineOutcomeCode() {
     const uint16_t code = CombatSetup.AttackCode;
     for (const auto& r : DeclineRules)
         if (code >= r.from && code <= r.to) return CombatSetup.EnemyStrikesFirst ? r.outcomeAggressive : r.outcome;

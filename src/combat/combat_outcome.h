@@ -16,9 +16,10 @@ inline constexpr uint8_t ChoiceBattleEnded = 3;
 inline constexpr uint8_t ChoiceDeclined = 4;
 
 void ApplyCombatOutcome(BattleView& view, uint8_t choice, uint8_t result);
-// The EncounterOutcome of the current attack code after a decline or a withdrawal; 0 for a code
-// without one.
-uint8_t DeclineOutcomeCode();
+enum class EncounterOutcomeCode : uint8_t;  // model/game_state.h
+// The EncounterOutcome of the current attack code after a decline or a withdrawal; OutcomeNothing for
+// a code without one.
+EncounterOutcomeCode DeclineOutcomeCode();
 void ApplyDefeat(BattleView& view);
 void ApplyVictory(BattleView& view);
 void ApplyEnemyRetreat(BattleView& view);

@@ -63,10 +63,16 @@ enum class CombatPhaseCode : uint16_t {
 };
 
 // GameState.EncounterOutcome: what the journey and the map do after an encounter.
-inline constexpr uint8_t OutcomeNothing = 0;
-inline constexpr uint8_t OutcomeTurnBack = 100;          // back to the country of departure
-inline constexpr uint8_t OutcomeLeaveCountry = 101;      // the agency must leave the country
-inline constexpr uint8_t OutcomeStationNotFought = 200;  // the station's battle was not fought
+enum class EncounterOutcomeCode : uint8_t {
+    Nothing = 0,
+    TurnBack = 100,          // back to the country of departure
+    LeaveCountry = 101,      // the agency must leave the country
+    StationNotFought = 200,  // the station's battle was not fought
+};
+inline constexpr EncounterOutcomeCode OutcomeNothing = EncounterOutcomeCode::Nothing;
+inline constexpr EncounterOutcomeCode OutcomeTurnBack = EncounterOutcomeCode::TurnBack;
+inline constexpr EncounterOutcomeCode OutcomeLeaveCountry = EncounterOutcomeCode::LeaveCountry;
+inline constexpr EncounterOutcomeCode OutcomeStationNotFought = EncounterOutcomeCode::StationNotFought;
 
 struct TGameState {
     CombatPhaseCode CombatPhase = CombatPhaseCode::None;
@@ -98,7 +104,7 @@ struct TGameState {
     uint16_t TimeLimit = 0;
     int32_t InitialCapital = 0;
     uint8_t DiagnosticSwitch = 0;
-    uint8_t EncounterOutcome = 0;
+    EncounterOutcomeCode EncounterOutcome = OutcomeNothing;
     ShortString<30> MissionName;
     uint8_t MissionNumber = 0;
     uint8_t LoadedFromFile = 0;

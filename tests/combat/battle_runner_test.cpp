@@ -62,7 +62,7 @@ TEST_F(WholeBattle, DecliningCustomsPaysTheTax) {
     EXPECT_EQ(report.End, BattleEnd::Declined);
     EXPECT_EQ(report.TurnsFought, 0);
     EXPECT_EQ(GameState.Cash, 50000 - tax);
-    EXPECT_EQ(GameState.EncounterOutcome, 0);
+    EXPECT_EQ(GameState.EncounterOutcome, OutcomeNothing);
     EXPECT_TRUE(player.offered.empty());
 }
 
@@ -109,7 +109,7 @@ TEST_F(WholeBattle, TheDevelopersEndStopsTheBattleWithoutAnOutcome) {
         AgencyUnits[0].Strengths = UnitCatalogue[fx::Soldier].Strengths;
         for (int i = 0; i < 3; ++i) Hire(fx::SpecialSoldier);
         GameState.MissionResult = MissionResultRunning;
-        GameState.EncounterOutcome = 0;
+        GameState.EncounterOutcome = OutcomeNothing;
         const int32_t cash = GameState.Cash;
         ASSERT_EQ(SetupAttack(31, fx::Alpha, fx::Alpha), 31);
         EndingPlayer player;
@@ -118,7 +118,7 @@ TEST_F(WholeBattle, TheDevelopersEndStopsTheBattleWithoutAnOutcome) {
         EXPECT_EQ(report.End, BattleEnd::Ended);
         EXPECT_EQ(report.TurnsFought, endAtTurn - 1);
         EXPECT_EQ(GameState.MissionResult, MissionResultRunning) << "no outcome";
-        EXPECT_EQ(GameState.EncounterOutcome, 0);
+        EXPECT_EQ(GameState.EncounterOutcome, OutcomeNothing);
         EXPECT_EQ(AgencyUnits[0].Strengths[CombatKindArmy], player.hqLeft);
         ASSERT_EQ(player.messages.size(), 1u) << "one unit sold";
         EXPECT_EQ(player.messages[0].rfind("No free capacity for:", 0), 0u) << player.messages[0];

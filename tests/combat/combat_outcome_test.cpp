@@ -36,12 +36,12 @@ TEST_F(Outcome, DeclineOutcomeByCode) {
     for (const auto& c : cases) {
         CombatSetup.AttackCode = c.code;
         CombatSetup.EnemyStrikesFirst = c.first;
-        EXPECT_EQ(DeclineOutcomeCode(), c.outcome) << c.code;
-        GameState.EncounterOutcome = 77;
+        EXPECT_EQ(uint8_t(DeclineOutcomeCode()), c.outcome) << c.code;
+        GameState.EncounterOutcome = EncounterOutcomeCode(77);
         ApplyCombatOutcome(view, ChoiceDeclined, 0);
-        EXPECT_EQ(GameState.EncounterOutcome, c.outcome) << c.code;
+        EXPECT_EQ(uint8_t(GameState.EncounterOutcome), c.outcome) << c.code;
         ApplyCombatOutcome(view, ChoiceNoConsequence, 0);
-        EXPECT_EQ(GameState.EncounterOutcome, 0) << c.code;
+        EXPECT_EQ(GameState.EncounterOutcome, OutcomeNothing) << c.code;
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(Outcome, BankRobbery) {
     ApplyCombatOutcome(view, ChoiceBattleEnded, ResultEnemyLost);
     EXPECT_EQ(GameState.Cash, 251000);
     EXPECT_EQ(Countries[fx::Alpha].Attitude, -100);
-    EXPECT_EQ(GameState.EncounterOutcome, 101);
+    EXPECT_EQ(GameState.EncounterOutcome, OutcomeLeaveCountry);
     EXPECT_EQ(view.messages, (std::vector<std::string>{"You`ve robbed the bank for 250,000$"}));
     ASSERT_EQ(MissionEventCount(), 1);
     EXPECT_EQ(MissionEvents[1].Code, 4);
@@ -100,7 +100,7 @@ TEST_F(Outcome, EspionageCarriesOrSellsTheDocument) {
     EXPECT_EQ(UnitCatalogue[fx::Document1].Availability, AvailabilityOwned);
     EXPECT_EQ(GameState.FreeCargo, 99);
     EXPECT_EQ(view.messages.back(), "Steeling success. Alpha docs is in your possesion now");
-    EXPECT_EQ(GameState.EncounterOutcome, 101);
+    EXPECT_EQ(GameState.EncounterOutcome, OutcomeLeaveCountry);
 
     // The only document of that kind is owned now: the theft brings nothing more.
     Victory(47, 4, 47);
@@ -256,7 +256,7 @@ TEST_F(Outcome, DecliningPaysOnceAndSendsDefensiveGroupsAway) {
         CombatSetup.MoneyAtStakeAmount = 6000;
         SettleDeclinedEncounter(view);
         EXPECT_EQ(GameState.Cash, c.cashAfter) << c.code;
-        EXPECT_EQ(GameState.EncounterOutcome, c.outcome) << c.code;
+        EXPECT_EQ(uint8_t(GameState.EncounterOutcome), c.outcome) << c.code;
     }
     MissionGroups[6].Leader = fx::Leader;
     MissionGroups[6].Kind = 41;
@@ -268,7 +268,7 @@ TEST_F(Outcome, DecliningPaysOnceAndSendsDefensiveGroupsAway) {
     SettleDeclinedEncounter(view);
     EXPECT_NE(MissionGroups[6].Location, fx::Alpha);
     EXPECT_NE(MissionGroups[6].Location, fx::Beta);
-    EXPECT_EQ(GameState.EncounterOutcome, 0);
+    EXPECT_EQ(GameState.EncounterOutcome, OutcomeNothing);
 
     const std::pair<uint16_t, uint8_t> refusable[] = {{21, 0},  {101, 0}, {101, 1}, {203, 1},
                                                       {204, 1}, {205, 1}, {206, 1}, {301, 1}};

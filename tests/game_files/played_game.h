@@ -49,7 +49,7 @@ inline void PlaySomeDays() {
     g.Difficulty = 3;
     g.MissionResult = -1;
     g.GoalAmount = 65000;
-    g.EncounterOutcome = 101;
+    g.EncounterOutcome = OutcomeLeaveCountry;
     g.AgencyStatus = -100;
     g.DiagnosticSwitch = 1;
 

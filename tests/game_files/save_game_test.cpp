@@ -180,7 +180,7 @@ TEST_F(SavedGame, PlayedGameRecordsHoldEveryFieldAtItsPlace) {
 TEST_F(SavedGame, SignedFieldsAreSignExtendedAndBytesZeroExtended) {
     GameState.MissionResult = -1;
     GameState.AgencyStatus = -100;
-    GameState.EncounterOutcome = 200;
+    GameState.EncounterOutcome = OutcomeStationNotFought;
     Countries[5].Attitude = -40;
     Countries[5].Trend = -3;
     Countries[5].PoliticalState = 5;

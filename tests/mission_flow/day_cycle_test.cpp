@@ -160,7 +160,7 @@ TEST_F(DayCycle, ABeatenOrVanishedGroupIsNotMetAgain) {
 
 TEST_F(DayCycle, LeavingTheCountryStopsTheRemainingEncounters) {
     Record([](const std::string& call) {
-        if (call == "battle 304 g1") GameState.EncounterOutcome = 101;
+        if (call == "battle 304 g1") GameState.EncounterOutcome = OutcomeLeaveCountry;
     });
     EndOfDay();
     Calls want(FullDay.begin(), FullDay.begin() + 6);

@@ -166,10 +166,10 @@ TEST_F(Journey, InterceptionOutcomeAndResultDecideTheClockTheFlightsAndTheArriva
                 ForceInterception(r);
                 view.onBattle = [&](uint16_t code) {
                     if (code == r) {
-                        GameState.EncounterOutcome = outcome;
+                        GameState.EncounterOutcome = EncounterOutcomeCode(outcome);
                         GameState.MissionResult = result;
                     } else {
-                        GameState.EncounterOutcome = 0;
+                        GameState.EncounterOutcome = OutcomeNothing;
                     }
                 };
                 // No arrival check hits, so the group standing there is met.
@@ -229,7 +229,7 @@ TEST_F(Journey, AnArrivalEncounterThatSendsTheAgencyAwaySkipsTheGroup) {
             return got != 0;
         });
     };
-    view.onBattle = [](uint16_t) { GameState.EncounterOutcome = 101; };
+    view.onBattle = [](uint16_t) { GameState.EncounterOutcome = OutcomeLeaveCountry; };
     TravelToCountry(view, To);
     EXPECT_EQ(view.battles, std::vector<std::string>{std::to_string(arrivalCode)});
     EXPECT_EQ(GameState.CurrentCountry, To);

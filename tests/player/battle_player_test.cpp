@@ -177,7 +177,7 @@ TEST_F(BattleHandlerTest, AHopelessEncounterIsDeclinedAsTheDialogOffers) {
         moves = 0;
         PlayThrough();
         ExpectConsistentEnd();
-        EXPECT_EQ(GameState.EncounterOutcome, row.outcome);
+        EXPECT_EQ(uint8_t(GameState.EncounterOutcome), row.outcome);
         EXPECT_EQ(GameState.Cash, 50'000 - (row.pays ? stake : 0));
         EXPECT_EQ(GameState.MissionResult, 0);
     }

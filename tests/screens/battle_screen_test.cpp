@@ -70,7 +70,7 @@ TEST_F(EncounterDecline, PaysOnceSendsTheGroupAwayAndClosesTheScreenWithoutABatt
     for (const Decline& row : rows) {
         SCOPED_TRACE(row.code);
         GameState.Cash = 100000;
-        GameState.EncounterOutcome = 77;
+        GameState.EncounterOutcome = EncounterOutcomeCode(77);
         MissionGroups[1] = TMissionGroup{};
         MissionGroups[1].Kind = row.subcode;
         MissionGroups[1].Leader = General;
@@ -104,7 +104,7 @@ TEST_F(EncounterDecline, PaysOnceSendsTheGroupAwayAndClosesTheScreenWithoutABatt
         EXPECT_FALSE(F_COMBAT->Visible());
         EXPECT_EQ(F_poruka->Tag, TF_poruka::DeclinedTag);
         EXPECT_EQ(GameState.Cash, 100000 - row.money);
-        EXPECT_EQ(GameState.EncounterOutcome, row.outcome);
+        EXPECT_EQ(uint8_t(GameState.EncounterOutcome), row.outcome);
         EXPECT_EQ(CombatSetup.AttackCode, 0) << "the set-up goes back to its template";
         EXPECT_EQ(PlayerUnitsOnField(), 0);
         EXPECT_TRUE(BoxTexts(game.App()).empty());
@@ -133,7 +133,7 @@ struct BattleState {
         s.day = GameState.Day;
         s.hour = GameState.Hour;
         s.minute = GameState.Minute;
-        s.outcome = GameState.EncounterOutcome;
+        s.outcome = uint8_t(GameState.EncounterOutcome);
         s.result = GameState.MissionResult;
         for (int i = 0; i <= AgencyUnitSlotCount; ++i) {
             const TAgencyUnit& u = AgencyUnits[size_t(i)];

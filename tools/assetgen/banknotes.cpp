@@ -63,21 +63,37 @@ Surface SmallNote(int w, int h, const NoteInk& ink) {
 }
 
 // A large note: frame, security lines, medallion, the value in the corners and at the left edge,
-// which is all that shows when notes lie fanned out.
-Surface LargeNote(int w, int h, const NoteInk& ink, const std::string& value, const std::string& edge) {
+// which is all that shows when notes lie fanned out. With a header band (the profit screen's notes)
+// the note's top is a plain dark strip with nothing on it: the screen prints the lime profit line
+// across the tops of the notes, and it must read over every one of them.
+Surface LargeNote(int w, int h, const NoteInk& ink, const std::string& value, const std::string& edge,
+                  int headerBand = 0) {
     Surface s(w, h);
     NoteFrame(s, ink, 4);
     art::VerticalGradient(s, {4, 4, w - 4, h - 4}, art::Shade(ink.paper, 14), art::Shade(ink.paper, -10));
     SecurityLines(s, ink, 23);
+    const int top = headerBand > 0 ? headerBand : 4;  // where the note's face begins
+    if (headerBand > 0) {
+        art::VerticalGradient(s, {0, 0, w, headerBand}, art::Shade(ink.dark, -24), ink.dark);
+        art::Fill(s, {0, headerBand - 1, w, headerBand}, ink.ink);
+    }
     // The edge cartouche with the short value.
-    art::Box(s, {4, 4, 28, h - 4}, art::Mix(ink.paper, ink.ink, 0.75), ink.dark);
+    art::Box(s, {4, top, 28, h - 4}, art::Mix(ink.paper, ink.ink, 0.75), ink.dark);
     art::TextStyle edgeStyle{edge.size() > 3 ? 8 : 10, art::Shade(ink.paper, 20), true};
-    art::CentredText(s, 16, h / 2 - 8, edge, edgeStyle);
+    const int middle = (top + h - 4) / 2;
+    art::CentredText(s, 16, middle - 7 - (headerBand > 0 ? 0 : 1), edge, edgeStyle);
+    const art::TextStyle big{h >= 70 ? 16 : 13, ink.dark, true};
+    const int valueTop = h - 8 - art::TextHeight(big);
+    art::Text(s, w - 10 - art::TextWidth(value, big), valueTop, value, big);
+    if (headerBand > 0) {
+        const int r = (h - 4 - top) / 2 - 3;
+        Globe(s, 36 + r, middle, r, ink);
+        art::Text(s, 36 + 2 * r + 8, top + 3, "TRADE DOLLARS", {7, ink.dark, true});
+        return s;
+    }
     const int r = h / 2 - 14;
     Globe(s, 50 + r, h / 2 + 6, r, ink);
     art::Text(s, 34, 5, "TRADE DOLLARS", {7, ink.dark, true});
-    const art::TextStyle big{h >= 70 ? 16 : 13, ink.dark, true};
-    art::Text(s, w - 10 - art::TextWidth(value, big), h - 8 - art::TextHeight(big), value, big);
     const art::TextStyle small{7, ink.ink, true};
     art::Text(s, w - 10 - art::TextWidth(value, small), 6, value, small);
     return s;
@@ -137,9 +153,11 @@ std::vector<art::Picture> BanknotePictures() {
                                   {"DOL1000", "1,000", "1K", BlueInk},
                                   {"DOL10000", "10,000", "10K", PurpleInk},
                                   {"DOL100000", "100,000", "100K", GoldInk}};
+    // The profit line lies across the notes' tops from y 2 to y 24 of a note: the header band covers it.
+    constexpr int ProfitLineBand = 28;
     for (const Denomination& d : notes)
-        list.push_back(
-            art::OpaqueJpeg(lov + d.file + ".JPG", [d] { return LargeNote(200, 60, d.ink, d.value, d.edge); }));
+        list.push_back(art::OpaqueJpeg(lov + d.file + ".JPG",
+                                       [d] { return LargeNote(200, 60, d.ink, d.value, d.edge, ProfitLineBand); }));
     return list;
 }
 

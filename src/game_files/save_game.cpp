@@ -39,7 +39,7 @@ bool IsUnitIdOrZero(int32_t id) {
 
 bool IsCountryOrZero(int32_t country) { return Between{0, MaxCountry}(country); }
 
-bool IsMapView(int32_t view) { return Between{1, 6}(view) || view == 10; }
+bool IsMapView(int32_t view) { return Between{1, RegionCount}(view) || view == MapViewWorld; }
 
 bool IsMissionNumber(int32_t mission) {
     return Between{1, MissionCount}(mission) && Missions[mission].Number == mission;
@@ -95,7 +95,7 @@ bool GameRecords(File& file, TGameState& g) {
         io.I(9, g.MessageRecord.Arg3);
         io.I(10, g.Reserved3);
         io.I(11, g.Difficulty);
-        io.I(12, g.MissionType, Between{1, 7}, "a mission type of");
+        io.I(12, g.MissionType, Between{MissionQuickProfit, MissionOverthrowGovernment}, "a mission type of");
         io.I(13, g.MissionResult);
         // Checked against the mission type read just before.
         io.I(

@@ -55,6 +55,8 @@ rule "mission result" "MissionResultRunning, MissionResultWon, MissionResultLost
 rule "encounter outcome" "OutcomeNothing, OutcomeTurnBack, OutcomeLeaveCountry" \
   'EncounterOutcome *(==|!=|=) *[0-9]' 'src/model/game_state\.h'
 rule "mission type" "the MissionType names (model/missions.h)" 'MissionType *(==|!=) *[0-9]'
+rule "saved game's ranges" "MissionQuickProfit .. MissionOverthrowGovernment, RegionCount, MapViewWorld" \
+  'Between\{1, [67]\}|[vV]iew == 10\b'
 rule "goal event" "GoalEventNone, GoalEventBankRobbed, GoalEventCoup" 'CheckMissionGoal\([^,]+, *[0-9]'
 rule "negotiations and coup" "NegotiationsRefused, CoupRefused (combat/attack_setup.h)" \
   'Attitude *>= *34|StationType *>= *5'

@@ -9,6 +9,7 @@
 #include "land_shapes.h"
 #include "model/countries.h"
 #include "model/country_points.h"
+#include "model/game_state.h"
 #include "model/settings.h"
 #include "platform/canvas.h"
 #include "ui/map_layout.h"
@@ -125,7 +126,7 @@ MapPlan PlanMap(uint8_t view) {
     plan.reserved.push_back(Rect(legend.X - 2, legend.Y - 2, legend.X + 89, legend.Y + 100));
     for (const TExtraFillPoint& e : ExtraFillPoints())
         if (e.View == view) plan.extraPoints.push_back({e.Country, {e.X, e.Y}});
-    if (view == 10) {
+    if (view == MapViewWorld) {
         for (int k = 1; k <= BuiltInCountryCount; ++k) {
             plan.countries.push_back(uint8_t(k));
             plan.anchors[k] = {Countries[k].WorldPoint.X, Countries[k].WorldPoint.Y};
@@ -269,7 +270,7 @@ platform::Surface PaintMap(const MapPlan& plan, const OwnerMap& owners) {
                              : o == Unclaimed ? UnclaimedColour
                                               : CountryColour);
         }
-    if (plan.view == 10) {
+    if (plan.view == MapViewWorld) {
         // The region click areas carry no text of their own: the picture names the regions there.
         static const char* const names[] = {"", "Europe", "N.America", "S.America", "Middle East", "Asia", "Africa"};
         platform::TCanvas canvas(&picture);
@@ -315,7 +316,7 @@ void DrawMapDecorations(const MapPlan& plan, platform::Surface& picture) {
                                            "Cold war",        "Civil war", "War"};
         canvas.TextOut(i == 0 ? legend.X + 1 : legend.X + 4, i == 0 ? legend.Y : legend.Y + 14 * i - 2, rows[i]);
     }
-    if (plan.view == 10) return;
+    if (plan.view == MapViewWorld) return;
     static const char* const names[] = {"", "Europe", "N.America", " S.America", "Middle East", "Asia", "Africa"};
     for (int slot = 1; slot <= RegionLinkSlots; ++slot) {
         const TRegionLink& link = RegionLinks[plan.view][slot];

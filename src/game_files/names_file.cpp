@@ -1,6 +1,7 @@
 #include "game_files/names_file.h"
 
 #include "game_files/byte_buffer.h"
+#include "platform_base/paths.h"
 
 StoredNames DefaultNames() { return {"John Smith", "Blue Eagle Inc."}; }
 
@@ -31,8 +32,9 @@ LoadedNames LoadNameFile() {
         why = "it is " + std::to_string(file.bytes->size()) + " bytes long, a names file is " +
               std::to_string(NameFileSize);
     if (!why.empty())
-        return {DefaultNames(), ActionResult::Refused("The names file \"" + path + "\" could not be read (" + why +
-                                                      "); the default names are shown.")};
+        return {DefaultNames(),
+                ActionResult::Refused("The names file \"" + platform::ShownPath(path) + "\" could not be read (" + why +
+                                      "); the default names are shown.")};
     return {DecodeNameFile(*file.bytes), ActionResult::Done()};
 }
 

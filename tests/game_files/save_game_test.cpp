@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game_files/game_folder.h"
+#include "game_files/names_file.h"
 #include "game_files/played_game.h"
 #include "game_files/save_record.h"
 #include "game_files/score_table.h"
@@ -369,6 +370,12 @@ TEST_F(SavedGame, MessagesShowPathsAsTheSystemWritesThem) {
          folder.Path("SAVE/gone.sav").string()},
         {"a save whose name is a folder", [&] { return SaveGame(root + "\\save\\FOLDER").Text; },
          folder.Path("SAVE/folder.sav").string()},
+        {"a names file that is too short",
+         [&] {
+             folder.Write("BIN/BAZ/NAME.OBJ", {1, 2, 3});
+             return LoadNameFile().read.Text;
+         },
+         folder.Path("BIN/BAZ/NAME.OBJ").string()},
         {"a score table that is a folder", [] { return LoadScoreTable(3).Text; },
          folder.Path("BIN/BAZ/SK3.OBJ").string()},
         {"a picture that is missing",

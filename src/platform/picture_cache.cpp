@@ -146,10 +146,6 @@ std::shared_ptr<const DecodedPicture> CachedPicture(const std::string& path, int
     return Lookup({path, jpegScale}, [&](Entry& e) { Decode(e, ReadPictureFile(path), path, jpegScale); }).Picture;
 }
 
-PictureSize CachedPictureSize(const std::string& path) {
-    return Lookup({path, 0}, [&](Entry& e) { e.Size = ReadPictureSize(path); }).Size;
-}
-
 std::shared_ptr<const DecodedPicture> CachedPictureAtScale(const std::string& path,
                                                            const std::function<int(PictureSize)>& scaleFor) {
     // The bytes read for the size serve the decoding too when the picture at that scale is not kept.

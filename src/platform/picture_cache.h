@@ -24,10 +24,8 @@ struct DecodedPicture {
 // The picture of the file (resolved like every data path) at 1/jpegScale for a JPEG. Throws the
 // FileError that loading it threw, also when the failure was kept from an earlier call.
 std::shared_ptr<const DecodedPicture> CachedPicture(const std::string& path, int jpegScale = 1);
-// The size stored in the file's header, kept with the file's identity like the pictures.
-PictureSize CachedPictureSize(const std::string& path);
-// The picture at the JPEG scale that scaleFor picks from its header's size; a file not kept yet is
-// read once for both.
+// The picture at the JPEG scale that scaleFor picks from its header's size; the size is kept with the
+// file's identity like the pictures, and a file not kept yet is read once for both.
 std::shared_ptr<const DecodedPicture> CachedPictureAtScale(const std::string& path,
                                                            const std::function<int(PictureSize)>& scaleFor);
 

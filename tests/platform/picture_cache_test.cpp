@@ -67,7 +67,12 @@ TEST_F(PictureCache, APictureIsDecodedOncePerScaleAndItsSizeReadOnce) {
         bmp.LoadFromFile(path, 2);
         EXPECT_FALSE(bmp.Transparent) << "a kept photograph still draws opaque";
         EXPECT_EQ(bmp.Width(), 4);
-        EXPECT_EQ(CachedPictureSize(path), (PictureSize{8, 4}));
+        PictureSize header;
+        (void)CachedPictureAtScale(path, [&](PictureSize size) {
+            header = size;
+            return 2;
+        });
+        EXPECT_EQ(header, (PictureSize{8, 4}));
     }
     EXPECT_EQ(PictureCacheStats().Decodes - before.Decodes, 1u);
     TBitmap full;

@@ -187,13 +187,6 @@ bool SyncFolderOf(const std::string& target) {
 FileError::FileError(const std::string& path, const std::string& reason, Kind kind)
     : std::runtime_error("file \"" + ShownPath(path) + "\": " + reason), path_(path), kind_(kind) {}
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-    struct stat st {};
-    const int fd = OpenRegularFile(path, st);
-    // Read to the end, which may lie past the size the file had when it was opened.
-    return ReadUpTo(path, fd, SIZE_MAX);
-}
-
 FileHead ReadFileHead(const std::string& path, std::size_t limit) {
     struct stat st {};
     const int fd = OpenRegularFile(path, st);
@@ -239,11 +232,6 @@ void RemoveTemporaryLeftovers(const std::string& folder, const std::function<boo
     RemoveEndedWritersFiles(ResolvePath(folder),
                             [&isTarget](std::string_view name) { return TemporaryOwnerOf(name, isTarget); });
     ForgetFolderListings();
-}
-
-std::string ReadTextFile(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadWholeFile(path);
-    return std::string(bytes.begin(), bytes.end());
 }
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {

@@ -1,4 +1,4 @@
-// Whole-file reading, folder listing and creation, and writes that never leave a half-written file.
+// Bounded file reading, folder listing and creation, and writes that never leave a half-written file.
 // Every path is resolved like a data path; every failure names the file.
 //
 // Bounded reads (ReadBoundedFile) refuse a file longer than its bound, fixed or set by the file's own first bytes, by
@@ -33,9 +33,6 @@ private:
     std::string path_;
     Kind kind_;
 };
-
-std::vector<uint8_t> ReadWholeFile(const std::string& path);
-std::string ReadTextFile(const std::string& path);
 
 // The most bytes a file may hold, and what it is that may hold that much ("a sound", "a 800 x 600
 // picture"), as a refusal tells it.

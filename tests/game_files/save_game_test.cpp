@@ -381,7 +381,7 @@ TEST_F(SavedGame, MessagesShowPathsAsTheSystemWritesThem) {
         {"a picture that is missing",
          [&] {
              try {
-                 platform::ReadWholeFile(root + "\\QLR\\SCR\\K99.BMP");
+                 platform::ReadBoundedFile(root + "\\QLR\\SCR\\K99.BMP", {1 << 20, "a picture"});
              } catch (const platform::FileError& e) {
                  return std::string(e.what());
              }

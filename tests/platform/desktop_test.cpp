@@ -126,7 +126,7 @@ TEST_F(FakeMailProgram, ExitStatusMapsToSuccessOrFailure) {
         ReleaseMail(handle);
 
         // The program received exactly our argument vector, the hostile nick-name untouched.
-        const std::string written = ReadTextFile(Root() + "/args.bin");
+        const std::string written = FileText(Root() + "/args.bin");
         std::vector<std::string> got;
         size_t start = 0;
         for (size_t end; (end = written.find('\0', start)) != std::string::npos; start = end + 1)

@@ -70,7 +70,7 @@ class Files : public TempFolderTest {};
 TEST_F(Files, MissingFileIsReportedByName) {
     const std::string path = AppFolder() + "\\QLR\\SCR\\NOWHERE.BMP";
     try {
-        ReadWholeFile(path);
+        ReadBoundedFile(path, {100, "a test file"});
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(e.Path(), path);
@@ -159,7 +159,7 @@ TEST_F(Files, AtomicWriteReplacesTheFileAndLeavesNothingBeside) {
     MakeFile("BIN/BAZ/SK1.OBJ", "old");
     const std::string target = AppFolder() + "\\BIN\\BAZ\\Sk1.obj";
     WriteFileAtomic(target, std::string_view("new content"));
-    EXPECT_EQ(ReadTextFile(target), "new content");
+    EXPECT_EQ(FileText(target), "new content");
     const auto listed = ListFolder(AppFolder() + "/bin/baz");
     EXPECT_EQ(listed, std::vector<std::string>{"SK1.OBJ"});
 }
@@ -174,7 +174,7 @@ TEST_F(Files, FailedWriteNamesTheFileAndLeavesNoTemporary) {
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("SK1.OBJ"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(ReadTextFile(AppFolder() + "/BIN/BAZ/SK1.OBJ/inside"), "old");
+    EXPECT_EQ(FileText(AppFolder() + "/BIN/BAZ/SK1.OBJ/inside"), "old");
     EXPECT_TRUE(ListFolder(AppFolder() + "/BIN/BAZ").empty());
     EXPECT_THROW(WriteFileAtomic(AppFolder() + "/NO/SUCH/FOLDER/x.bin", std::string_view("y")), FileError);
 }
@@ -203,15 +203,15 @@ TEST_F(Files, AWriteNeverOpensANameThatIsAlreadyThere) {
         c.plant(folder / ours);
         c.plant(folder / (ours + ".1"));
         WriteFileAtomic(AppFolder() + "\\BIN\\BAZ\\SK1.OBJ", std::string_view("new"));
-        EXPECT_EQ(ReadTextFile(AppFolder() + "/BIN/BAZ/SK1.OBJ"), "new");
-        EXPECT_EQ(ReadTextFile(victim.string()), "precious");
+        EXPECT_EQ(FileText(AppFolder() + "/BIN/BAZ/SK1.OBJ"), "new");
+        EXPECT_EQ(FileText(victim.string()), "precious");
         EXPECT_FALSE(fs::exists(folder / "nowhere"));
         for (const std::string& name : {ours, ours + ".1"}) {
             const fs::file_status planted = fs::symlink_status(folder / name);
             EXPECT_EQ(planted.type(),
                       std::string(c.what) == "a file" ? fs::file_type::regular : fs::file_type::symlink);
             if (planted.type() == fs::file_type::regular) {
-                EXPECT_EQ(ReadTextFile((folder / name).string()), "planted");
+                EXPECT_EQ(FileText((folder / name).string()), "planted");
             }
         }
         // Nothing else is left beside the target.

@@ -232,7 +232,7 @@ TEST_F(PictureFiles, JpegDecodesAtFullHalfAndQuarterScale) {
     }
     // The encoder is deterministic: the same pixels give the same bytes.
     EXPECT_EQ(EncodeJpeg(TestCard(64, 40)), EncodeJpeg(TestCard(64, 40)));
-    EXPECT_EQ(ReadWholeFile(even), EncodeJpeg(TestCard(64, 40)));
+    EXPECT_EQ(ReadPictureFile(even), EncodeJpeg(TestCard(64, 40)));
 }
 
 // A picture may hold no more bytes than its header's size and depth need, with a MiB of room for

@@ -7,8 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "platform_base/files.h"
 #include "platform_base/paths.h"
+
+// The text of a file a test wrote or had written, read as the game reads its files (within a bound).
+inline std::string FileText(const std::string& path) {
+    const std::vector<uint8_t> bytes = platform::ReadBoundedFile(path, {uint64_t(1) << 20, "a test's file"});
+    return std::string(bytes.begin(), bytes.end());
+}
 
 class TempFolderTest : public ::testing::Test {
 protected:

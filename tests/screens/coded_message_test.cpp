@@ -10,6 +10,7 @@
 #include "model/settings.h"
 #include "model/units.h"
 #include "platform/application.h"
+#include "platform/picture_io.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
 #include "screens/navigator.h"
@@ -125,7 +126,7 @@ TEST_F(CodedMessageTest, AMissingBackgroundIsReportedOncePerShowing) {
     ForgetFolderListings();
     std::string text;
     try {
-        ReadWholeFile(background);
+        ReadPictureFile(background);
     } catch (const FileError& e) {
         text = e.what();
     }

@@ -11,6 +11,7 @@
 #include "model/units.h"
 #include "platform/bitmap.h"
 #include "platform/headless_app.h"
+#include "platform/picture_io.h"
 #include "platform/pixel_art.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
@@ -119,7 +120,7 @@ TEST_F(PanelTest, AMissingFramePictureIsReportedOncePerShowing) {
     platform::ForgetFolderListings();
     std::string text;
     try {
-        platform::ReadWholeFile(frame);
+        platform::ReadPictureFile(frame);
     } catch (const platform::FileError& e) {
         text = e.what();
     }

@@ -54,6 +54,7 @@ TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::str
     CancelButton.OnClick = [this] { ModalResult = mrCancel; };
     Files.OnClick = [this] {
         if (Files.ItemIndex < 0) return;
+        clickedLine_ = Files.ItemIndex;
         NameEdit.Text = texts_[size_t(Files.ItemIndex)];
         NameEdit.SelectAll();
     };
@@ -68,6 +69,7 @@ TFileDialogForm::TFileDialogForm(std::string title, std::string folder, std::str
 
 void TFileDialogForm::FillFiles() {
     Files.ItemIndex = -1;
+    clickedLine_ = -1;
     Files.Items.clear();
     names_.clear();
     texts_.clear();
@@ -103,6 +105,8 @@ void TFileDialogForm::Paint() {
 }
 
 std::string TFileDialogForm::ChosenFile() const {
+    if (clickedLine_ >= 0 && size_t(clickedLine_) < texts_.size() && texts_[size_t(clickedLine_)] == NameEdit.Text)
+        return names_[size_t(clickedLine_)];
     for (size_t i = 0; i < texts_.size(); ++i)
         if (texts_[i] == NameEdit.Text) return names_[i];
     return Win1252ToUtf8(NameEdit.Text);

@@ -24,8 +24,9 @@ public:
     const std::string& TextOfLine(size_t i) const { return texts_[i]; }
     // Types the name (Windows-1252 text) and presses OK (which an empty name does not end), or presses Cancel.
     void Choose(const std::string& name);
-    // The file the name field names, as on disk: a listed file whose name shows as the field's text,
-    // else the text in UTF-8.
+    // The file the name field names, as on disk: the file of the line clicked last while the field
+    // still shows its name (names that show alike stay apart), else a listed file whose name shows as
+    // the field's text, else the text in UTF-8.
     std::string ChosenFile() const;
     void Cancel() { CancelButton.Click(); }
     const std::string& Folder() const { return folder_; }
@@ -42,6 +43,7 @@ private:
     bool newestFirst_;
     std::vector<std::string> names_;  // the file of each list line
     std::vector<std::string> texts_;  // its name as text
+    int clickedLine_ = -1;
 };
 
 // The dialogs as the screens use them: set InitialDir, Filter and FileName, then Execute.

@@ -228,6 +228,31 @@ TEST_F(FileDialogTest, NamesAreUtf8OnDiskAndEarlierWindows1252NamesStillListAndO
     EXPECT_EQ(save.FileName, AppFolder() + "\\SAVE\\Zo\xC3\xAB \xE2\x82\xAC") << "a new name in UTF-8";
 }
 
+// The same name saved by an earlier build (Windows-1252) and by this one (UTF-8) shows alike on two
+// lines: the line clicked is the file chosen.
+TEST_F(FileDialogTest, NamesThatShowAlikeOpenTheLineClicked) {
+    MakeFile("SAVE/\xE9t\xE9.sav");
+    MakeFile("SAVE/\xC3\xA9t\xC3\xA9.sav");
+    for (int line : {0, 1}) {
+        TOpenDialog open;
+        open.InitialDir = AppFolder() + "\\SAVE";
+        open.Filter = "*.sav";
+        std::string file;
+        h.script().Do([&] { open.Execute(); }).Do([&] {
+            TFileDialogForm& dialog = OpenDialogForm();
+            ASSERT_EQ(dialog.TextOfLine(0), dialog.TextOfLine(1));
+            file = dialog.FileOfLine(size_t(line));
+            h.script().PushFront({.kind = ScriptStep::Kind::Key, .key = VK_RETURN});
+            h.script().PushFront({.kind = ScriptStep::Kind::ClickAt,
+                                  .form = "FileDialog",
+                                  .x = LinePoint(dialog, line).X,
+                                  .y = LinePoint(dialog, line).Y});
+        });
+        h.RunScript();
+        EXPECT_EQ(open.FileName, AppFolder() + "\\SAVE\\" + file) << "line " << line;
+    }
+}
+
 TEST(Display, ColourCountAndFullScreenSwitch) {
     HeadlessApp h;
     struct Case {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform_base/text_encoding.h"
 
 namespace {
 
@@ -72,6 +74,29 @@ TEST(Fonts, Windows1252TextIsConvertedForDrawing) {
     f.Size = 12;
     EXPECT_GT(TextWidth(f, "\xE9"), 0);
     EXPECT_EQ(TextWidth(f, "\xE9"), TextWidth(f, "e"));  // the accented letter advances like its base
+}
+
+// A name on disk as the game shows it: UTF-8 decoded, anything else (an earlier build's Windows-1252)
+// taken as the text it already is.
+TEST(SystemNames, Utf8IsDecodedAndOtherBytesAreWindows1252Text) {
+    const struct {
+        std::string onDisk;
+        bool utf8;
+        std::string shown;
+    } cases[] = {
+        {"plain t3145.sav", true, "plain t3145.sav"},
+        {"caf\xC3\xA9 \xE2\x82\xAC.sav", true, "caf\xE9 \x80.sav"},
+        {"m\xFCller.sav", false, "m\xFCller.sav"},        // a lone byte above 0x7F
+        {"\xC3\xA9\xE9.sav", false, "\xC3\xA9\xE9.sav"},  // UTF-8 and a stray byte: not UTF-8
+        {"\xC0\xAF.sav", false, "\xC0\xAF.sav"},          // an overlong "/"
+        {"\xED\xA0\x80.sav", false, "\xED\xA0\x80.sav"},  // a surrogate
+        {"\xE6\x97\xA5\xE6\x9C\xAC.sav", true, ".sav"},   // no Windows-1252 form: left out
+        {"\xE2\x82", false, "\xE2\x82"},                  // cut short
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsUtf8(c.onDisk), c.utf8) << c.onDisk;
+        EXPECT_EQ(SystemNameText(c.onDisk), c.shown) << c.onDisk;
+    }
 }
 
 TEST(Canvas, ShadowedCaptionIsSolidBlackUnderYellow) {

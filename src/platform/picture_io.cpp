@@ -9,15 +9,13 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/little_endian.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
 
 namespace platform {
 
 namespace {
-
-uint32_t Le16(std::span<const uint8_t> b, size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8; }
-uint32_t Le32(std::span<const uint8_t> b, size_t at) { return Le16(b, at) | Le16(b, at + 2) << 16; }
 
 void PutLe16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(uint8_t(v));

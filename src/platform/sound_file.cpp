@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/little_endian.h"
 #include "platform_base/files.h"
 
 namespace platform {
 
 namespace {
-
-uint32_t Le16(std::span<const uint8_t> b, size_t at) { return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8; }
-uint32_t Le32(std::span<const uint8_t> b, size_t at) { return Le16(b, at) | Le16(b, at + 2) << 16; }
 
 bool IsTag(std::span<const uint8_t> b, size_t at, std::string_view tag) {
     return b.size() >= at + 4 && std::equal(tag.begin(), tag.end(), b.begin() + std::ptrdiff_t(at));

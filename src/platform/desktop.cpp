@@ -109,8 +109,4 @@ std::vector<std::string> MailArguments(const MailMessage& mail) {
 
 int SendMail(const MailMessage& mail) { return CurrentShell().Start(MailArguments(mail)); }
 
-ProcessStatus PollMail(int handle) { return CurrentShell().Poll(handle); }
-
-void ReleaseMail(int handle) { CurrentShell().Release(handle); }
-
 }  // namespace platform

@@ -68,11 +68,8 @@ struct MailMessage {
 
 // xdg-email --utf8 --subject S --body B --attach F1 ... [to]: each value one element, as it stands.
 std::vector<std::string> MailArguments(const MailMessage& mail);
-// Hands the mail to the desktop's mail program. Returns a handle to poll, or -1 when it could not start.
+// Hands the mail to the desktop's mail program. Returns a handle to poll (CurrentShell().Poll; Failed for an exit
+// status other than 0 or an abnormal end), or -1 when it could not start.
 int SendMail(const MailMessage& mail);
-// Running while the mail program runs; Failed for an exit status other than 0 or an abnormal end.
-ProcessStatus PollMail(int handle);
-// Stops polling a mail hand-off that is still running.
-void ReleaseMail(int handle);
 
 }  // namespace platform

@@ -9,7 +9,7 @@
 #include "model/world.h"
 #include "platform/application.h"
 #include "platform/desktop.h"
-#include "platform/timer.h"
+#include "platform/hand_off_watch.h"
 #include "platform_base/paths.h"
 #include "screens/battle/battle.h"
 #include "screens/battle/encounter.h"
@@ -95,44 +95,22 @@ void ShowDisplayCheck() { F0_KARA->ShowModal(); }
 
 namespace {
 
-// A help page handed to the desktop, watched until its program has ended: one that could not start or
-// ended with a failure (no web browser) is told, naming the page, as a failed mail hand-off is.
-class HelpPageWatch {
-public:
+// A help page handed to the desktop: one that no program could show (no web browser) is told, naming
+// the page, as a failed mail hand-off is.
+struct HelpPageWatch {
     HelpPageWatch() {
-        watch_.OnTimer = [this] { Check(); };
+        watch.OnFailed = [this] {
+            platform::App().MessageBox("Error while trying to open the help page \"" + file + "\"", "Error",
+                                       platform::TBoxIcon::Error, platform::TBoxButtons::OK);
+        };
     }
     void Open(const std::string& page) {
-        if (handle_ > 0) platform::CurrentShell().Release(handle_);
-        file_ = platform::DocumentFile(page);
-        handle_ = platform::OpenDocument(page);
-        if (handle_ <= 0) {
-            handle_ = 0;
-            Tell();
-            return;
-        }
-        watch_.SetEnabled(true);
-        Check();
+        file = platform::DocumentFile(page);
+        watch.Watch([&page] { return platform::OpenDocument(page); });
     }
 
-private:
-    void Check() {
-        if (handle_ <= 0) return;
-        const platform::ProcessStatus status = platform::CurrentShell().Poll(handle_);
-        if (status == platform::ProcessStatus::Running) return;
-        watch_.SetEnabled(false);
-        platform::CurrentShell().Release(handle_);
-        handle_ = 0;
-        if (status == platform::ProcessStatus::Failed) Tell();
-    }
-    void Tell() {
-        platform::App().MessageBox("Error while trying to open the help page \"" + file_ + "\"", "Error",
-                                   platform::TBoxIcon::Error, platform::TBoxButtons::OK);
-    }
-
-    platform::TTimer watch_{250, false};
-    int handle_ = 0;
-    std::string file_;
+    platform::HandOffWatch watch;
+    std::string file;
 };
 
 HelpPageWatch& HelpPages() {

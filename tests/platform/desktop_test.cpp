@@ -70,9 +70,9 @@ TEST_F(Mail, RecorderTakesTheRequestAndReportsTheOutcome) {
     ASSERT_GT(handle, 0);
     ASSERT_EQ(recorder.Calls.size(), 1u);
     EXPECT_EQ(recorder.Calls[0], MailArguments(ScoreMail(AppFolder())));
-    EXPECT_EQ(PollMail(handle), ProcessStatus::Succeeded);
+    EXPECT_EQ(CurrentShell().Poll(handle), ProcessStatus::Succeeded);
     recorder.Outcome = ProcessStatus::Failed;
-    EXPECT_EQ(PollMail(handle), ProcessStatus::Failed);
+    EXPECT_EQ(CurrentShell().Poll(handle), ProcessStatus::Failed);
     recorder.StartFails = true;
     EXPECT_EQ(SendMail(ScoreMail(AppFolder())), -1);
 
@@ -102,10 +102,10 @@ protected:
     }
     // Polls as the game's timer does, until the program has ended (bounded, not timed).
     static ProcessStatus WaitForEnd(int handle) {
-        ProcessStatus s = PollMail(handle);
+        ProcessStatus s = CurrentShell().Poll(handle);
         for (int i = 0; i < 1000 && s == ProcessStatus::Running; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            s = PollMail(handle);
+            s = CurrentShell().Poll(handle);
         }
         return s;
     }
@@ -122,8 +122,8 @@ TEST_F(FakeMailProgram, ExitStatusMapsToSuccessOrFailure) {
         const int handle = SendMail(ScoreMail(AppFolder()));
         ASSERT_GT(handle, 0);
         EXPECT_EQ(WaitForEnd(handle), want) << "exit " << status;
-        EXPECT_EQ(PollMail(handle), want) << "asked again";
-        ReleaseMail(handle);
+        EXPECT_EQ(CurrentShell().Poll(handle), want) << "asked again";
+        CurrentShell().Release(handle);
 
         // The program received exactly our argument vector, the hostile nick-name untouched.
         const std::string written = FileText(Root() + "/args.bin");

@@ -80,7 +80,7 @@ TFSUBMIT::TFSUBMIT() : TForm("FSUBMIT") {
     btSEND.OnClick = [this] { btSENDClick(); };
     btCANCEL.OnClick = [this] { ClearSubmitForm(); };
     btBACK.OnClick = [this] { btBACKClick(); };
-    MailWatch.OnTimer = [this] { MailWatchTimer(); };
+    MailWatch.OnFailed = [this] { MailFailed(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
 }
@@ -105,25 +105,8 @@ void TFSUBMIT::FormPaint() {
 // The mail program runs on its own; its end is watched, and a program that could not start or
 // ended with a failure is told.
 void TFSUBMIT::btSENDClick() {
-    if (mailHandle_ > 0) ReleaseMail(mailHandle_);
-    mailHandle_ = SendMail(ScoreSubmissionMail(edNAME.Text, edMAIL.Text, ED1.Text, ED2.Text, ED3.Text));
-    if (mailHandle_ <= 0) {
-        mailHandle_ = 0;
-        MailFailed();
-        return;
-    }
-    MailWatch.SetEnabled(true);
-    MailWatchTimer();
-}
-
-void TFSUBMIT::MailWatchTimer() {
-    if (mailHandle_ <= 0) return;
-    const ProcessStatus status = PollMail(mailHandle_);
-    if (status == ProcessStatus::Running) return;
-    MailWatch.SetEnabled(false);
-    ReleaseMail(mailHandle_);
-    mailHandle_ = 0;
-    if (status == ProcessStatus::Failed) MailFailed();
+    MailWatch.Watch(
+        [this] { return SendMail(ScoreSubmissionMail(edNAME.Text, edMAIL.Text, ED1.Text, ED2.Text, ED3.Text)); });
 }
 
 void TFSUBMIT::MailFailed() {

@@ -2,7 +2,7 @@
 // program, with the player's nick-name, contact address and three comment lines in its body.
 //
 // The mail is a plain function (ScoreSubmissionMail: the subject, the typed texts as they stand, each mission's table
-// by ScoreTablePath), handed to SendMail as one argument vector; the form watches the mail program with a timer and
+// by ScoreTablePath), handed to SendMail as one argument vector; the form watches the mail program (HandOffWatch) and
 // tells a program that could not start or failed.
 #pragma once
 
@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
-#include "platform/timer.h"
+#include "platform/hand_off_watch.h"
 
 // Where the submission goes; empty, so the mail program asks for the address.
 inline constexpr std::string_view ScoreMailRecipient = "";
@@ -32,7 +32,7 @@ public:
     platform::TEdit ED1{"ED1"}, ED2{"ED2"}, ED3{"ED3"};
     platform::TButton btSEND{"btSEND"}, btCANCEL{"btCANCEL"}, btBACK{"btBACK"};
     // Watches the mail program started by SEND until it ends.
-    platform::TTimer MailWatch{250, false};
+    platform::HandOffWatch MailWatch;
 
 private:
     void FormActivate();
@@ -40,8 +40,5 @@ private:
     void btSENDClick();
     void ClearSubmitForm();
     void btBACKClick();
-    void MailWatchTimer();
     void MailFailed();
-
-    int mailHandle_ = 0;
 };

@@ -568,11 +568,11 @@ void Application::PresentAndWait(uint32_t ms) {
             const uint64_t until = shown || now >= frame ? deadline : std::min(deadline, frame);
             const uint64_t left = until - std::min(until, now);
             // The back end waits whole milliseconds and may wake late: it waits all but the last
-            // millisecond, the rest is slept on the clock in short steps with the events looked at between.
+            // millisecond, the rest is slept on the clock at once: each wake-up on a busy machine may come late.
             const int64_t waitMs = left >= 2000 ? int64_t(left / 1000) - 1 : 0;
             InputEvent event;
             if (!backend_->WaitEvent(event, waitMs)) {
-                if (waitMs == 0 && left > 0) clock.SleepUs(std::min<uint64_t>(left, PauseStepUs));
+                if (waitMs == 0 && left > 0) clock.SleepUs(left);
                 continue;
             }
             switch (event.Kind) {

@@ -26,7 +26,7 @@
 // pending paints and presents (at most once a frame, 16 ms from the last presentation's start, and only when the
 // slowest of the last eight presentations would end before the deadline; a picture not shown is shown by a later
 // pause or the loop), then waits the rest: the back end's whole milliseconds but the last, and that one slept on the
-// clock in short steps. Meanwhile it keeps the window alive without running a handler, dropping presses, keys and
+// clock at once. Meanwhile it keeps the window alive without running a handler, dropping presses, keys and
 // text (a release that ends an earlier press is kept). A modal form opened by a press cancels that press.
 #pragma once
 
@@ -234,8 +234,6 @@ private:
     std::array<uint64_t, 8> presentCostsUs_{};
     size_t presentCostNext_ = 0;
     uint64_t PresentCostUs() const { return *std::max_element(presentCostsUs_.begin(), presentCostsUs_.end()); }
-    // The steps of a pause's last millisecond.
-    static constexpr uint64_t PauseStepUs = 200;
     uint64_t modalLoopsEnded_ = 0;
 
     Surface screen_;

@@ -47,7 +47,7 @@ void TF2_SERVIS::FillServiceLists() {
         const TUnitRecord& unit = UnitCatalogue[size_t(id)];
         lb2.Items.push_back(unit.Name.str());
         if (unit.Id != 0 && WaitsInCountry(unit))
-            lb3.Items.push_back("UNIT " + unit.Name.str() + " IDE U " + Countries[unit.Home].Name.str());
+            lb3.Items.push_back("UNIT " + unit.Name.str() + " IDE U " + CountryName(unit.Home));
     }
     lb3.Items.push_back("RZ LISTA");
     LB5.Items.clear();

@@ -103,7 +103,7 @@ void TF_HQ::FormMouseDown(int x, int y) {
 std::string TenderLine(int tender) {
     const TTender& t = Tenders[size_t(tender)];
     const TUnitRecord& unit = UnitCatalogue[t.UnitId];
-    return std::to_string(tender) + "   " + unit.Name.str() + "   " + Countries[t.Country].Name.str() + "   " +
+    return std::to_string(tender) + "   " + unit.Name.str() + "   " + CountryName(t.Country) + "   " +
            "pCENA: " + std::to_string(t.PriceFactor) + "RO CENA: " + std::to_string(unit.Price);
 }
 

@@ -116,7 +116,7 @@ void TF_noviDan::DrawStationTable() {
         SetPanelFont(Canvas, "ARIAL", 8, 0, clBlack);
         if (station.Type <= StationTypeCount) PlainText(Canvas, 335, y, StationTypes[station.Type].Name.str());
         Canvas.Font.Style = fsBold;
-        PlainText(Canvas, 380, y, Countries[station.Country].Name.str());
+        PlainText(Canvas, 380, y, CountryName(station.Country));
         Canvas.Font.Color = clGreen;
         RightAligned(Canvas, TableRight, y, FormatMoney(StationPrice(station.Country, station.Type, 1)).str());
     }

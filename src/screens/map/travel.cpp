@@ -81,8 +81,8 @@ void TF_PUT::FormPaint() {
     if (station) SmallStationImages.Draw(Canvas, sx + Canvas.TextWidth(stationLine) + 2, 151, there.StationType - 1);
 
     const int32_t distance = CountryDistance(GameState.CurrentCountry, destination);
-    const std::string distanceLine = "Distance from " + std::string(Countries[GameState.CurrentCountry].Name.view()) +
-                                     ": " + std::to_string(distance) + " Miles";
+    const std::string distanceLine =
+        "Distance from " + CountryName(GameState.CurrentCountry) + ": " + std::to_string(distance) + " Miles";
     PlainText(Canvas, CentredTextLeft(Canvas, 0, w, distanceLine), 165, distanceLine);
 
     const std::string line = "FLIGHT TIME:  " + FlightTimeText(GameState.TravelTime);

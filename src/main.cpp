@@ -9,6 +9,7 @@
 #include "platform/backend_sdl.h"
 #include "platform/end_signals.h"
 #include "platform_base/paths.h"
+#include "platform_base/text_encoding.h"
 #include "screens/forms.h"
 #include "screens/start/startup.h"
 #include "ui/display_mode.h"
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         const GameScreens screens;
         app.Run();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "KVRN: %s\n", e.what());
+        std::fprintf(stderr, "KVRN: %s\n", platform::Win1252ToUtf8(e.what()).c_str());
         return 1;
     }
     // Ended by a signal: the status tells which, as the default action would have.

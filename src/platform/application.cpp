@@ -519,7 +519,8 @@ void Application::Guard(const std::function<void()>& handler) {
 }
 
 void Application::ReportException(const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", Title.c_str(), text.c_str());
+    // The game's texts are Windows-1252; the terminal reads UTF-8.
+    std::fprintf(stderr, "%s: %s\n", Title.c_str(), Win1252ToUtf8(text).c_str());
     if (!terminated_) MessageBox(text, Title, TBoxIcon::Error, TBoxButtons::OK);
 }
 

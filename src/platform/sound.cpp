@@ -13,6 +13,7 @@
 #include "platform/application.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
+#include "platform_base/text_encoding.h"
 
 namespace platform {
 
@@ -48,7 +49,7 @@ Mix_Chunk* DecodeChunk(std::span<const uint8_t> bytes, std::string& why) {
 const char* Speaker() { return Application::Current() ? App().Title.c_str() : "sound"; }
 
 void ReportSkippedSound(const std::string& why) {
-    std::fprintf(stderr, "%s: the sound is skipped: %s\n", Speaker(), why.c_str());
+    std::fprintf(stderr, "%s: the sound is skipped: %s\n", Speaker(), Win1252ToUtf8(why).c_str());
 }
 
 // Runs `attempt` with the process's error output sent nowhere: an audio library that finds no device

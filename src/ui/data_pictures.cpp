@@ -12,6 +12,7 @@
 #include "platform/picture_io.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
+#include "platform_base/text_encoding.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ std::set<std::string>& ReportedFiles() {
 void ReportMissingPicture(const std::string& text) {
     platform::Application* app = platform::Application::Current();
     if (app && !app->Terminated()) {
-        std::fprintf(stderr, "%s: %s\n", app->Title.c_str(), text.c_str());
+        std::fprintf(stderr, "%s: %s\n", app->Title.c_str(), platform::Win1252ToUtf8(text).c_str());
         app->MessageBox(text, app->Title, platform::TBoxIcon::Error, platform::TBoxButtons::OK);
     } else {
-        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fprintf(stderr, "%s\n", platform::Win1252ToUtf8(text).c_str());
     }
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
+#include "headless_app.h"
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform_base/text_encoding.h"
 
 namespace {
@@ -97,6 +100,22 @@ TEST(SystemNames, Utf8IsDecodedAndOtherBytesAreWindows1252Text) {
         EXPECT_EQ(IsUtf8(c.onDisk), c.utf8) << c.onDisk;
         EXPECT_EQ(SystemNameText(c.onDisk), c.shown) << c.onDisk;
     }
+}
+
+// A failure's text is the game's Windows-1252 in its box and UTF-8 on the terminal.
+TEST(SystemNames, AFailureIsWindows1252InItsBoxAndUtf8OnTheTerminal) {
+    HeadlessApp h;
+    TForm form{"F_MENI"};
+    form.SetClientSize(800, 600);
+    form.Show();
+    const std::string text = "file \"/home/j\xFCrgen/game/QLR/SCR/K10.BMP\": No such file or directory";
+    testing::internal::CaptureStderr();
+    h.script().Do([&] { throw std::runtime_error(text); }).AnswerMessageBox(text, "OK");
+    h.RunScript();
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(terminal.find("/home/j\xC3\xBCrgen/game/QLR/SCR/K10.BMP"), std::string::npos) << terminal;
+    ASSERT_EQ(App().BoxLog.size(), 1u);
+    EXPECT_EQ(App().BoxLog[0].Text, text);
 }
 
 TEST(Canvas, ShadowedCaptionIsSolidBlackUnderYellow) {

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform_base/files.h"
+#include "platform_base/text_encoding.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
 #include "ui/map_layout.h"
@@ -39,7 +40,7 @@ bool LoadStartupPictures() {
     } catch (const platform::FileError& e) {
         const std::string text =
             std::string("The game cannot start: a picture it needs is missing or broken, ") + e.what();
-        std::fprintf(stderr, "KVRN: %s\n", text.c_str());
+        std::fprintf(stderr, "KVRN: %s\n", platform::Win1252ToUtf8(text).c_str());
         if (platform::Application::Current())
             platform::App().MessageBox(text, "Error", platform::TBoxIcon::Error, platform::TBoxButtons::OK);
         return false;

@@ -256,6 +256,11 @@ bool TextLine::Key(std::string& text, int key, TShiftState shift, int maxLength)
             case VK_RIGHT:
                 SetCaret(WordStep(text, at, key == VK_RIGHT), extend);
                 return false;
+            case VK_BACK:
+            case VK_DELETE:
+                // A word back or ahead goes, or the selection.
+                if (first == last) SetCaret(WordStep(text, at, key == VK_DELETE), true);
+                return EraseSelection(text);
             default:
                 break;
         }

@@ -49,7 +49,8 @@ public:
     // True when the text changed.
     bool Type(std::string& text, const std::string& utf8, int maxLength);
     // The editing keys of a desktop: Backspace and Delete (the selection, else one character),
-    // Left, Right, Home and End (with Shift they select, with Ctrl Left and Right go a word), Ctrl+A
+    // Left, Right, Home and End (with Shift they select, with Ctrl Left and Right go a word and
+    // Backspace and Delete take one), Ctrl+A
     // selects all, Ctrl+C copies, Ctrl+X cuts and Ctrl+V pastes through the clipboard. True when the
     // text changed.
     bool Key(std::string& text, int key, TShiftState shift, int maxLength);

@@ -94,6 +94,8 @@ TEST_F(ControlsTest, EditsTakeTheUsualEditingKeys) {
         {"Shift+Home selects to the start", {{VK_HOME, shift}}, "", "Game T3145", "Game T3145"},
         {"Shift+Left twice selects two characters", {{VK_LEFT, shift}, {VK_LEFT, shift}}, "99", "Game T3199", ""},
         {"Ctrl+Left goes a word back", {{VK_LEFT, ctrl}}, "X", "Game XT3145", ""},
+        {"Ctrl+Backspace takes the word before", {{VK_BACK, ctrl}}, "", "Game ", ""},
+        {"Ctrl+Delete takes the word ahead", {{VK_HOME, 0}, {VK_DELETE, ctrl}}, "", "T3145", ""},
         {"Ctrl+Shift+Left selects the last word", {{VK_LEFT, ctrl | shift}}, "", "Game T3145", "T3145"},
         {"Left ends a selection at its start", {{'A', ctrl}, {VK_LEFT, 0}}, ">", ">Game T3145", ""},
         {"Right ends a selection at its end", {{VK_HOME, shift}, {VK_RIGHT, 0}}, "<", "Game T3145<", ""},

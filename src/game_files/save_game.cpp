@@ -13,6 +13,7 @@
 #include "model/units.h"
 #include "platform_base/files.h"
 #include "platform_base/paths.h"
+#include "platform_base/text_encoding.h"
 
 namespace {
 
@@ -301,11 +302,10 @@ std::string ProposedSaveName() {
 }
 
 std::string SaveFileName(std::string_view chosen) {
-    std::string path(chosen);
-    const std::size_t folderEnd = path.find_last_of("/\\");
+    const std::size_t folderEnd = chosen.find_last_of("/\\");
     const std::size_t nameStart = folderEnd == std::string::npos ? 0 : folderEnd + 1;
-    for (std::size_t i = nameStart; i < path.size(); ++i)
-        if (path[i] >= 'A' && path[i] <= 'Z') path[i] = char(path[i] - 'A' + 'a');
+    const std::string path =
+        std::string(chosen.substr(0, nameStart)) + platform::LowerCaseName(chosen.substr(nameStart));
     // A saved game picked in the list keeps its name: "aus.sav" is written as "aus.sav", not "aus.sav.sav".
     const bool endsInSav = path.size() - nameStart > 4 && path.ends_with(".sav");
     return endsInSav ? path : path + ".sav";

@@ -36,7 +36,7 @@ std::size_t SavedGameRecordCount();
 // clock's day, hour and minute as plain numbers (day 3 at 14:05 gives "3145").
 std::string ProposedSaveName();
 
-// The file a chosen name is saved as: its file name in lower case (the folders keep their case),
+// The file a chosen name is saved as: its file name in lower case (LowerCaseName; the folders keep their case),
 // with ".sav" appended unless it ends in ".sav" already.
 std::string SaveFileName(std::string_view chosen);
 

@@ -101,6 +101,36 @@ bool IsUtf8(std::string_view s) {
     return true;
 }
 
+std::string LowerCaseName(std::string_view name) {
+    std::string out(name);
+    const bool utf8 = IsUtf8(name);
+    for (size_t i = 0; i < out.size(); ++i) {
+        auto b = uint8_t(out[i]);
+        if (b >= 'A' && b <= 'Z') {
+            out[i] = char(b + 32);
+            continue;
+        }
+        if (!utf8) {
+            // Windows-1252: À..Þ but ×, and Š Œ Ž Ÿ.
+            if (b >= 0xC0 && b <= 0xDE && b != 0xD7) out[i] = char(b + 32);
+            if (b == 0x8A || b == 0x8C || b == 0x8E) out[i] = char(b + 16);
+            if (b == 0x9F) out[i] = char(0xFF);
+            continue;
+        }
+        if (i + 1 >= out.size()) continue;
+        const auto next = uint8_t(out[i + 1]);
+        if (b == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
+            out[++i] = char(next + 32);
+        } else if (b == 0xC5 && (next == 0xA0 || next == 0x92 || next == 0xBD)) {
+            out[++i] = char(next + 1);  // Š Œ Ž
+        } else if (b == 0xC5 && next == 0xB8) {
+            out[i] = char(0xC3);  // Ÿ to ÿ
+            out[++i] = char(0xBF);
+        }
+    }
+    return out;
+}
+
 std::string SystemNameText(std::string_view name) { return IsUtf8(name) ? Utf8ToWin1252(name) : std::string(name); }
 
 }  // namespace platform

@@ -405,6 +405,8 @@ TEST(SaveFileName, LowerCasesTheFileNameOnlyAndAppendsSavWhereItIsMissing) {
         {"/Games/SAVE/aus.sav", "/Games/SAVE/aus.sav"},
         {"old.save", "old.save.sav"},
         {"M\xC3\xBCller", "m\xC3\xBCller.sav"},
+        {"\xC3\x96LFELD \xC3\x97 \xC5\xA0", "\xC3\xB6lfeld \xC3\x97 \xC5\xA1.sav"},  // ÖLFELD × Š: the sign stays
+        {"\xD6LFELD \xD7 \x8A", "\xF6lfeld \xD7 \x9A.sav"},  // an earlier build's Windows-1252 name
         {"/Games/KVRN/SAVE/My Game", "/Games/KVRN/SAVE/my game.sav"},
         {"/Games/SAVE/", "/Games/SAVE/.sav"},
         {"C:\\KVRN\\SAVE\\Bank Job", "C:\\KVRN\\SAVE\\bank job.sav"},

@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "headless_app.h"
 #include "platform/canvas.h"
@@ -100,6 +101,17 @@ TEST(SystemNames, Utf8IsDecodedAndOtherBytesAreWindows1252Text) {
         EXPECT_EQ(IsUtf8(c.onDisk), c.utf8) << c.onDisk;
         EXPECT_EQ(SystemNameText(c.onDisk), c.shown) << c.onDisk;
     }
+}
+
+TEST(SystemNames, LowerCaseTakesTheCapitalsOfWindows1252InEitherForm) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Quick Profit T3145", "quick profit t3145"},
+        {"\xC3\x80\xC3\x9E\xC3\x97\xC3\x9F", "\xC3\xA0\xC3\xBE\xC3\x97\xC3\x9F"},  // À Þ stay paired, × ß stay
+        {"\xC5\xA0\xC5\x92\xC5\xBD\xC5\xB8", "\xC5\xA1\xC5\x93\xC5\xBE\xC3\xBF"},  // Š Œ Ž Ÿ
+        {"\xE2\x82\xAC \xE6\x97\xA5", "\xE2\x82\xAC \xE6\x97\xA5"},                // € and 日 stay
+        {"\xC0\xDE\xD7\xDF\x8A\x8C\x8E\x9F", "\xE0\xFE\xD7\xDF\x9A\x9C\x9E\xFF"},  // Windows-1252 bytes
+    };
+    for (const auto& [name, lower] : cases) EXPECT_EQ(LowerCaseName(name), lower) << name;
 }
 
 // A failure's text is the game's Windows-1252 in its box and UTF-8 on the terminal.

@@ -313,12 +313,10 @@ std::string SaveFileName(std::string_view chosen) {
 
 namespace {
 
-// The bytes a Windows-1252 character takes in a file name on disk (UTF-8).
-std::size_t BytesOnDisk(uint8_t c) { return c < 0x80 ? 1 : c < 0xA0 ? 3 : 2; }
-
-// Control characters and the five codes Windows-1252 leaves undefined.
+// Control characters (C0, DEL and C1, where the five codes Windows-1252 leaves undefined fall).
 bool IsNameCharacter(uint8_t c) {
-    return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+    const char32_t point = platform::Win1252CodePoint(c);
+    return point >= 0x20 && !(point >= 0x7F && point <= 0x9F);
 }
 
 }  // namespace
@@ -326,14 +324,13 @@ bool IsNameCharacter(uint8_t c) {
 ActionResult CheckSaveName(std::string_view name) {
     if (name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos || name == ".")
         return ActionResult::Refused("Please type a plain name for the saved game, without a folder.");
-    std::size_t bytes = 0;
     for (const char c : name) {
         if (!IsNameCharacter(uint8_t(c)))
             return ActionResult::Refused("The name holds a character that a file name cannot have.");
-        bytes += BytesOnDisk(uint8_t(c));
     }
     if (name.empty()) return ActionResult::Refused("Please type a name for the saved game.");
-    if (bytes > SaveNameLimit)
+    // The limit holds for the name as it is written on disk, in UTF-8.
+    if (platform::Win1252ToUtf8(name).size() > SaveNameLimit)
         return ActionResult::Refused("The name is too long: please use at most " + std::to_string(SaveNameLimit) +
                                      " letters.");
     return ActionResult::Done();

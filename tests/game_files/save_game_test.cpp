@@ -433,6 +433,8 @@ TEST(ProposedSaveName, MissionNameTAndTheClockDigits) {
 TEST(CheckSaveName, PlainWindows1252NamesWithinTheLimit) {
     const std::string longest(SaveNameLimit, 'a');
     const std::string longestAccented(SaveNameLimit / 2, '\xE9');  // two bytes each on disk
+    const std::string longestCarons(SaveNameLimit / 2, '\x8A');    // S with caron: two bytes on disk too
+    const std::string longestEuros(SaveNameLimit / 3, '\x80');     // the euro sign: three bytes on disk
     const std::pair<std::string, bool> cases[] = {
         {"Quick Profit T3145", true},
         {"old.sav", true},
@@ -441,6 +443,10 @@ TEST(CheckSaveName, PlainWindows1252NamesWithinTheLimit) {
         {longestAccented, true},
         {longest + "a", false},
         {longestAccented + "\xE9", false},
+        {longestCarons, true},
+        {longestCarons + "\x8A", false},
+        {longestEuros, true},
+        {longestEuros + "\x80", false},
         {"", false},
         {"..", false},
         {".", false},

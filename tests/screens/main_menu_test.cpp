@@ -454,3 +454,19 @@ TEST_F(MainMenu, AboutShowsTheVersion) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Version: 1.06.0.1"), lines.end())
         << ::testing::PrintToString(lines);
 }
+
+// A screen over the menu that closes leaves the menu on the window, not its own last picture.
+TEST_F(MainMenu, TheWindowShowsTheMenuAgainWhenAScreenOverItCloses) {
+    Surface shownOver;
+    script()
+        .Click("F_MENI", "sbtScore")
+        .Do([&] { shownOver = game.Headless().ReadBack(); })
+        .Click("F_SKOR", "btClose")
+        .Wait(50)
+        .Do([&] {
+            EXPECT_FALSE(Form("F_SKOR")->Visible());
+            EXPECT_NE(game.Headless().ReadBack(), shownOver);
+            EXPECT_EQ(game.Headless().ReadBack(), game.App().ComposeScreen());
+        });
+    RunGame();
+}

@@ -26,6 +26,8 @@
 #include "screens/stations/station_purchase.h"
 #include "screens/stations/stations_overview.h"
 #include "trade/escort_rules.h"
+#include "ui/shared_pictures.h"
+#include "ui/unit_card.h"
 
 namespace {
 
@@ -225,6 +227,34 @@ TEST_F(StationScreensTest, EveryUnitKeptAtAStationBeyondItsPlacesCanBeSeenAndMov
         EXPECT_EQ(F_BAZA->Cells().Escort[1], kept.back());
     });
     script().Click("F_BAZA", "btStationUp").Do([] { EXPECT_EQ(F_BAZA->StationScrollRow(), 1); });
+    script().Click("F_BAZA", "sbtClose");
+    RunGame();
+}
+
+// The name lines of a card in the last row of the station's places run over the grey cells below them,
+// as the grey cells lie under every place the station has.
+TEST_F(StationScreensTest, TheLastPlacesCardsNameLinesShowOverTheGreyCellsBelow) {
+    OccupyStation(Country, 3, 0);
+    ASSERT_EQ(StationTypes[3].Capacity, 6);
+    std::vector<uint8_t> kept;
+    for (int i = 0; i < 6; ++i) kept.push_back(AddAgencyUnit(UnitOfClass(5), 0, Country));
+    script().Do([] { ShowStationScreen(); }).Do([&] {
+        for (const int cell : {5, 6}) {
+            const uint8_t slot = kept[size_t(cell - 1)];
+            RenderUnitCard(AgencyUnits[slot].UnitId, AgencyUnits[slot].Strengths[CombatKindWomen], slot, 1, 0);
+            const TPoint p = StationCellPlace(cell - 1), below = StationCellPlace(cell + 1);
+            int lineDots = 0, shown = 0;
+            for (int y = below.Y; y < p.Y + CardSize + CardCaptionHeight; ++y)
+                for (int x = 0; x < CardSize; ++x) {
+                    const TColor dot = CardBitmap.Canvas.Pixel(x, y - p.Y);
+                    if (dot == clPurple) continue;
+                    ++lineDots;
+                    shown += F_BAZA->Im2.Canvas.Pixel(p.X + x, y) == dot;
+                }
+            EXPECT_GT(lineDots, 0) << cell;
+            EXPECT_EQ(shown, lineDots) << "cell " << cell << ": the type line is drawn over the cell below";
+        }
+    });
     script().Click("F_BAZA", "sbtClose");
     RunGame();
 }

@@ -207,13 +207,20 @@ void TF_BAZA::DrawStationCells() {
             DrawEmptyCell(p.X, p.Y, 1, false);
     }
     // The places of the station's type are blue, the others grey; a unit kept beyond them is shown in
-    // its cell all the same.
-    for (int s = 1; s <= std::max(DrawnStationCells, listed_); ++s) {
+    // its cell all the same. The grey cells go first, under everything: the name lines of a card in the
+    // last row of places run over them.
+    const int drawn = std::max(DrawnStationCells, listed_);
+    const auto kept = [this](int s) { return s <= listed_ && cells_.Station[s] != 0; };
+    for (int s = capacity_ + 1; s <= drawn; ++s) {
         const TPoint p = StationCellPlace(s - 1);
-        if (s <= listed_ && cells_.Station[s] != 0)
+        if (!kept(s)) DrawEmptyCell(p.X, p.Y, 2, true);
+    }
+    for (int s = 1; s <= drawn; ++s) {
+        const TPoint p = StationCellPlace(s - 1);
+        if (kept(s))
             DrawCard(Im2, p.X, p.Y, cells_.Station[s]);
-        else
-            DrawEmptyCell(p.X, p.Y, 2, s > capacity_);
+        else if (s <= capacity_)
+            DrawEmptyCell(p.X, p.Y, 2, false);
     }
 }
 

@@ -2,7 +2,8 @@
 // the agency first trades with the Quick Profit plan, while more cash would hire a stronger force and
 // the hunt keeps its share of the time. Then it sells its cargo, repairs the units that fight in the
 // group's combat kind and hires the strongest at the market that gives it the best odds against the
-// group, within its cash, room and time. It meets the group once the odds are good, waiting near it
+// group, within its cash, room and time; told to leave the country of that market, it hops to the
+// nearest country and comes back. It meets the group once the odds are good, waiting near it
 // while they are not (the group's units are weaker where a country's forces are), and on the last day
 // at any odds: a group in the arrival country meets the agency there, and the battle handler fights
 // it. When the group stands where the agency already is, the agency hops to the nearest country and
@@ -150,6 +151,14 @@ private:
         const int32_t maxMinutes = (MinutesLeft() - HuntMinutesAfterShopping) / 2;
         const uint8_t group = uint8_t(GameState.GoalAmount);
         const uint8_t market = BestMarketFor(kind, maxMinutes, Measure(group, MissionGroups[group].Location));
+        // Told to leave the country whose market is the best: a hop to the nearest country and back
+        // opens that market again.
+        if (market == here && !f_mapa->sbtBUY.Enabled && shoppingTrips_ < MaxShoppingTrips) {
+            ++shoppingTrips_;
+            Trace("leaving %d to come back for its market", here);
+            player.QueueTravelTo(NearestCountry(here, [](uint8_t) { return true; }));
+            return true;
+        }
         if (market != 0 && market != here && shoppingTrips_ < MaxShoppingTrips) {
             if (f_mapa->sbtBUY.Enabled && Repair(player, kind)) return true;
             ++shoppingTrips_;

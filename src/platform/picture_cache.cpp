@@ -5,7 +5,6 @@
 #include <exception>
 #include <list>
 #include <map>
-#include <tuple>
 #include <utility>
 
 #include "platform_base/files.h"
@@ -39,8 +38,6 @@ struct Entry {
     bool Exists = false;
     FileIdentity Identity;
     std::shared_ptr<const DecodedPicture> Picture;  // null for a kept failure or a size-only entry
-    size_t Length = 0;                              // the file's bytes it was decoded from, and their hash
-    uint64_t Hash = 0;
     PictureSize Size;
     std::exception_ptr Failure;
     std::list<std::pair<std::string, int>>::iterator Use;
@@ -54,9 +51,6 @@ struct Cache {
     // change of folder (a test's, a benchmark's new game) drops what was read from the last one.
     std::string folder;
     std::map<Key, Entry> entries;
-    // The pictures of the folder before, by the bytes they were decoded from (their length and hash)
-    // and the scale: a copy of the data folder decodes none of them again.
-    std::map<std::tuple<size_t, uint64_t, int>, std::shared_ptr<const DecodedPicture>> lastFolder;
     std::list<Key> uses;  // most recent first
     PictureCacheCounts counts;
 
@@ -116,11 +110,7 @@ template <typename Fill>
 const Entry& Lookup(const Key& key, Fill fill) {
     Cache& cache = TheCache();
     if (cache.folder != AppFolder()) {
-        std::map<std::tuple<size_t, uint64_t, int>, std::shared_ptr<const DecodedPicture>> kept;
-        for (auto& [k, e] : cache.entries)
-            if (e.Picture) kept.emplace(std::tuple{e.Length, e.Hash, k.second}, e.Picture);
         ForgetCachedPictures();
-        cache.lastFolder = std::move(kept);
         cache.folder = AppFolder();
     }
     FileIdentity identity;
@@ -142,21 +132,7 @@ const Entry& Lookup(const Key& key, Fill fill) {
     return *kept;
 }
 
-// FNV-1a, 64 bits.
-uint64_t HashOf(const std::vector<uint8_t>& bytes) {
-    uint64_t h = 14695981039346656037ull;
-    for (const uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-    return h;
-}
-
 void Decode(Entry& e, const std::vector<uint8_t>& bytes, const std::string& path, int jpegScale) {
-    e.Length = bytes.size();
-    e.Hash = HashOf(bytes);
-    if (const auto same = TheCache().lastFolder.find({e.Length, e.Hash, jpegScale});
-        same != TheCache().lastFolder.end()) {
-        e.Picture = same->second;
-        return;
-    }
     auto picture = std::make_shared<DecodedPicture>();
     picture->Pixels = DecodePicture(bytes, path, jpegScale);
     picture->Jpeg = DetectPictureFormat(bytes) == PictureFormat::Jpeg;
@@ -188,7 +164,6 @@ void ForgetCachedPictures() {
     Cache& cache = TheCache();
     cache.entries.clear();
     cache.uses.clear();
-    cache.lastFolder.clear();
     cache.counts.Bytes = 0;
 }
 

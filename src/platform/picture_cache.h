@@ -42,8 +42,7 @@ PictureCacheCounts PictureCacheStats();
 
 // The pixels kept at most. The game's whole data folder decodes to less than this at the scales the
 // screens ask for, so in play nothing is dropped; past it the picture used longest ago goes first.
-// Only the pictures of the application folder in use are kept: a new folder drops the others, but a
-// file of the new folder with the same bytes as one of the last folder's takes up its picture.
+// Only the pictures of the application folder in use are kept: a new folder drops the others.
 inline constexpr uint64_t PictureCacheBudgetBytes = uint64_t(48) << 20;
 
 }  // namespace platform

@@ -127,31 +127,3 @@ TEST_F(PictureCache, KeptPixelsStayWithinTheBudgetDroppingTheOldestFirst) {
 }
 
 }  // namespace
-
-namespace {
-
-// A new application folder (a copy of the data folder for each game of a test run) keeps only its own
-// pictures, but a file with the same bytes as one of the folder before takes up its decoded picture;
-// one with other bytes under the same name is decoded.
-TEST_F(PictureCache, ACopyOfTheFolderTakesUpThePicturesItsFilesShare) {
-    SaveBmp(Path("SAME.BMP"), FromText({"rb", "yy"}));
-    SaveBmp(Path("OTHER.BMP"), FromText({"rr", "rr"}));
-    (void)CachedPicture(Path("SAME.BMP"));
-    (void)CachedPicture(Path("OTHER.BMP"));
-    const std::string first = AppFolder();
-    const std::filesystem::path copy = std::filesystem::path(first + "-copy");
-    std::filesystem::create_directories(copy / "QLR" / "SCR");
-    std::filesystem::copy_file(ResolvePath(Path("SAME.BMP")), copy / "QLR" / "SCR" / "SAME.BMP");
-    SetAppFolder(copy.string());
-    SaveBmp(Path("OTHER.BMP"), FromText({"##", "##"}));
-    const PictureCacheCounts before = PictureCacheStats();
-    EXPECT_EQ(ToText(CachedPicture(Path("SAME.BMP"))->Pixels), (std::vector<std::string>{"rb", "yy"}));
-    EXPECT_EQ(PictureCacheStats().Decodes, before.Decodes) << "the same bytes are not decoded again";
-    EXPECT_EQ(ToText(CachedPicture(Path("OTHER.BMP"))->Pixels), (std::vector<std::string>{"##", "##"}));
-    EXPECT_EQ(PictureCacheStats().Decodes, before.Decodes + 1) << "other bytes are";
-    SetAppFolder(first);
-    std::error_code ignored;
-    std::filesystem::remove_all(copy, ignored);
-}
-
-}  // namespace

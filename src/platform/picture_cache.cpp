@@ -47,9 +47,6 @@ struct Entry {
 using Key = std::pair<std::string, int>;
 
 struct Cache {
-    // The application folder the entries were read under: the game reads from one folder only, so a
-    // change of folder (a test's, a benchmark's new game) drops what was read from the last one.
-    std::string folder;
     std::map<Key, Entry> entries;
     std::list<Key> uses;  // most recent first
     PictureCacheCounts counts;
@@ -109,10 +106,6 @@ Entry* Fresh(Cache& cache, const Key& key, FileIdentity& identity, bool& exists)
 template <typename Fill>
 const Entry& Lookup(const Key& key, Fill fill) {
     Cache& cache = TheCache();
-    if (cache.folder != AppFolder()) {
-        ForgetCachedPictures();
-        cache.folder = AppFolder();
-    }
     FileIdentity identity;
     bool exists = false;
     Entry* kept = Fresh(cache, key, identity, exists);

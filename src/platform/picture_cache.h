@@ -1,7 +1,8 @@
 // Decoded pictures kept by file and scale, shared by every screen: a paint that draws a picture asks
 // here and decodes only the first time. An entry is checked against the file it came from (its
-// identity, size and time on disk) whenever a file was written through the writers since it was last
-// checked (the data folder does not change while the game runs), so a file written anew is decoded
+// identity, size and time on disk) whenever a file was written through the writers or the application
+// folder was set since it was last checked (the data folder does not change while the game runs), so a
+// file written anew is decoded
 // anew; a failure is checked at every call, so a paint that runs again does not read the file again
 // while it stays as it was, and reads it once it was written.
 #pragma once
@@ -42,7 +43,8 @@ PictureCacheCounts PictureCacheStats();
 
 // The pixels kept at most. The game's whole data folder decodes to less than this at the scales the
 // screens ask for, so in play nothing is dropped; past it the picture used longest ago goes first.
-// Only the pictures of the application folder in use are kept: a new folder drops the others.
+// A new application folder moves the listings' generation as a write does: every entry is checked
+// against its file again, and those of the folder before go as the budget needs the room.
 inline constexpr uint64_t PictureCacheBudgetBytes = uint64_t(48) << 20;
 
 }  // namespace platform

@@ -15,6 +15,10 @@
 namespace platform {
 
 namespace {
+std::atomic<uint64_t> listingsGeneration{0};
+}  // namespace
+
+namespace {
 
 std::mutex& PathMutex() {
     static std::mutex m;
@@ -89,6 +93,8 @@ void SetAppFolder(const std::string& folder) {
     std::lock_guard lock(PathMutex());
     AppFolderStorage() = TrimTrailingSeparator(folder);
     Listings().clear();
+    // What was kept of the files of the folder before is checked again, as after a write.
+    ++listingsGeneration;
 }
 
 std::string ResolvePath(const std::string& path) {
@@ -140,10 +146,6 @@ std::string FileNamePart(const std::string& path) {
     const size_t cut = path.find_last_of("/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
-
-namespace {
-std::atomic<uint64_t> listingsGeneration{0};
-}  // namespace
 
 void ForgetFolderListings() {
     std::lock_guard lock(PathMutex());

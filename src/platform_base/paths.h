@@ -30,7 +30,9 @@ std::string FileNamePart(const std::string& path);
 
 // Drops the cached folder listings; the file writers call it after every change.
 void ForgetFolderListings();
-// Counts the calls of ForgetFolderListings: while it stays, no file was written through the writers.
+// Counts the calls of ForgetFolderListings and SetAppFolder: while it stays, no file was written through
+// the writers and the application folder is the same. Whatever the game keeps of its files is checked
+// again when it moves.
 uint64_t FolderListingsGeneration();
 
 }  // namespace platform

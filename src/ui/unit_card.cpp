@@ -184,7 +184,6 @@ std::string CardInputs(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t 
 struct DrawnCards {
     std::map<std::string, platform::Surface> cards;
     uint64_t generation = 0;
-    std::string folder;
 };
 
 DrawnCards& Drawn() {
@@ -208,12 +207,11 @@ void RenderUnitCard(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t sid
         return;
     }
     DrawnCards& drawn = Drawn();
-    // A file written through the game's writers may be a picture a card shows; another application
-    // folder has its own pictures.
-    if (drawn.generation != platform::FolderListingsGeneration() || drawn.folder != platform::AppFolder()) {
+    // A file written through the game's writers may be a picture a card shows, and another application
+    // folder has its own pictures: either moves the listings' generation.
+    if (drawn.generation != platform::FolderListingsGeneration()) {
         drawn.cards.clear();
         drawn.generation = platform::FolderListingsGeneration();
-        drawn.folder = platform::AppFolder();
     }
     std::string key = CardInputs(unitId, strength, slot, side, noCaption);
     if (const auto it = drawn.cards.find(key); it != drawn.cards.end()) {

@@ -547,14 +547,15 @@ void Application::PresentAndWait(uint32_t ms) {
     // within this pause, else by the next pause or the loop.
     bool shown = false;
     auto presentWhenDue = [&](uint64_t now) {
-        if (shown || (pausePresented_ && now < pausePresentUs_ + PauseFrameMs * 1000)) return;
-        if (ms > 0 && now + PresentCostUs() > deadline) return;
+        if (shown || (pausePresented_ && now < pausePresentUs_ + PauseFrameMs * 1000)) return false;
+        if (ms > 0 && now + PresentCostUs() > deadline) return false;
         Present();
         const uint64_t end = clock.MonotonicUs();
         presentCostsUs_[presentCostNext_++ % presentCostsUs_.size()] = end - std::min(end, now);
         shown = pausePresented_ = true;
         // The frame is counted from the presentation's start, so a slow one does not stretch the next.
         pausePresentUs_ = now;
+        return true;
     };
     presentWhenDue(clock.MonotonicUs());
     if (ms > 0) {
@@ -562,7 +563,8 @@ void Application::PresentAndWait(uint32_t ms) {
         std::vector<InputEvent> kept;
         for (uint64_t now = clock.MonotonicUs(); now < deadline && !terminated_; now = clock.MonotonicUs()) {
             if (EndSignal() != 0) EndProgram();
-            presentWhenDue(now);
+            // What is left is counted from after a presentation, not from before it.
+            if (presentWhenDue(now)) now = clock.MonotonicUs();
             // Until the next frame, when a presentation is still to come; a due one that did not fit
             // will not fit later either.
             const uint64_t frame = pausePresentUs_ + PauseFrameMs * 1000;

@@ -108,7 +108,9 @@ TEST(PauseFrames, APauseEndsOnItsDeadlineWhateverThePresentationCosts) {
             {10, 0, 0},   // a frame has not passed since that presentation began, 6 ms ago
             {30, 20, 1},  // the pause waits the 24 ms left
             {30, 0, 1},   // a frame has passed since the last presentation began, 30 ms ago
-            {1, 20, 0},
+            {1, 20, 0},  {6, 20, 1},
+            {20, 0, 1},  // a frame passes 10 ms in: the presentation then fits, and the time left is
+                         // counted from its end
         };
         for (const auto& p : pauses) {
             clock.Advance(p.gapBefore);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/battle_runner.h"
@@ -19,6 +20,7 @@
 #include "model/settings.h"
 #include "platform/application.h"
 #include "platform/backend_headless.h"
+#include "platform/picture_cache.h"
 #include "platform_base/paths.h"
 #include "screens/forms.h"
 #include "screens/game_hooks.h"
@@ -74,7 +76,9 @@ struct Game {
     bool ok = false;
 };
 
-// Arg 0: the colouring stays; 1: it changes before every drawing, so every fill paints again.
+// Arg 0: the colouring stays; 1: it changes before every drawing, between two colourings whose pictures
+// are put away in turn; 2: every country's political state changes before every drawing (a new day
+// that changed them all), so every fill paints again.
 void DrawMapOfView(benchmark::State& state, uint8_t view) {
     Game game;
     if (!game.ok) {
@@ -95,6 +99,9 @@ void DrawMapOfView(benchmark::State& state, uint8_t view) {
             GameState.MapColouring = GameState.MapColouring == MapColouringStandard
                                          ? MapColouringStandard + MapColouringMyStatus
                                          : MapColouringStandard;
+        if (state.range(0) == 2)
+            for (int k = 1; k <= GameState.CountryCount; ++k)
+                Countries[k].PoliticalState = uint8_t((Countries[k].PoliticalState + 1) % 6);
         const auto start = Clock::now();
         DrawMapPictures(pictures);
         drawing += Seconds(start);
@@ -106,7 +113,8 @@ void DrawMapOfView(benchmark::State& state, uint8_t view) {
 
 // The map opened as the screen opens it: the view's picture loaded and drawn whole, its fills, legend
 // and overlays, into new pictures. The first opening of the run (every area searched) is the counter
-// "first_copies"; the openings after it take up the areas it found.
+// "first_copies"; each opening is closed as the screen closes it, and the next takes up what it put away
+// when nothing it shows changed (Arg 1 = 0), else starts from the fresh picture and the areas found on it.
 void BM_MapOpened(benchmark::State& state) {
     Game game;
     if (!game.ok) {
@@ -117,32 +125,43 @@ void BM_MapOpened(benchmark::State& state) {
     const uint8_t view = uint8_t(state.range(0));
     GameState.MapView = view;
     GameState.MapColouring = MapColouringStandard;
+    // A picture decoded anew, as at the game's first opening: what was put away was drawn on another.
+    platform::ForgetCachedPictures();
+    (void)platform::CachedPicture(platform::AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP");
     const auto first = Clock::now();
     MapPictures opened;
     LoadMapPicture(opened, view);
     DrawMapPictures(opened);
     const double firstSeconds = Seconds(first);
     const double copy = CopySeconds(opened);
+    PutAwayMapPictures(opened);
+    int inView = 1;
+    while (view != 10 && Countries[inView].Region != view) ++inView;
+    TCountry& shown = Countries[inView];
     double drawing = 0;
     int64_t rounds = 0;
     for (auto _ : state) {
+        // Arg 1: the day that passed while the map was closed changed a state the view shows.
+        if (state.range(1) == 1) shown.PoliticalState = uint8_t((shown.PoliticalState + 1) % 6);
         const auto start = Clock::now();
         MapPictures pictures;
         LoadMapPicture(pictures, view);
         DrawMapPictures(pictures);
         benchmark::DoNotOptimize(pictures.Overlay.Pixels().Data());
+        // Closed as the screen closes it.
+        PutAwayMapPictures(pictures);
         drawing += Seconds(start);
         ++rounds;
     }
     state.counters["first_copies"] = firstSeconds / copy;
     if (rounds > 0) state.counters["copies"] = drawing / double(rounds) / copy;
 }
-BENCHMARK(BM_MapOpened)->Arg(10)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapOpened)->ArgsProduct({{10, 1, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_DrawWorldMap(benchmark::State& state) { DrawMapOfView(state, 10); }
 void BM_DrawEuropeMap(benchmark::State& state) { DrawMapOfView(state, 1); }
-BENCHMARK(BM_DrawWorldMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawEuropeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawWorldMap)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawEuropeMap)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The 117 plain border fills of the canvas on a fresh copy of the world map, for comparison.
 void BM_PlainWorldFills(benchmark::State& state) {

@@ -129,30 +129,84 @@ TEST_F(MapDrawing, EveryViewAndColouringPaintsWhatThePlainFillsPaintAndStaysInsi
 
 namespace {
 
-// The areas of a view are searched once per picture file: a later opening of the view takes them up and
-// paints what the first opening painted. A picture written anew between openings is searched anew, or
-// the old areas would paint across its new borders.
-TEST_F(MapDrawing, AViewOpenedAgainTakesUpItsAreasUnlessItsPictureChanged) {
+// A view's pictures are put away when the map closes, and a later opening of the view takes them up:
+// no area is searched again, and every drawing after it (another colouring, states changed while the
+// map was closed) paints what a first drawing of the file paints. A picture written anew between
+// openings is searched anew, or the old areas would paint across its new borders.
+TEST_F(MapDrawing, AViewOpenedAgainTakesUpItsPicturesUnlessItsFileChanged) {
     GameState.MapColouring = 1;
     for (const uint8_t view : {10, 3}) {
         SCOPED_TRACE("view " + std::to_string(view));
         GameState.MapView = view;
+        GameState.MapColouring = 1;
         MapPictures first;
         LoadMapPicture(first, view);
         DrawMapPictures(first);
         ASSERT_GT(first.Fills.Searches(), 0u);
+        const platform::Surface map = first.Map.Pixels(), overlay = first.Overlay.Pixels();
+        PutAwayMapPictures(first);
 
         MapPictures second;
         LoadMapPicture(second, view);
         const uint64_t restored = second.Fills.Searches();
         DrawMapPictures(second);
         EXPECT_EQ(second.Fills.Searches(), restored) << "no area is searched again";
-        EXPECT_TRUE(second.Map.Pixels() == first.Map.Pixels());
-        EXPECT_TRUE(second.Overlay.Pixels() == first.Overlay.Pixels());
+        EXPECT_TRUE(second.Map.Pixels() == map);
+        EXPECT_TRUE(second.Overlay.Pixels() == overlay);
 
-        // A new border through the first country's area, beside its anchor.
         int country = 1;
         while (view != 10 && Countries[country].Region != view) ++country;
+        // Openings after closes, with what changed while the map was closed: each shows what an opening
+        // of the fresh picture shows, whether it takes up the pictures put away or starts afresh.
+        struct Step {
+            uint8_t colouring;
+            bool stateChanges;  // while the map is closed
+            bool drawnOver;     // before it closed, in another colouring: put away no more
+        } steps[] = {{1, false, false}, {2, false, false},   {2, true, false},  {2, false, true},
+                     {2, false, false}, {102, false, false}, {102, true, true}, {102, false, false}};
+        int n = 0;
+        for (const Step& step : steps) {
+            const std::string what = "step " + std::to_string(n++);
+            if (step.drawnOver) {
+                const uint8_t was = GameState.MapColouring;
+                GameState.MapColouring = was == 1 ? 101 : 1;
+                DrawMapPictures(second);
+                GameState.MapColouring = was;
+            }
+            PutAwayMapPictures(second);
+            if (step.stateChanges) {
+                Countries[country].PoliticalState = uint8_t((Countries[country].PoliticalState + 1) % 6);
+                Countries[country].Attitude = int8_t(Countries[country].Attitude + 60);
+                GameState.CurrentCountry = uint8_t(country);
+            }
+            GameState.MapColouring = step.colouring;
+            MapPictures opened;
+            LoadMapPicture(opened, view);
+            DrawMapPictures(opened);
+            PlainMap plain(view);
+            plain.Draw();
+            ASSERT_TRUE(opened.Map.Pixels() == plain.bitmap.Pixels()) << what;
+            MapPictures fresh;
+            fresh.Map.Assign(plain.bitmap);
+            DrawMapPictures(fresh);
+            ASSERT_TRUE(opened.Overlay.Pixels() == fresh.Overlay.Pixels()) << what << ": the overlays";
+            // A drawing after the opening draws as it would over the fresh one.
+            GameState.MapColouring = step.colouring == 1 ? 2 : 1;
+            DrawMapPictures(opened);
+            DrawMapPictures(fresh);
+            plain.Draw();
+            ASSERT_TRUE(opened.Map.Pixels() == plain.bitmap.Pixels()) << what << ": drawn again";
+            ASSERT_TRUE(opened.Overlay.Pixels() == fresh.Overlay.Pixels()) << what << ": drawn again, the overlays";
+            GameState.MapColouring = step.colouring;
+            // Drawn twice since its loading: put away no more; the next opening starts afresh.
+            PutAwayMapPictures(opened);
+            LoadMapPicture(second, view);
+            DrawMapPictures(second);
+        }
+        PutAwayMapPictures(second);
+        GameState.MapColouring = 1;
+
+        // A new border through the first country's area, beside its anchor.
         const TMapPoint a = view == 10 ? Countries[country].WorldPoint : Countries[country].RegionPoint;
         const std::string file = platform::AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP";
         TBitmap changed;

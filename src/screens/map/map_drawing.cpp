@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "model/countries.h"
 #include "model/game_state.h"
@@ -171,42 +172,138 @@ MapPictures::MapPictures() = default;
 
 namespace {
 
-// Each view's areas as found on its fresh picture, with the decoded file they belong to.
-struct KeptFills {
-    std::shared_ptr<const DecodedPicture> Source;
-    MapFillCache Fills;
+// What a canvas draws with besides its pixels.
+struct CanvasState {
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+    TCopyMode CopyMode = cmSrcCopy;
+    TPoint PenPos;
+    CanvasState() = default;
+    explicit CanvasState(const TCanvas& c)
+        : Pen(c.Pen), Brush(c.Brush), Font(c.Font), CopyMode(c.CopyMode), PenPos(c.PenPos()) {}
+    void Restore(TCanvas& c) const {
+        c.Pen = Pen;
+        c.Brush = Brush;
+        c.Font = Font;
+        c.CopyMode = CopyMode;
+        c.MoveTo(PenPos.X, PenPos.Y);
+    }
+    friend bool operator==(const CanvasState& a, const CanvasState& b) {
+        auto tie = [](const CanvasState& s) {
+            return std::tie(s.Pen.Color, s.Pen.Width, s.Pen.Mode, s.Pen.Style, s.Brush.Color, s.Brush.Style,
+                            s.Font.Name, s.Font.Size, s.Font.PixelHeight, s.Font.Color, s.Font.Style, s.CopyMode,
+                            s.PenPos.X, s.PenPos.Y);
+        };
+        return tie(a) == tie(b);
+    }
 };
 
-// Those of the application folder in use: another folder's pictures are not the game's.
-KeptFills& KeptFillsOf(uint8_t view) {
-    static std::map<uint8_t, KeptFills> kept;
-    static std::string folder;
-    if (folder != AppFolder()) kept.clear(), folder = AppFolder();
+struct CanvasStates {
+    CanvasState Map, Overlay;
+    CanvasStates() = default;
+    explicit CanvasStates(const MapPictures& p) : Map(p.Map.Canvas), Overlay(p.Overlay.Canvas) {}
+    friend bool operator==(const CanvasStates&, const CanvasStates&) = default;
+};
+
+// What is kept of a view between its showings, for the decoded file it was loaded from:
+// - the areas found on the fresh picture, which a later loading takes up instead of searching them;
+// - the pictures as the first drawing after a loading drew them, put away when the map closed or showed
+//   another view. An opening whose first drawing would draw the same (the same fills, legend and overlay
+//   inputs, from the same canvas settings) takes them up whole and draws nothing; any other starts from
+//   the fresh picture, as an opening always did. Pictures drawn over again are not put away: what a
+//   drawing over them shows depends on what was drawn before.
+// One of each per view, so seven at most: two map pictures (1.3 MB each) and two area maps (0.7 MB).
+struct KeptView {
+    std::shared_ptr<const DecodedPicture> Source;
+    MapFillCache FreshFills;
+    bool Drawn = false;
+    Surface Map, Overlay;
+    MapFillCache Fills;
+    std::vector<MapFill> LastFills;
+    uint8_t LastLegend = 0;
+    uint64_t LastGeneration = 0;
+    std::vector<int64_t> LastInputs;
+    CanvasStates Before, After;  // of the first drawing: as it began and as it ended
+};
+
+KeptView& KeptOf(uint8_t view) {
+    static std::map<uint8_t, KeptView> kept;
     return kept[view];
+}
+
+// The fresh picture of the file in Map, with the areas found on it before.
+void LoadFresh(MapPictures& pictures) {
+    const KeptView& kept = KeptOf(pictures.SourceView);
+    pictures.Map.Pixels() = pictures.Source->Pixels;
+    if (kept.Source == pictures.Source && kept.FreshFills.Searches() > 0) {
+        pictures.Fills = kept.FreshFills;
+    } else {
+        pictures.Fills.Reset(pictures.Map.Width(), pictures.Map.Height());
+    }
+    pictures.LastFills.clear();
+    pictures.LastInputs.clear();
+    pictures.Drawings = 0;
+    pictures.TakenUp = false;
 }
 
 }  // namespace
 
+void PutAwayMapPictures(MapPictures& pictures) {
+    if (!pictures.Source || pictures.Drawings != 1) return;
+    KeptView& kept = KeptOf(pictures.SourceView);
+    if (kept.Source != pictures.Source) return;
+    kept.Drawn = true;
+    kept.Map = std::move(pictures.Map.Pixels());
+    kept.Overlay = std::move(pictures.Overlay.Pixels());
+    kept.Fills = std::move(pictures.Fills);
+    kept.LastFills = std::move(pictures.LastFills);
+    kept.LastLegend = pictures.LastLegend;
+    kept.LastGeneration = pictures.LastGeneration;
+    kept.LastInputs = std::move(pictures.LastInputs);
+    pictures.Source.reset();
+    pictures.Map.Pixels() = Surface();
+    pictures.Overlay.Pixels() = Surface();
+    pictures.Fills = MapFillCache();
+    pictures.LastFills.clear();
+    pictures.LastInputs.clear();
+    pictures.Drawings = 0;
+    pictures.TakenUp = false;
+}
+
 void LoadMapPicture(MapPictures& pictures, uint8_t view) {
+    std::shared_ptr<const DecodedPicture> source;
     try {
-        pictures.Source = CachedPicture(AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP");
+        source = CachedPicture(AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP");
     } catch (const std::exception&) {
         // A map that never had a picture stays white at the map's size; the caller reports the file.
         if (pictures.Map.Empty()) pictures.Map.SetSize(MapPictureWidth, MapPictureHeight);
         throw;
     }
-    pictures.Map.Pixels() = pictures.Source->Pixels;
-    pictures.SourceView = view;
-    pictures.LoadedFresh = true;
-    // The fills of another picture tell nothing of this one's.
-    pictures.LastFills.clear();
-    pictures.LastInputs.clear();
-    const KeptFills& kept = KeptFillsOf(view);
-    if (kept.Source == pictures.Source) {
-        pictures.Fills = kept.Fills;
-    } else {
-        pictures.Fills.Reset(pictures.Map.Width(), pictures.Map.Height());
+    PutAwayMapPictures(pictures);
+    KeptView& kept = KeptOf(view);
+    // What was kept of another file tells nothing of this one's.
+    if (kept.Source != source) {
+        kept = KeptView();
+        kept.Source = source;
     }
+    pictures.Source = std::move(source);
+    pictures.SourceView = view;
+    if (!kept.Drawn) {
+        LoadFresh(pictures);
+        return;
+    }
+    // Taken up until the first drawing tells whether it would draw what they show.
+    kept.Drawn = false;
+    pictures.Map.Pixels() = std::move(kept.Map);
+    pictures.Overlay.Pixels() = std::move(kept.Overlay);
+    pictures.Fills = std::move(kept.Fills);
+    pictures.LastFills = std::move(kept.LastFills);
+    pictures.LastLegend = kept.LastLegend;
+    pictures.LastGeneration = kept.LastGeneration;
+    pictures.LastInputs = std::move(kept.LastInputs);
+    pictures.Drawings = 1;
+    pictures.TakenUp = true;
 }
 
 std::vector<MapFill> PlanMapFills(TColor& brush) {
@@ -226,28 +323,39 @@ std::vector<MapFill> PlanMapFills(TColor& brush) {
 
 void DrawMapPictures(MapPictures& pictures) {
     const uint8_t view = GameState.MapView;
+    const CanvasStates before(pictures);
     TCanvas& map = pictures.Map.Canvas;
     TColor brush = map.Brush.Color;
     const std::vector<MapFill> fills = PlanMapFills(brush);
+    const uint8_t legend = ByAttitude() ? AttitudeLegend : BaseMode();
+    std::vector<int64_t> inputs = OverlayInputs(legend);
+    if (pictures.TakenUp) {
+        pictures.TakenUp = false;
+        const KeptView& kept = KeptOf(pictures.SourceView);
+        if (before == kept.Before && fills == pictures.LastFills && legend == pictures.LastLegend &&
+            inputs == pictures.LastInputs) {
+            // The pictures are what this first drawing would draw, and the canvases end as it left them.
+            kept.After.Map.Restore(pictures.Map.Canvas);
+            kept.After.Overlay.Restore(pictures.Overlay.Canvas);
+            return;
+        }
+        LoadFresh(pictures);
+    }
     map.Brush.Color = brush;
     map.Brush.Style = bsSolid;
-    const uint8_t legend = ByAttitude() ? AttitudeLegend : BaseMode();
     // The same fills over the same areas paint what the picture already holds.
     const bool unchanged = pictures.LastGeneration == pictures.Fills.Generation() && pictures.LastFills == fills &&
                            pictures.LastLegend == legend;
     // With the overlays' inputs the same as well, both pictures already hold what this drawing would draw.
-    std::vector<int64_t> inputs = OverlayInputs(legend);
     if (unchanged && inputs == pictures.LastInputs) return;
     if (!unchanged)
         for (const MapFill& f : fills) pictures.Fills.Fill(pictures.Map.Pixels(), f.X, f.Y, f.Colour);
     // The areas just found lie on the fresh picture, before the legend and the links change any border:
     // they serve the next loading of the same file.
-    if (pictures.LoadedFresh) {
-        pictures.LoadedFresh = false;
-        KeptFills& kept = KeptFillsOf(pictures.SourceView);
-        if (kept.Source != pictures.Source || kept.Fills.Searches() != pictures.Fills.Searches())
-            kept = {pictures.Source, pictures.Fills};
-    }
+    KeptView* kept = pictures.Source && pictures.Drawings == 0 ? &KeptOf(pictures.SourceView) : nullptr;
+    if (kept && kept->Source != pictures.Source) kept = nullptr;
+    if (kept && kept->FreshFills.Searches() != pictures.Fills.Searches()) kept->FreshFills = pictures.Fills;
+    ++pictures.Drawings;
     pictures.LastFills = fills;
     pictures.LastLegend = legend;
     pictures.LastGeneration = pictures.Fills.Generation();
@@ -264,10 +372,14 @@ void DrawMapPictures(MapPictures& pictures) {
     TCanvas& over = pictures.Overlay.Canvas;
     if (view == WorldView) {
         DrawWorldOverlays(over);
-        return;
+    } else {
+        for (int k = 1; k <= ShownCountryCount(); ++k)
+            if (Countries[k].Region == view) DrawRegionCountry(over, uint8_t(k));
     }
-    for (int k = 1; k <= ShownCountryCount(); ++k)
-        if (Countries[k].Region == view) DrawRegionCountry(over, uint8_t(k));
+    if (kept) {
+        kept->Before = before;
+        kept->After = CanvasStates(pictures);
+    }
 }
 
 void DrawLevelBar(TCanvas& canvas, int x, int y, int width, TColor colour, int count, int gap, int height) {

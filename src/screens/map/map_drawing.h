@@ -24,11 +24,13 @@ struct MapPictures {
     platform::TBitmap Map;      // the view's picture with the colouring filled into it
     platform::TBitmap Overlay;  // Map with everything else drawn on it: what the form shows
     MapFillCache Fills;
-    // The decoded file that Map was loaded from; its areas, found on the fresh picture, are kept for the
-    // next loading of the same view while LoadedFresh (until the first fills are painted).
+    // The decoded file that Map was loaded from, and its view.
     std::shared_ptr<const platform::DecodedPicture> Source;
     uint8_t SourceView = 0;
-    bool LoadedFresh = false;
+    // The drawings that drew since the loading; the pictures put away at a loading's close are taken up
+    // until the first drawing says whether they show what it would draw.
+    int Drawings = 0;
+    bool TakenUp = false;
     // The fills, legend and overlay inputs of the last drawing, over the areas as they then stood.
     std::vector<MapFill> LastFills;
     uint8_t LastLegend = 0;
@@ -39,10 +41,16 @@ struct MapPictures {
 constexpr int MapPictureWidth = 600;
 constexpr int MapPictureHeight = 552;
 
-// "\QLR\SCR\K" + view + ".BMP" into Map: K10 the world, K1..K6 the region maps. The areas of its
-// fills found when the same picture was last loaded are taken up again, so an opening of the map does
-// not search them anew; they are found again when the file is another.
+// "\QLR\SCR\K" + view + ".BMP" into Map: K10 the world, K1..K6 the region maps. The pictures of the
+// view shown before are put away first (PutAwayMapPictures). When those of this view were put away from
+// the same decoded file, they are taken up whole, and the first drawing keeps them when it would draw
+// what they show, else starts from the fresh picture; the areas found on the fresh picture are taken up
+// too, so no opening searches them again until the file is another. A file that cannot be loaded leaves
+// the pictures as they were.
 void LoadMapPicture(MapPictures& pictures, uint8_t view);
+// Puts the pictures away for the next loading of their view (when the map closes) when one drawing
+// drew them since their loading; they are left empty then.
+void PutAwayMapPictures(MapPictures& pictures);
 // The fills of the view and colouring of GameState (MapView, MapColouring) in the order they are painted,
 // each country's anchor first and then its extra points. The brush colour starts as given and an attitude
 // outside -100..100 keeps the colour before it; the colour left is returned in brush.

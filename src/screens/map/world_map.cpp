@@ -184,6 +184,7 @@ void Tf_mapa::FormActivate() {
     Settings.MapActivated = 1;
     // Whatever game the map shows now, new, loaded or going on, its actions are what it allows.
     UpdateCountryActions();
+    if (pictures_) PutAwayMapPictures(*pictures_);
     pictures_ = std::make_unique<MapPictures>();
     GameState.MapView = WorldView;
     SetRegionLabelCursors(true);
@@ -227,7 +228,11 @@ void Tf_mapa::FormPaint() {
     DrawMousePosition();
 }
 
-void Tf_mapa::FormClose() { pictures_.reset(); }
+void Tf_mapa::FormClose() {
+    // The pictures as they stand serve the next opening.
+    if (pictures_) PutAwayMapPictures(*pictures_);
+    pictures_.reset();
+}
 
 void Tf_mapa::DrawMap() {
     if (!pictures_) return;

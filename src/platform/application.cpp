@@ -135,6 +135,7 @@ void Application::UnregisterForm(TForm* form) {
 void Application::ForgetControl(TControl* control) {
     if (captureControl_ == control) captureControl_ = nullptr;
     if (hotControl_ == control) hotControl_ = nullptr;
+    if (pointed_ == control) pointed_ = nullptr;
     if (hintControl_ == control) hintControl_ = nullptr, hintShown_ = false;
     if (static_cast<TControl*>(dropped_) == control) dropped_ = nullptr;
     for (TForm* f : forms_) {
@@ -226,6 +227,7 @@ void Application::HideForm(TForm& form) {
     zorder_.erase(at);
     if (dropped_ && dropped_->Form() == &form) SetDroppedDown(nullptr);
     if (hotControl_ && hotControl_->Form() == &form) hotControl_->SetHot(false), hotControl_ = nullptr;
+    if (pointed_ && pointed_->Form() == &form) pointed_ = nullptr;
     if (hintControl_ && hintControl_->Form() == &form) hintControl_ = nullptr, hintShown_ = false;
     if (captureForm_ == &form) CancelCapture();
     const TRect uncovered = form.BoundsRect();
@@ -738,16 +740,22 @@ void Application::DispatchMouseMove(const InputEvent& event) {
     }
     TForm* form = FormAt(event.X, event.Y);
     TControl* control = form ? ControlAt(*form, event.X - form->Left, event.Y - form->Top) : nullptr;
-    if (control != hotControl_) {
+    // Only a control of a form that takes input is marked; under a modal form a move from one control
+    // of the forms below to another marks none and shows nothing.
+    if (TControl* hot = form && form->Enabled() ? control : nullptr; hot != hotControl_) {
         if (hotControl_) hotControl_->SetHot(false);
-        hotControl_ = form && form->Enabled() ? control : nullptr;
+        hotControl_ = hot;
         if (hotControl_ && EnabledWithParents(*hotControl_)) hotControl_->SetHot(true);
+        dirty_ = true;
+    }
+    if (control != pointed_) {
+        pointed_ = control;
         // Hints show over disabled controls too; a new control starts a new rest.
         hintControl_ = control && !control->Hint.empty() ? control : nullptr;
         hintRestSince_ = Now();
+        if (hintShown_) dirty_ = true;
         hintShown_ = false;
         hintDismissed_ = false;
-        dirty_ = true;
     }
     if (form && form->Enabled()) {
         if (control && EnabledWithParents(*control)) {

@@ -243,6 +243,7 @@ private:
     TControl* hotControl_ = nullptr;
     TComboBox* dropped_ = nullptr;
 
+    TControl* pointed_ = nullptr;  // the control under the pointer at the last move, of any form
     TControl* hintControl_ = nullptr;
     uint64_t hintRestSince_ = 0;
     bool hintShown_ = false;

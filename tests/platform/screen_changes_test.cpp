@@ -96,6 +96,32 @@ TEST_F(ScreenChanges, AHandlerThatDrawsOrChangesAControlIsShown) {
     EXPECT_EQ(h.headless->ReadBack(), h.app->ComposeScreen()) << "the window shows the screen as it stands";
 }
 
+// Under a modal form the forms below take no input: the pointer over their controls marks none of them,
+// and a move from one of their controls to another shows nothing.
+TEST_F(ScreenChanges, APointerMoveOverAFormUnderAModalFormShowsNothing) {
+    TForm box("Box");
+    box.SetBounds(500, 400, 100, 80);
+    int before = 0, presents = -1;
+    h.script()
+        .Do([&] { box.ShowModal(); })
+        .Move("Main", 500, 300)
+        .Wait(20)
+        .Do([&] { before = h.headless->Presents(); })
+        .Move("Main", 120, 110)
+        .Wait(20)
+        .Move("Main", 125, 112)
+        .Wait(20)
+        .Move("Main", 310, 105)
+        .Wait(20)
+        .Do([&] {
+            presents = h.headless->Presents() - before;
+            EXPECT_FALSE(button.Hot());
+            box.Close();
+        });
+    h.RunScript();
+    EXPECT_EQ(presents, 0);
+}
+
 // Forms under one that covers the whole screen are not composed, and the screen is the same.
 TEST_F(ScreenChanges, TheScreenIsComposedFromTheTopmostFormThatCoversIt) {
     TForm cover("Cover"), box("Box");

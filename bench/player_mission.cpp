@@ -1,13 +1,14 @@
 // A whole mission played by the automated player from the main menu through the real screens to its
 // result and back to the menu, on the headless back end: the game's pauses and timers pass in virtual
 // time, so the wall time is the game's own work. Mission 1, a short Make Profit mission, three times,
-// and every mission in turn in one process, each with a fixed seed. The counters: the wall time of the
-// mission, the screens shown, the process's peak resident set, and the virtual time the game spent
-// waiting (its pauses, timers and sleeps).
+// and every mission in turn in one process and one data folder, as one player plays them, each with a
+// fixed seed. The counters: the wall time of the mission, the screens shown, the process's peak
+// resident set, and the virtual time the game spent waiting (its pauses, timers and sleeps).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "game_fixture.h"
@@ -38,13 +39,15 @@ double CpuSeconds() {
 // mission against the game's own waits in virtual time (what a player would sit through), and
 // "rss_growth", the process's peak resident set after this mission over that after the first mission
 // of the run (1 when nothing grows from mission to mission).
-void BM_PlayMission(benchmark::State& state) {
+// With a session folder, the games are played one after another in it, as one player plays them on
+// one installed game; else each game has a fresh copy of the data folder.
+void PlayMission(benchmark::State& state, const std::filesystem::path* session) {
     static double firstPeakKb = 0;
     const int mission = int(state.range(0));
     for (auto _ : state) {
         // A fresh game each time, started as the program starts it; only the mission is timed.
         state.PauseTiming();
-        auto game = std::make_unique<HeadlessGame>();
+        auto game = session ? std::make_unique<HeadlessGame>(*session) : std::make_unique<HeadlessGame>();
         if (!game->Start()) {
             state.SkipWithError("the game did not start");
             break;
@@ -76,8 +79,21 @@ void BM_PlayMission(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+void BM_PlayMission(benchmark::State& state) { PlayMission(state, nullptr); }
 BENCHMARK(BM_PlayMission)->Arg(Mission)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
-// Every mission in turn in one process, each with the same seed.
-BENCHMARK(BM_PlayMission)->Name("BM_PlayEveryMission")->DenseRange(1, 31)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every mission in turn in one process and one data folder, each with the same seed.
+struct SessionFolder {
+    std::filesystem::path Path = HeadlessGame::CopyDataFolder();
+    ~SessionFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+};
+void BM_PlayEveryMission(benchmark::State& state) {
+    static const SessionFolder session;
+    PlayMission(state, &session.Path);
+}
+BENCHMARK(BM_PlayEveryMission)->DenseRange(1, 31)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

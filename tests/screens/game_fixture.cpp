@@ -16,11 +16,16 @@ std::filesystem::path GeneratedFolder() { return KVRN_TEST_DATA_FOLDER; }
 
 }  // namespace
 
-HeadlessGame::HeadlessGame() {
+std::filesystem::path HeadlessGame::CopyDataFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kvrn-game-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for the game");
-    folder_ = pattern;
-    std::filesystem::copy(GeneratedFolder(), folder_, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(GeneratedFolder(), pattern, std::filesystem::copy_options::recursive);
+    return pattern;
+}
+
+HeadlessGame::HeadlessGame() : HeadlessGame(CopyDataFolder()) { ownsFolder_ = true; }
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& folder) : folder_(folder), ownsFolder_(false) {
     previousFolder_ = platform::AppFolder();
     platform::SetAppFolder(folder_.string());
     platform::ForgetFolderListings();
@@ -40,7 +45,7 @@ HeadlessGame::~HeadlessGame() {
     platform::SetAppFolder(previousFolder_);
     platform::ForgetFolderListings();
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    if (ownsFolder_) std::filesystem::remove_all(folder_, ignored);
 }
 
 bool HeadlessGame::Start() {

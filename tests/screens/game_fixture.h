@@ -20,6 +20,11 @@ class HeadlessGame {
 public:
     // Copies the data folder and opens the headless application; nothing of the game exists yet.
     HeadlessGame();
+    // The same on the given copy of the data folder, which stays when the game ends: one player's games
+    // one after another in the same folder.
+    explicit HeadlessGame(const std::filesystem::path& folder);
+    // A new copy of the generated data folder in a temporary folder.
+    static std::filesystem::path CopyDataFolder();
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -43,6 +48,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    bool ownsFolder_ = true;
     std::string previousFolder_;
     platform::HeadlessBackend* headless_ = nullptr;
     std::unique_ptr<platform::Application> app_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -255,6 +256,16 @@ TEST_F(UnitCardTest, AKeptCardIsDrawnAnewWhenAnythingItShowsChanged) {
          [slot] { AgencyUnits[slot].Experience = uint16_t(AgencyUnits[slot].Experience + 3 * ExperiencePerLevel); }},
         {"the catalogue's name", {plane, 0, 0, 1, 0}, [this] { UnitCatalogue[plane].Name = "Another plane"; }},
         {"the release flag", {secretary, 0, 0, 0, 0}, [] { Settings.ReleaseFlag = uint8_t(!Settings.ReleaseFlag); }},
+        // Written past the game's writers, as a test or a benchmark lays out a new game's folder.
+        {"the unit's picture in an application folder set anew",
+         {plane, 0, 0, 1, 0},
+         [this] {
+             const std::string folder = platform::AppFolder();
+             std::filesystem::copy_file(platform::ResolvePath(folder + UnitPicturePath(secretary)),
+                                        platform::ResolvePath(folder + UnitPicturePath(plane)),
+                                        std::filesystem::copy_options::overwrite_existing);
+             platform::SetAppFolder(folder);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);

@@ -213,11 +213,15 @@ void DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& fon
     if (!glyphs) return;
     const TRect area = Intersect(Intersect(Bounds(x, y, glyphs->Width, glyphs->Height), clip), target.BoundsRect());
     const uint32_t ink = font.Color.ToPixel();
+    if (area.Empty()) return;
+    const int width = area.Right - area.Left;
     for (int py = area.Top; py < area.Bottom; ++py) {
-        const uint8_t* src = glyphs->Ink.data() + size_t(py - y) * size_t(glyphs->Width);
-        uint32_t* dst = target.Row(py);
-        for (int px = area.Left; px < area.Right; ++px)
-            if (src[px - x] != 0) dst[px] = ink;
+        // Restricted and without a branch, so that the row is blended on whole vectors: the mask never
+        // overlaps the target, and a pixel without ink is written back as it was.
+        const uint8_t* __restrict__ src =
+            glyphs->Ink.data() + size_t(py - y) * size_t(glyphs->Width) + size_t(area.Left - x);
+        uint32_t* __restrict__ dst = target.Row(py) + area.Left;
+        for (int i = 0; i < width; ++i) dst[i] = src[i] != 0 ? ink : dst[i];
     }
 }
 

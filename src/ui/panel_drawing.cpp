@@ -21,7 +21,13 @@ void FilledRectangle(platform::TCanvas& canvas, const platform::TRect& r, platfo
     canvas.Pen.Mode = platform::pmCopy;
     canvas.Brush.Color = colour;
     canvas.Brush.Style = platform::bsSolid;
-    canvas.Rectangle(r);
+    // A one-pixel pen of the brush's colour draws the rectangle's own edge pixels again: the brush alone
+    // paints the same, once. A rectangle given with its corners swapped is left to the canvas to order.
+    if (r.Left <= r.Right && r.Top <= r.Bottom) {
+        canvas.FillRect(r);
+    } else {
+        canvas.Rectangle(r);
+    }
 }
 
 void FillArea(platform::TCanvas& canvas, const platform::TRect& r, platform::TColor colour) {

@@ -114,16 +114,21 @@ void MapFillCache::BeginDrawingOver(const Surface& picture, std::vector<TRect> r
 }
 
 void MapFillCache::EndDrawingOver(const Surface& picture) {
-    const std::vector<uint8_t> black = BlackIn(picture);
-    size_t at = 0;
+    const uint8_t* before = blackBefore_.data();
     for (const TRect& r : drawnOver_) {
-        const size_t n = size_t(r.Width()) * size_t(r.Height());
-        if (!std::equal(black.begin() + std::ptrdiff_t(at), black.begin() + std::ptrdiff_t(at + n),
-                        blackBefore_.begin() + std::ptrdiff_t(at))) {
+        const int width = r.Width();
+        // The rows compared against the mask in place; a rectangle stops at its first changed pixel.
+        bool changed = false;
+        for (int y = r.Top; y < r.Bottom; ++y, before += width) {
+            if (changed) continue;
+            const uint32_t* row = picture.Row(y) + r.Left;
+            uint8_t differs = 0;
+            for (int x = 0; x < width; ++x) differs |= uint8_t((row[x] == BlackPixel) != (before[x] != 0));
+            changed = differs != 0;
+        }
+        if (changed)
             for (size_t k = 0; k < areas_.size(); ++k)
                 if (!areas_[k].Runs.empty() && !Intersect(areas_[k].Box, r).Empty()) Forget(int(k));
-        }
-        at += n;
     }
     drawnOver_.clear();
     blackBefore_.clear();

@@ -228,17 +228,35 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
         first[size_t(j)] = std::max(x0, 0);
         last[size_t(j)] = std::min(x1, w - 1);
     }
-    auto inside = [&](int i, int j) { return j >= 0 && j < h && i >= first[size_t(j)] && i <= last[size_t(j)]; };
     const TRect clip = SurfaceClip();
     const int ox = left + origin_.X, oy = top + origin_.Y;
-    for (int j = 0; j < h; ++j) {
-        for (int i = first[size_t(j)]; i <= last[size_t(j)]; ++i) {
-            const bool edge = !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) || !inside(i, j + 1);
-            if (edge && Pen.Style == psSolid)
+    auto edge = [&](int i0, int i1, int j) {
+        for (int i = i0; i <= i1; ++i) {
+            if (Pen.Style == psSolid)
                 PenPixel(ox + i, oy + j, clip);
             else if (Brush.Style == bsSolid)
                 BrushSpan(ox + i, ox + i, oy + j, clip);
         }
+    };
+    for (int j = 0; j < h; ++j) {
+        const int f = first[size_t(j)], l = last[size_t(j)];
+        if (f > l) continue;
+        // A pixel is on the edge unless its four neighbours are inside: the run's ends, and what the runs
+        // above and below do not cover. The rest is one interval, the brush's.
+        int i0 = f + 1, i1 = l - 1;
+        if (j == 0 || j == h - 1) {
+            i1 = i0 - 1;
+        } else {
+            i0 = std::max({i0, first[size_t(j - 1)], first[size_t(j + 1)]});
+            i1 = std::min({i1, last[size_t(j - 1)], last[size_t(j + 1)]});
+        }
+        if (i0 > i1) {
+            edge(f, l, j);
+            continue;
+        }
+        edge(f, i0 - 1, j);
+        if (Brush.Style == bsSolid) BrushSpan(ox + i0, ox + i1, oy + j, clip);
+        edge(i1 + 1, l, j);
     }
 }
 

@@ -3,12 +3,14 @@
 // the hunt keeps its share of the time. Then it sells its cargo, repairs the units that fight in the
 // group's combat kind and hires the strongest at the market that gives it the best odds against the
 // group, within its cash, room and time; told to leave the country of that market, it hops to the
-// nearest country and comes back. It meets the group once the odds are good, waiting near it
-// while they are not (the group's units are weaker where a country's forces are), and on the last day
-// at any odds: a group in the arrival country meets the agency there, and the battle handler fights
-// it. When the group stands where the agency already is, the agency hops to the nearest country and
-// comes back, since only an arrival (or the group's own move into the country) brings the two
-// together. The figures of a hunt not won go to the tally's finding.
+// nearest country and comes back. Where no force that fits the agency's cargo room would give it good
+// odds at any price, it buys room: the cargo planes of the market with the cheapest room first, and
+// at the market of its heaviest units the planes they still need. It meets the group once the odds
+// are good, waiting near it while they are not (the group's units are weaker where a country's forces
+// are), and on the last day at any odds: a group in the arrival country meets the agency there, and
+// the battle handler fights it. When the group stands where the agency already is, the agency hops to
+// the nearest country and comes back, since only an arrival (or the group's own move into the
+// country) brings the two together. The figures of a hunt not won go to the tally's finding.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -17,12 +19,14 @@
 
 #include "battle_player.h"
 #include "hunt_outfit.h"
+#include "hunt_room.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "player.h"
 #include "quick_profit.h"
 #include "screens/forms.h"
 #include "screens/map/world_map.h"
+#include "trade/cargo_trading.h"
 #include "trade/unit_lists.h"
 
 namespace autoplay {
@@ -30,6 +34,8 @@ namespace {
 
 // The agency sets out once it brings this much more than the group (in hundredths).
 constexpr int ReadyPercent = 130;
+// A budget no cash reaches, for the force the markets offer at any price.
+constexpr int64_t UnboundedBudget = int64_t(1) << 40;
 constexpr int EvenOdds = 100;
 // Trips to a market elsewhere, and the time the hunt keeps after one.
 constexpr int MaxShoppingTrips = 4;
@@ -69,7 +75,10 @@ bool IsCountry(uint8_t location) { return location >= 1 && location <= GameState
 
 class HuntStrategy final : public MapStrategy {
 public:
-    HuntStrategy() { SetTargetOdds(EvenOdds); }
+    HuntStrategy() {
+        SetTargetOdds(EvenOdds);
+        SetRoomBuying(false);
+    }
 
     void OnMap(Player& player) override {
         const uint8_t group = uint8_t(GameState.GoalAmount);
@@ -151,6 +160,7 @@ private:
         const int32_t maxMinutes = (MinutesLeft() - HuntMinutesAfterShopping) / 2;
         const uint8_t group = uint8_t(GameState.GoalAmount);
         const uint8_t market = BestMarketFor(kind, maxMinutes, Measure(group, MissionGroups[group].Location));
+        if (roomBuying_ && RoomTripFirst(player, kind, maxMinutes)) return true;
         // Told to leave the country whose market is the best: a hop to the nearest country and back
         // opens that market again.
         if (market == here && !f_mapa->sbtBUY.Enabled && shoppingTrips_ < MaxShoppingTrips) {
@@ -169,6 +179,40 @@ private:
         return Strengthen(player, kind);
     }
 
+    // Cargo room for heavy units, bought before the units: a journey to the market whose cargo
+    // planes, with the units of another market, make the agency strongest, and there its planes
+    // hired one by one while the plan made with that market as it stands still hires some. False
+    // when there is nothing more to do for the room.
+    bool RoomTripFirst(Player& player, uint8_t kind, int32_t maxMinutes) {
+        if (roomTripDone_ || shoppingTrips_ >= MaxShoppingTrips) return false;
+        const uint8_t here = GameState.CurrentCountry;
+        const uint8_t group = uint8_t(GameState.GoalAmount);
+        const ForceMeasure measure = Measure(group, MissionGroups[group].Location);
+        if (planeMarket_ == 0) {
+            const RoomTrip trip = BestRoomTrip(kind, maxMinutes, measure);
+            if (trip.PlaneMarket == 0) {
+                roomTripDone_ = true;
+                return false;
+            }
+            planeMarket_ = trip.PlaneMarket;
+            Trace("cargo room in %d for the units of %d", planeMarket_, trip.UnitMarket);
+        }
+        if (here == planeMarket_ && f_mapa->sbtBUY.Enabled) {
+            const RoomTrip trip = BestRoomTrip(kind, maxMinutes, measure, here);
+            if (trip.PlaneMarket != here || planesHired_ >= MaxCargoPlanes) {
+                roomTripDone_ = true;
+                return false;
+            }
+            ++planesHired_;
+            QueueHire(player, trip.Planes.front(), [this] { roomTripDone_ = true; });
+            return true;
+        }
+        // On the way there, or told to leave it: a hop to the nearest country and back opens its market.
+        ++shoppingTrips_;
+        player.QueueTravelTo(here == planeMarket_ ? NearestCountry(here, [](uint8_t) { return true; }) : planeMarket_);
+        return true;
+    }
+
     // The figures of the hunt for the mission's report: the most cash the agency held, the strongest
     // force that cash would hire at one market, the group's force and the ratings its units had where
     // it stood, and the best odds the agency had against it.
@@ -184,10 +228,17 @@ private:
         }
         // The strongest force is weighed again when the cash grew by a tenth.
         // with the room the cargo aboard would leave once sold.
+        SetRoomBuying(roomBuying_);
         if (GameState.Cash > weighedAt_ * 11 / 10 || strongest_.Market == 0) {
             int64_t room = GameState.FreeCargo;
             for (uint16_t row = 1; row <= ListCount(CargoLoad); ++row)
                 room += int64_t(CargoLoad[row].Weight) * CargoLoad[row].Quantity;
+            // Cargo room is bought for heavy units only when no force the markets offer within the
+            // room the agency has would give it good odds, whatever the cash: the room is missing.
+            SetRoomBuying(false);
+            const StrongestForce unbounded = StrongestForceFor(kind, UnboundedBudget, room, Measure(group, where));
+            roomBuying_ = !OddsOfForceAgainstGroup(unbounded.Strengths, group, where).AtLeast(ReadyPercent);
+            SetRoomBuying(roomBuying_);
             strongest_ = StrongestForceFor(kind, HuntBudget(GameState.Cash), room, Measure(group, where));
             weighedAt_ = GameState.Cash;
             Trace("strongest force for %lld $ and %lld kg: market %d, %zu units, first %d",
@@ -216,6 +267,10 @@ private:
     int lowestRating_ = 1 << 20, highestRating_ = 0;
     int bestOurs_ = 0, bestTheirs_ = 1, bestDay_ = 0;
     int shoppingTrips_ = 0;
+    bool roomBuying_ = false;    // the hunt buys cargo room for its heaviest units
+    bool roomTripDone_ = false;  // the planes of the room journey are hired, or none was worth it
+    uint8_t planeMarket_ = 0;    // the market of the room journey's planes
+    int planesHired_ = 0;
     uint8_t exhausted_ = 0;    // the country whose market has nothing more to hire
     uint8_t repairedAt_ = 0;   // the country where the repairs were made on this stay
     uint8_t lastCountry_ = 0;  // where the agency stood at the last move

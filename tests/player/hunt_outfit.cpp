@@ -12,6 +12,7 @@
 #include "battle_player.h"
 #include "combat/combat_common.h"
 #include "game_fixture.h"
+#include "hunt_room.h"
 #include "mission_flow/journey.h"
 #include "model/agency.h"
 #include "model/game_state.h"
@@ -127,9 +128,18 @@ std::vector<Offer> OffersIn(uint8_t kind, uint8_t country) {
     return offers;
 }
 
+// The cargo planes a market offers while the hunt buys room for heavy units, else none.
+std::vector<RoomOffer> RoomOffersFor(uint8_t country) {
+    return RoomBuying() ? RoomOffersIn(country) : std::vector<RoomOffer>{};
+}
+
 // The sum of the nine strongest travelling units in the kind after the offers are hired strongest
-// first within the budget and the free cargo, each only while it beats the ninth strongest.
-std::vector<int> ProjectedStrengths(uint8_t kind, const std::vector<Offer>& offers, int64_t budget, int64_t room) {
+// first within the budget and the free cargo, each only while it beats the ninth strongest; a unit
+// too heavy for the room left brings the market's cargo planes it needs first, when the budget
+// pays for both.
+std::vector<int> ProjectedStrengths(uint8_t kind, const std::vector<Offer>& offers, int64_t budget, int64_t room,
+                                    std::vector<RoomOffer> planes = {}, std::vector<RoomOffer>* hired = nullptr) {
+    int planesLeft = MaxCargoPlanes - CargoPlaneCount();
     std::vector<int> own = StrengthsInKind(kind);
     const auto ninth = [&] {
         std::sort(own.begin(), own.end(), std::greater<>());
@@ -139,7 +149,16 @@ std::vector<int> ProjectedStrengths(uint8_t kind, const std::vector<Offer>& offe
         // A unit that fits in no room travels in the cargo; an aircraft other than a helicopter flies itself.
         const bool carried = !FitsInCargo(o.UnitId, std::numeric_limits<int32_t>::max());
         for (int n = 0; n < o.Pieces && o.Strength > ninth() && o.Price <= budget; ++n) {
-            if (carried && o.Weight > room) break;
+            if (carried && o.Weight > room) {
+                std::vector<RoomOffer> left = planes;
+                const RoomPurchase more = TakeRoom(left, o.Weight - room, planesLeft);
+                if (more.Planes.empty() || more.Cost + o.Price > budget) break;
+                planes = std::move(left);
+                budget -= more.Cost;
+                room += more.Kilograms;
+                planesLeft -= int(more.Planes.size());
+                if (hired) hired->insert(hired->end(), more.Planes.begin(), more.Planes.end());
+            }
             if (carried) room -= o.Weight;
             budget -= o.Price;
             own.push_back(o.Strength);
@@ -150,8 +169,9 @@ std::vector<int> ProjectedStrengths(uint8_t kind, const std::vector<Offer>& offe
     return own;
 }
 
-double ProjectedForce(uint8_t kind, const std::vector<Offer>& offers, int64_t budget, const ForceMeasure& measure) {
-    return measure(ProjectedStrengths(kind, offers, budget, GameState.FreeCargo));
+double ProjectedForce(uint8_t kind, uint8_t country, int64_t budget, const ForceMeasure& measure) {
+    return measure(
+        ProjectedStrengths(kind, OffersIn(kind, country), budget, GameState.FreeCargo, RoomOffersFor(country)));
 }
 
 }  // namespace
@@ -207,7 +227,23 @@ std::optional<uint16_t> PickHire(uint8_t kind) {
             bestStrength = strength;
         }
     }
-    return best;
+    // A stronger unit too heavy for the room left: the first of the cargo planes that make room for it.
+    if (!RoomBuying() || !CanBuyCargoPlane()) return best;
+    std::optional<uint16_t> plane;
+    for (uint16_t row = 1; row <= ListCount(CountryMarket); ++row) {
+        const TUnitRecord& r = CountryMarket[row];
+        if (r.Quantity == 0 || !ButtonsForMarketRow(r).Hire || !FightingUnit(r) || FitsInCargo(r.Id, r.Weight))
+            continue;
+        const int strength = StrengthInKind(CatalogueUnit(r.Id).Strengths, kind);
+        if (strength <= bestStrength) continue;
+        std::vector<RoomOffer> planes = RoomOffersIn(GameState.CurrentCountry);
+        const RoomPurchase more = TakeRoom(planes, int64_t(r.Weight) - std::max<int32_t>(GameState.FreeCargo, 0),
+                                           MaxCargoPlanes - CargoPlaneCount());
+        if (more.Planes.empty() || more.Cost + r.Price > budget) continue;
+        plane = more.Planes.front().UnitId;
+        bestStrength = strength;
+    }
+    return plane ? plane : best;
 }
 
 uint8_t NearestCountry(uint8_t from, const std::function<bool(uint8_t)>& accept) {
@@ -227,15 +263,15 @@ uint8_t NearestCountry(uint8_t from, const std::function<bool(uint8_t)>& accept)
 uint8_t BestMarketFor(uint8_t kind, int32_t maxMinutes, const ForceMeasure& measure) {
     const int64_t budget = HuntBudget();
     const uint8_t here = GameState.CurrentCountry;
-    const double now = ProjectedForce(kind, {}, 0, measure);
+    const double now = measure(ProjectedStrengths(kind, {}, 0, GameState.FreeCargo));
     // Here counts a tenth more than elsewhere: the journey costs time and risks encounters.
-    const double atHome = ProjectedForce(kind, OffersIn(kind, here), budget, measure);
+    const double atHome = ProjectedForce(kind, here, budget, measure);
     uint8_t best = here;
     double bestScore = atHome * 1.1;
     int32_t bestDistance = 0;
     for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
         if (c == here || AgencyFlightMinutes(here, c) > maxMinutes) continue;
-        const double score = ProjectedForce(kind, OffersIn(kind, c), budget, measure);
+        const double score = ProjectedForce(kind, c, budget, measure);
         const int32_t distance = CountryDistance(here, c);
         if (score > bestScore || (score == bestScore && best != here && distance < bestDistance)) {
             best = c;
@@ -251,17 +287,66 @@ bool MoreCashBuysMore(uint8_t kind, const ForceMeasure& measure) {
     double withBudget = 0, unbounded = 0;
     for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
         const std::vector<Offer> offers = OffersIn(kind, c);
-        withBudget = std::max(withBudget, ProjectedForce(kind, offers, budget, measure));
-        unbounded = std::max(unbounded, ProjectedForce(kind, offers, std::numeric_limits<int64_t>::max() / 4, measure));
+        const std::vector<RoomOffer> planes = RoomOffersFor(c);
+        withBudget =
+            std::max(withBudget, measure(ProjectedStrengths(kind, offers, budget, GameState.FreeCargo, planes)));
+        unbounded =
+            std::max(unbounded, measure(ProjectedStrengths(kind, offers, std::numeric_limits<int64_t>::max() / 4,
+                                                           GameState.FreeCargo, planes)));
     }
     return unbounded > withBudget;
+}
+
+RoomTrip BestRoomTrip(uint8_t kind, int32_t maxMinutes, const ForceMeasure& measure, uint8_t planeMarket) {
+    // The few markets with the cheapest room are weighed for the planes.
+    constexpr size_t PlaneMarkets = 4;
+    RoomTrip best;
+    if (!RoomBuying()) return best;
+    const int64_t budget = HuntBudget();
+    const int64_t room = GameState.FreeCargo;
+    const uint8_t here = GameState.CurrentCountry;
+    const int count = GameState.CountryCount;
+    std::vector<std::vector<Offer>> offers(size_t(count) + 1);
+    std::vector<std::vector<RoomOffer>> planes(size_t(count) + 1);
+    std::vector<uint8_t> markets;
+    double single = measure(ProjectedStrengths(kind, {}, 0, room));
+    for (uint8_t c = 1; c <= count; ++c) {
+        if (c != here && AgencyFlightMinutes(here, c) > maxMinutes) continue;
+        offers[c] = OffersIn(kind, c);
+        planes[c] = RoomOffersIn(c);
+        single = std::max(single, measure(ProjectedStrengths(kind, offers[c], budget, room, planes[c])));
+        if (!planes[c].empty() && (planeMarket == 0 || c == planeMarket)) markets.push_back(c);
+    }
+    // The price of a kilogram of a market's cheapest room.
+    const auto cheapest = [&](uint8_t m) {
+        return double(planes[m].front().Price) / double(planes[m].front().Kilograms);
+    };
+    std::sort(markets.begin(), markets.end(), [&](uint8_t a, uint8_t b) { return cheapest(a) < cheapest(b); });
+    if (markets.size() > PlaneMarkets) markets.resize(PlaneMarkets);
+    double bestScore = single * 1.1;
+    for (const uint8_t m : markets) {
+        const int32_t toPlanes = m == here ? 0 : AgencyFlightMinutes(here, m);
+        for (uint8_t c = 1; c <= count; ++c) {
+            if (c == m || offers[c].empty() || toPlanes + AgencyFlightMinutes(m, c) > maxMinutes) continue;
+            std::vector<RoomOffer> hired;
+            const double score = measure(
+                ProjectedStrengths(kind, offers[c], budget, room, MergeRoomOffers(planes[m], planes[c]), &hired));
+            std::vector<uint16_t> there;
+            for (const RoomOffer& p : hired)
+                if (p.Country == m) there.push_back(p.UnitId);
+            if (there.empty() || score <= bestScore) continue;
+            bestScore = score;
+            best = {m, c, std::move(there)};
+        }
+    }
+    return best;
 }
 
 StrongestForce StrongestForceFor(uint8_t kind, int64_t budget, int64_t room, const ForceMeasure& measure) {
     StrongestForce best;
     double bestScore = -1;
     for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
-        std::vector<int> strengths = ProjectedStrengths(kind, OffersIn(kind, c), budget, room);
+        std::vector<int> strengths = ProjectedStrengths(kind, OffersIn(kind, c), budget, room, RoomOffersFor(c));
         const double score = measure(strengths);
         if (score > bestScore) {
             bestScore = score;

@@ -34,6 +34,18 @@ using ForceMeasure = std::function<double(const std::vector<int>&)>;
 // the current country when it does as well as any other (within a tenth), 0 when no market would
 // make it stronger.
 uint8_t BestMarketFor(uint8_t kind, int32_t maxMinutes, const ForceMeasure& measure);
+// A journey for cargo room while the hunt buys it: cargo planes hired at PlaneMarket, then the
+// units (and the planes they still need) at UnitMarket, when that makes the agency stronger by the
+// measure than any one market's hires would, by a tenth; PlaneMarket 0 when no such journey does.
+// Both markets lie within maxMinutes of flight from here, the planes' market first; with
+// `planeMarket` set only that market is weighed for the planes (the current country's market as
+// it stands).
+struct RoomTrip {
+    uint8_t PlaneMarket = 0;
+    uint8_t UnitMarket = 0;
+    std::vector<uint16_t> Planes;  // the planes to hire at PlaneMarket, in the order of hiring
+};
+RoomTrip BestRoomTrip(uint8_t kind, int32_t maxMinutes, const ForceMeasure& measure, uint8_t planeMarket = 0);
 // The strongest travelling force in the kind, by the measure, that one market's hires would give the agency with the
 // budget and the cargo room (in kilograms): the market and the nine strongest strengths, strongest
 // first.

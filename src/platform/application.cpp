@@ -549,9 +549,18 @@ void Application::PresentAndWait(uint32_t ms) {
     // within this pause, else by the next pause or the loop.
     bool shown = false;
     auto presentWhenDue = [&](uint64_t now) {
-        if (shown || (pausePresented_ && now < pausePresentUs_ + PauseFrameMs * 1000)) return false;
+        if (shown) return false;
+        // A screen that shows all it holds already is not presented again, and is not left to the loop:
+        // a run of pauses between steps that draw nothing (a rule that only lets the clock move on)
+        // composes nothing.
+        if (!ScreenChanged()) {
+            shown = true;
+            return false;
+        }
+        if (pausePresented_ && now < pausePresentUs_ + PauseFrameMs * 1000) return false;
         if (ms > 0 && now + PresentCostUs() > deadline) return false;
         Present();
+        dirty_ = false;
         const uint64_t end = clock.MonotonicUs();
         presentCostsUs_[presentCostNext_++ % presentCostsUs_.size()] = end - std::min(end, now);
         shown = pausePresented_ = true;

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -94,7 +96,9 @@ public:
         const auto key = std::make_tuple(file, em, font.Underline());
         auto it = fonts_.find(key);
         if (it != fonts_.end()) return it->second.get();
-        TTF_Font* opened = TTF_OpenFont(file.c_str(), em);
+        const std::vector<char>& bytes = FileBytes(file);
+        TTF_Font* opened = bytes.empty() ? TTF_OpenFont(file.c_str(), em)
+                                         : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, em);
         if (!opened) throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
         TTF_SetFontKerning(opened, 0);
         TTF_SetFontHinting(opened, TTF_HINTING_NORMAL);
@@ -107,6 +111,18 @@ private:
     FontCache() {
         if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
     }
+    // The bytes of a font file, read once and kept as long as its faces: a face opened on the file
+    // itself reads each new glyph with a seek and a read, two system calls a glyph of every new text.
+    // Empty when the file cannot be read; the face is then opened on the file, which reports it.
+    const std::vector<char>& FileBytes(const std::string& file) {
+        auto [it, added] = files_.try_emplace(file);
+        if (added) {
+            std::ifstream in(file, std::ios::binary);
+            if (in.is_open()) it->second.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return it->second;
+    }
+    std::map<std::string, std::vector<char>> files_;
     std::map<std::tuple<std::string, int, bool>, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> fonts_;
 };
 

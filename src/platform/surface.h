@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "platform_base/color.h"
 
@@ -36,6 +36,12 @@ TRect Intersect(const TRect& a, const TRect& b);
 
 // Pixels are stored row by row, each as 0x00RRGGBB in one uint32_t (SDL_PIXELFORMAT_RGB888 / XRGB8888),
 // so a back end can upload a surface as it is.
+//
+// A copy shares its pixels with the surface it was copied from until either of them is written: a
+// picture taken from the cache of decoded pictures is held once, however many bitmaps show it, and a
+// copy costs nothing until it is drawn into. Every writing access (SetRaw, Row, Data, Fill) first takes
+// the pixels for this surface alone, so a pointer from Row or Data is good until the surface is copied
+// or resized.
 class Surface {
 public:
     Surface() = default;
@@ -54,7 +60,7 @@ public:
     Surface& operator=(Surface&& other) noexcept {
         width_ = other.width_, height_ = other.height_, pixels_ = std::move(other.pixels_);
         other.width_ = other.height_ = 0;
-        other.pixels_.clear();
+        other.pixels_.reset();
         other.Touch();
         Touch();
         return *this;
@@ -75,22 +81,15 @@ public:
     bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     // Unchecked access; callers clip first.
-    uint32_t Raw(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
-    void SetRaw(int x, int y, uint32_t xrgb) {
-        Touch();
-        pixels_[size_t(y) * size_t(width_) + size_t(x)] = xrgb;
-    }
-    uint32_t* Row(int y) {
-        Touch();
-        return pixels_.data() + size_t(y) * size_t(width_);
-    }
-    const uint32_t* Row(int y) const { return pixels_.data() + size_t(y) * size_t(width_); }
-    const uint32_t* Data() const { return pixels_.data(); }
-    uint32_t* Data() {
-        Touch();
-        return pixels_.data();
-    }
+    uint32_t Raw(int x, int y) const { return pixels_.get()[size_t(y) * size_t(width_) + size_t(x)]; }
+    void SetRaw(int x, int y, uint32_t xrgb) { Own()[size_t(y) * size_t(width_) + size_t(x)] = xrgb; }
+    uint32_t* Row(int y) { return Own() + size_t(y) * size_t(width_); }
+    const uint32_t* Row(int y) const { return pixels_.get() + size_t(y) * size_t(width_); }
+    const uint32_t* Data() const { return pixels_.get(); }
+    uint32_t* Data() { return Own(); }
     int PitchBytes() const { return width_ * 4; }
+    // True while this surface shares its pixels with a copy of it.
+    bool SharesPixels() const { return pixels_.use_count() > 1; }
 
     // Checked access: a pixel outside reads as black and is not written.
     TColor Pixel(int x, int y) const { return InBounds(x, y) ? TColor::FromPixel(Raw(x, y)) : clBlack; }
@@ -99,15 +98,21 @@ public:
     }
     void Fill(TColor c);
 
-    friend bool operator==(const Surface& a, const Surface& b) {
-        return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
-    }
+    friend bool operator==(const Surface& a, const Surface& b);
 
 private:
+    size_t Count() const { return size_t(width_) * size_t(height_); }
+    // The pixels for writing: copied first while a copy of this surface shares them.
+    uint32_t* Own() {
+        if (pixels_.use_count() > 1) Unshare();
+        Touch();
+        return pixels_.get();
+    }
+    void Unshare();
     void Touch() { stamp_ = ++lastStamp_; }
     static inline uint64_t lastStamp_ = 0;
     int width_ = 0, height_ = 0;
-    std::vector<uint32_t> pixels_;
+    std::shared_ptr<uint32_t> pixels_;
     uint64_t stamp_ = ++lastStamp_;
 };
 

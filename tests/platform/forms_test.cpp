@@ -494,6 +494,9 @@ TEST_F(FormsTest, PauseWaitsPresentsAndDropsInputButNotAnEarlierPress) {
         uint64_t wantAdvance;
     };
     for (const Case c : {Case{15, 0}, Case{16, 1}, Case{200, 185}}) {
+        // A new picture before each: a pause over a screen that shows all it holds presents nothing.
+        main.Canvas.Brush.Color = TColor{uint8_t(c.ms), 0, 0};
+        main.Canvas.FillRect({0, 0, 10, 10});
         const uint64_t before = h.headless->Clock().Now();
         const int presents = h.headless->Presents();
         h.app->Pause(c.ms);

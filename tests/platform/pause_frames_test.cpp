@@ -35,6 +35,42 @@ TEST(PauseFrames, ShortPausesPresentAtMostOnceAFrame) {
     EXPECT_EQ(h.headless->ReadBack().Pixel(400, 300), (TColor{190, 0, 0}));
 }
 
+// Pauses over a screen where nothing was drawn present nothing, and leave nothing for the loop to
+// present; a picture drawn before a pause that could not show it yet (a frame had not passed) is shown
+// by a later pause once the frame has passed, even when nothing more was drawn.
+TEST(PauseFrames, PausesOverAnUnchangedScreenPresentNothing) {
+    HeadlessApp h;
+    TForm main("Main");
+    main.SetClientSize(800, 600);
+    main.Show();
+    h.app->ProcessPendingMessages();
+    const struct {
+        bool draw;  // a new colour drawn before the 5 ms pause
+        int presents;
+    } steps[] = {
+        {true, 1},                                       // at 0 ms
+        {true, 0},  {false, 0},                          // at 5 and 10 ms a frame has not passed
+        {false, 1},                                      // it passes 16 ms in, during the pause at 15
+        {false, 0}, {false, 0}, {false, 0}, {false, 0},  // nothing new: no frame is presented
+        {true, 1},  {false, 0}, {false, 0},
+    };
+    int step = 0;
+    for (const auto& s : steps) {
+        ++step;
+        if (s.draw) {
+            main.Canvas.Brush.Color = TColor{uint8_t(step * 10), 0, 0};
+            main.Canvas.FillRect(main.ClientRect());
+        }
+        const int before = h.headless->Presents();
+        h.app->PresentAndWait(5);
+        EXPECT_EQ(h.headless->Presents() - before, s.presents) << "step " << step;
+    }
+    const int before = h.headless->Presents();
+    h.app->ProcessPendingMessages();
+    EXPECT_EQ(h.headless->Presents(), before) << "the loop has nothing left to show";
+    EXPECT_EQ(h.headless->ReadBack().Pixel(400, 300), (TColor{90, 0, 0}));
+}
+
 // An animation that only invalidates between its steps: each pause runs the paint it asked for before it
 // presents, so every step is seen, in order, and no paint runs when nothing was invalidated.
 TEST(PauseFrames, APauseRunsThePendingPaintsBeforeItPresents) {

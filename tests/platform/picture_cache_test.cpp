@@ -57,6 +57,28 @@ TEST_F(PictureCache, AFileWrittenAgainShowsItsNewPixels) {
     }
 }
 
+// Bitmaps loaded from one file hold the kept picture's pixels, not copies of their own, and a bitmap
+// drawn into changes neither the kept picture nor the other bitmaps.
+TEST_F(PictureCache, ABitmapDrawnIntoLeavesTheKeptPictureAndTheOtherBitmaps) {
+    const std::string path = Path("SHARED.BMP");
+    SaveBmp(path, FromText({"rr", "rb"}));
+    TBitmap first, second;
+    first.LoadFromFile(path);
+    second.LoadFromFile(path);
+    const std::shared_ptr<const DecodedPicture> kept = CachedPicture(path);
+    EXPECT_EQ(static_cast<const TBitmap&>(first).Pixels().Data(), kept->Pixels.Data()) << "held once";
+    EXPECT_EQ(static_cast<const TBitmap&>(second).Pixels().Data(), kept->Pixels.Data()) << "held once";
+
+    first.Canvas.Brush.Color = clYellow;
+    first.Canvas.FillRect({0, 0, 1, 2});
+    EXPECT_EQ(ToText(first.Pixels()), (std::vector<std::string>{"yr", "yb"}));
+    EXPECT_EQ(ToText(second.Pixels()), (std::vector<std::string>{"rr", "rb"}));
+    EXPECT_EQ(ToText(kept->Pixels), (std::vector<std::string>{"rr", "rb"}));
+    TBitmap third;
+    third.LoadFromFile(path);
+    EXPECT_EQ(ToText(third.Pixels()), (std::vector<std::string>{"rr", "rb"}));
+}
+
 TEST_F(PictureCache, APictureIsDecodedOncePerScaleAndItsSizeReadOnce) {
     const std::string path = Path("CARD.JPG");
     SaveJpeg(path, FromText({"rrrrrrrr", "rrrrrrrr", "bbbbbbbb", "bbbbbbbb"}));

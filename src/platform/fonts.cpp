@@ -188,7 +188,7 @@ struct GlyphMask {
 
 // The strings drawn so far, by font and text: the screens draw the same captions on every paint, and
 // rendering a string costs far more than copying its mask. The colour is applied when it is drawn.
-// Emptied when it grows past its bound.
+// Emptied when its masks would grow past RenderedTextsBudgetBytes.
 class RenderedTexts {
 public:
     static RenderedTexts& Instance() {
@@ -211,16 +211,24 @@ public:
         }
         SDL_UnlockSurface(glyphs);
         SDL_FreeSurface(glyphs);
-        if (masks_.size() >= MaxTexts) masks_.clear();
+        if (inkBytes_ + mask.Ink.size() > RenderedTextsBudgetBytes) {
+            masks_.clear();
+            inkBytes_ = 0;
+        }
+        inkBytes_ += mask.Ink.size();
         return &masks_.emplace(std::move(key), std::move(mask)).first->second;
     }
 
+    size_t InkBytes() const { return inkBytes_; }
+
 private:
-    static constexpr size_t MaxTexts = 4096;
+    size_t inkBytes_ = 0;
     std::map<std::pair<TTF_Font*, std::string>, GlyphMask> masks_;
 };
 
 }  // namespace
+
+size_t RenderedTextBytes() { return RenderedTexts::Instance().InkBytes(); }
 
 void DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text1252) {
     if (text1252.empty()) return;

@@ -7,6 +7,7 @@
 // without kerning, heights the font's cell.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,13 @@ int ScaledFontSize(double fontScale, int size);
 // and unknown names -> Liberation Sans; "Courier New" and its spellings -> Liberation Mono; DejaVu when
 // neither is installed. Throws std::runtime_error when no usable face is found at all.
 std::string FontFileFor(std::string_view family, bool bold, bool italic);
+
+// The kept masks of drawn texts, in bytes, and their bound. A screen's captions and figures take some tens
+// of KiB; a whole mission draws up to 8 MiB of texts, most of them once (a day's dates, cash and counts),
+// which a bound by the number of texts let stay from mission to mission. 1 MiB holds what the screens
+// draw again and again; past it every mask goes and the texts are rendered anew as they are drawn.
+inline constexpr size_t RenderedTextsBudgetBytes = size_t(1) << 20;
+size_t RenderedTextBytes();
 
 // Measures: TextWidth is the sum of the glyph advances (no kerning), TextHeight ascent + descent.
 int TextWidth(const TFont& font, std::string_view text1252);

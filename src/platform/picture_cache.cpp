@@ -24,9 +24,10 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-bool IdentityOf(const std::string& path, FileIdentity& out) {
+// Of a resolved path.
+bool IdentityOf(const std::string& file, FileIdentity& out) {
     struct stat st {};
-    if (stat(ResolvePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     out = {st.st_dev, st.st_ino, st.st_size, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
     return true;
 }
@@ -40,16 +41,32 @@ struct Entry {
     std::shared_ptr<const DecodedPicture> Picture;  // null for a kept failure or a size-only entry
     PictureSize Size;
     std::exception_ptr Failure;
+    // The path a failure was asked by: its message names the file as that path spells it.
+    std::string FailedPath;
     std::list<std::pair<std::string, int>>::iterator Use;
 };
 
-// Scale 0 is the header's size of a file.
+// The file as it is on disk (ResolvePath) and the scale, 0 for the header's size of a file: the screens
+// ask for one file with more than one spelling ("FULL\" and "full\"), and it is decoded once.
 using Key = std::pair<std::string, int>;
 
 struct Cache {
     std::map<Key, Entry> entries;
     std::list<Key> uses;  // most recent first
     PictureCacheCounts counts;
+    // The paths asked so far as they resolve, while the folder listings stay as they were.
+    std::map<std::string, std::string> resolved;
+    uint64_t resolvedGeneration = 0;
+
+    const std::string& Resolved(const std::string& path) {
+        if (resolvedGeneration != FolderListingsGeneration()) {
+            resolved.clear();
+            resolvedGeneration = FolderListingsGeneration();
+        }
+        auto it = resolved.find(path);
+        if (it == resolved.end()) it = resolved.emplace(path, ResolvePath(path)).first;
+        return it->second;
+    }
 
     void Touch(Entry& e) { uses.splice(uses.begin(), uses, e.Use); }
 
@@ -80,10 +97,15 @@ Cache& TheCache() {
     return cache;
 }
 
-// The kept entry for the key when it still describes the file: the same file, or still no file.
-Entry* Fresh(Cache& cache, const Key& key, FileIdentity& identity, bool& exists) {
+// The kept entry for the key when it still describes the file: the same file, or still no file; a
+// failure only for the path it was asked by.
+Entry* Fresh(Cache& cache, const Key& key, const std::string& path, FileIdentity& identity, bool& exists) {
     const uint64_t generation = FolderListingsGeneration();
     auto it = cache.entries.find(key);
+    if (it != cache.entries.end() && it->second.Failure && it->second.FailedPath != path) {
+        cache.Drop(it);
+        it = cache.entries.end();
+    }
     if (it != cache.entries.end() && !it->second.Failure && it->second.Checked == generation) {
         cache.Touch(it->second);
         ++cache.counts.Hits;
@@ -102,13 +124,14 @@ Entry* Fresh(Cache& cache, const Key& key, FileIdentity& identity, bool& exists)
     return nullptr;
 }
 
-// The kept entry for the key, or one made by fill(entry); a failure is kept and thrown again.
+// The kept entry for the path at the scale, or one made by fill(entry); a failure is kept and thrown again.
 template <typename Fill>
-const Entry& Lookup(const Key& key, Fill fill) {
+const Entry& Lookup(const std::string& path, int scale, Fill fill) {
     Cache& cache = TheCache();
+    const Key key{cache.Resolved(path), scale};
     FileIdentity identity;
     bool exists = false;
-    Entry* kept = Fresh(cache, key, identity, exists);
+    Entry* kept = Fresh(cache, key, path, identity, exists);
     if (!kept) {
         Entry e;
         e.Checked = FolderListingsGeneration();
@@ -118,6 +141,7 @@ const Entry& Lookup(const Key& key, Fill fill) {
             fill(e);
         } catch (const std::exception&) {
             e.Failure = std::current_exception();
+            e.FailedPath = path;
         }
         kept = &cache.Put(key, std::move(e));
     }
@@ -136,20 +160,19 @@ void Decode(Entry& e, const std::vector<uint8_t>& bytes, const std::string& path
 }  // namespace
 
 std::shared_ptr<const DecodedPicture> CachedPicture(const std::string& path, int jpegScale) {
-    return Lookup({path, jpegScale}, [&](Entry& e) { Decode(e, ReadPictureFile(path), path, jpegScale); }).Picture;
+    return Lookup(path, jpegScale, [&](Entry& e) { Decode(e, ReadPictureFile(path), path, jpegScale); }).Picture;
 }
 
 std::shared_ptr<const DecodedPicture> CachedPictureAtScale(const std::string& path,
                                                            const std::function<int(PictureSize)>& scaleFor) {
     // The bytes read for the size serve the decoding too when the picture at that scale is not kept.
     std::vector<uint8_t> bytes;
-    const PictureSize size = Lookup({path, 0}, [&](Entry& e) {
+    const PictureSize size = Lookup(path, 0, [&](Entry& e) {
                                  bytes = ReadPictureFile(path);
                                  e.Size = ReadPictureSize(bytes, path);
                              }).Size;
     const int scale = scaleFor(size);
-    return Lookup({path, scale},
-                  [&](Entry& e) { Decode(e, bytes.empty() ? ReadPictureFile(path) : bytes, path, scale); })
+    return Lookup(path, scale, [&](Entry& e) { Decode(e, bytes.empty() ? ReadPictureFile(path) : bytes, path, scale); })
         .Picture;
 }
 
@@ -157,6 +180,7 @@ void ForgetCachedPictures() {
     Cache& cache = TheCache();
     cache.entries.clear();
     cache.uses.clear();
+    cache.resolved.clear();
     cache.counts.Bytes = 0;
 }
 

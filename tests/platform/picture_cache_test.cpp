@@ -103,6 +103,32 @@ TEST_F(PictureCache, APictureIsDecodedOncePerScaleAndItsSizeReadOnce) {
     EXPECT_EQ(PictureCacheStats().Decodes - before.Decodes, 2u) << "another scale is another picture";
 }
 
+// The screens ask for one file with more than one spelling (letter case, either slash): it is one
+// picture, decoded once and held once. A file missing under two spellings is reported as each spells it.
+TEST_F(PictureCache, OneFileUnderTwoSpellingsIsDecodedOnce) {
+    SaveBmp(Path("TWICE.BMP"), FromText({"rb"}));
+    const PictureCacheCounts before = PictureCacheStats();
+    const std::shared_ptr<const DecodedPicture> first = CachedPicture(Path("TWICE.BMP"));
+    const std::string spellings[] = {AppFolder() + "\\qlr\\scr\\twice.bmp", AppFolder() + "/QLR/Scr/Twice.Bmp",
+                                     AppFolder() + "\\QLR/SCR\\TWICE.BMP"};
+    for (const std::string& spelling : spellings) {
+        EXPECT_EQ(CachedPicture(spelling), first) << spelling;
+        TBitmap bmp;
+        bmp.LoadFromFile(spelling);
+        EXPECT_EQ(static_cast<const TBitmap&>(bmp).Pixels().Data(), first->Pixels.Data()) << spelling;
+    }
+    EXPECT_EQ(PictureCacheStats().Decodes - before.Decodes, 1u);
+
+    for (const std::string name : {"Gone.BMP", "GONE.bmp", "Gone.BMP"}) {
+        try {
+            (void)CachedPicture(Path(name));
+            ADD_FAILURE() << name << " loaded";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+}
+
 // A paint that runs again must not read a bad file again: the failure is kept, with its words, while
 // the file stays as it was (or stays missing); once a picture is written there, it is read.
 TEST_F(PictureCache, AFailureIsKeptWhileTheFileStaysAsItWas) {
@@ -129,7 +155,7 @@ TEST_F(PictureCache, AFailureIsKeptWhileTheFileStaysAsItWas) {
 
 TEST_F(PictureCache, KeptPixelsStayWithinTheBudgetDroppingTheOldestFirst) {
     // Each picture holds a third of the budget and a little more: the third one pushes the first out.
-    const int side = 2100;
+    const int side = 1500;
     static_assert(PictureCacheBudgetBytes / 3 < uint64_t(side) * side * 4);
     static_assert(PictureCacheBudgetBytes / 2 >= uint64_t(side) * side * 4);
     ForgetCachedPictures();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -181,6 +182,27 @@ TEST(Canvas, SolidBrushTextFillsExactlyTheTextCell) {
         }
     }
     EXPECT_EQ(c.PenPos(), (TPoint{3, 3}));
+}
+
+// The masks of drawn texts stay within their bound however many different texts are drawn (a day's
+// figures are new every day), and a text drawn again after they were let go draws the same pixels.
+TEST(Fonts, KeptTextMasksStayWithinTheirBound) {
+    TFont font;
+    font.Name = "ARIAL";
+    font.Size = 10;
+    Surface before(400, 20, clWhite), after(400, 20, clWhite), scratch(400, 20, clWhite);
+    const std::string caption = "CASH ON HAND: $ 1,234,567";
+    DrawText(before, before.BoundsRect(), 2, 2, font, caption);
+    size_t most = 0;
+    for (int day = 0; day < 2000; ++day) {
+        DrawText(scratch, scratch.BoundsRect(), 0, 0, font,
+                 "DAY " + std::to_string(day) + " OF THE MISSION: $ " + std::to_string(day * 7919) + ",000 ON HAND");
+        most = std::max(most, RenderedTextBytes());
+    }
+    EXPECT_GT(most, RenderedTextsBudgetBytes / 2) << "drawn enough to reach the bound";
+    EXPECT_LE(most, RenderedTextsBudgetBytes);
+    DrawText(after, after.BoundsRect(), 2, 2, font, caption);
+    EXPECT_TRUE(before == after);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/battle_runner.h"
@@ -106,7 +107,7 @@ void DrawMapOfView(benchmark::State& state, uint8_t view) {
         DrawMapPictures(pictures);
         drawing += Seconds(start);
         ++rounds;
-        benchmark::DoNotOptimize(pictures.Overlay.Pixels().Data());
+        benchmark::DoNotOptimize(std::as_const(pictures.Overlay).Pixels().Data());
     }
     if (rounds > 0) state.counters["copies"] = drawing / double(rounds) / copy;
 }
@@ -114,7 +115,8 @@ void DrawMapOfView(benchmark::State& state, uint8_t view) {
 // The map opened as the screen opens it: the view's picture loaded and drawn whole, its fills, legend
 // and overlays, into new pictures. The first opening of the run (every area searched) is the counter
 // "first_copies"; each opening is closed as the screen closes it, and the next takes up what it put away
-// when nothing it shows changed (Arg 1 = 0), else starts from the fresh picture and the areas found on it.
+// when nothing it shows changed (Arg 1 = 0), else takes the legend and the links off what it put away and
+// paints the areas whose colour changed (Arg 1 = 1).
 void BM_MapOpened(benchmark::State& state) {
     Game game;
     if (!game.ok) {
@@ -147,7 +149,7 @@ void BM_MapOpened(benchmark::State& state) {
         MapPictures pictures;
         LoadMapPicture(pictures, view);
         DrawMapPictures(pictures);
-        benchmark::DoNotOptimize(pictures.Overlay.Pixels().Data());
+        benchmark::DoNotOptimize(std::as_const(pictures.Overlay).Pixels().Data());
         // Closed as the screen closes it.
         PutAwayMapPictures(pictures);
         drawing += Seconds(start);

@@ -90,6 +90,19 @@ TRect TCanvas::SurfaceClip() const {
     return clipSet_ ? Intersect(clip_.Offset(origin_.X, origin_.Y), all) : all;
 }
 
+void TCanvas::AddDrawn(const TRect& r) {
+    if (r.Empty()) return;
+    if (!drawn_->empty()) {
+        TRect& last = drawn_->back();
+        if (r.Left <= last.Right && r.Right >= last.Left && r.Top <= last.Bottom && r.Bottom >= last.Top) {
+            last = {std::min(last.Left, r.Left), std::min(last.Top, r.Top), std::max(last.Right, r.Right),
+                    std::max(last.Bottom, r.Bottom)};
+            return;
+        }
+    }
+    drawn_->push_back(r);
+}
+
 void TCanvas::PenPixel(int sx, int sy, const TRect& clip) {
     if (!clip.Contains(sx, sy)) return;
     if (Pen.Mode == pmNot)
@@ -123,6 +136,7 @@ void TCanvas::FillRect(const TRect& r) {
     if (!surface_ || Brush.Style == bsClear) return;
     const TRect clip = SurfaceClip();
     const TRect s = r.Offset(origin_.X, origin_.Y);
+    Drew(Intersect(s, clip));
     for (int y = s.Top; y < s.Bottom; ++y) BrushSpan(s.Left, s.Right - 1, y, clip);
 }
 
@@ -133,11 +147,16 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (left == right || top == bottom) return;
     const TRect clip = SurfaceClip();
     const int l = left + origin_.X, t = top + origin_.Y, r = right - 1 + origin_.X, b = bottom - 1 + origin_.Y;
+    int lo, hi;
+    PenReach(Pen.Width, lo, hi);
+    // The pen's bands lie around the brush's rectangle.
+    if (Pen.Style == psSolid)
+        Drew(Intersect(Rect(l + lo, t + lo, r + hi + 1, b + hi + 1), clip));
+    else if (Brush.Style == bsSolid)
+        Drew(Intersect(Rect(l, t, r + 1, b + 1), clip));
     if (Brush.Style == bsSolid)
         for (int y = t; y <= b; ++y) BrushSpan(l, r, y, clip);
     if (Pen.Style == psClear) return;
-    int lo, hi;
-    PenReach(Pen.Width, lo, hi);
     // Four bands centred on the boundary; rows are split into spans so that no pixel is drawn twice.
     for (int y = t + lo; y <= b + hi; ++y) {
         const bool inTopOrBottom = y <= t + hi || y >= b + lo;
@@ -159,6 +178,10 @@ void TCanvas::LineTo(int x, int y) {
         return;
     }
     const TRect clip = SurfaceClip();
+    Drew(Intersect(
+        Rect(std::min(from.X, to.X), std::min(from.Y, to.Y), std::max(from.X, to.X) + 1, std::max(from.Y, to.Y) + 1)
+            .Offset(origin_.X, origin_.Y),
+        clip));
     WalkLine(from, to, false, [&](int px, int py) { PenPixel(px + origin_.X, py + origin_.Y, clip); });
 }
 
@@ -168,6 +191,7 @@ void TCanvas::DrawWideLine(TPoint from, TPoint to, bool withEnd) {
     const TRect clip = SurfaceClip();
     const TRect box{std::min(from.X, to.X) + lo + origin_.X, std::min(from.Y, to.Y) + lo + origin_.Y,
                     std::max(from.X, to.X) + hi + 1 + origin_.X, std::max(from.Y, to.Y) + hi + 1 + origin_.Y};
+    Drew(Intersect(box, clip));
     PixelMask mask(Intersect(box, clip));
     WalkLine(from, to, withEnd, [&](int px, int py) {
         for (int dy = lo; dy <= hi; ++dy) mask.MarkSpan(px + lo + origin_.X, px + hi + origin_.X, py + dy + origin_.Y);
@@ -179,11 +203,15 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
     if (!surface_ || points.empty()) return;
     const TRect clip = SurfaceClip();
     if (Brush.Style == bsSolid && points.size() >= 3) {
-        int minY = INT_MAX, maxY = INT_MIN;
+        int minY = INT_MAX, maxY = INT_MIN, minX = INT_MAX, maxX = INT_MIN;
         for (const TPoint& p : points) {
             minY = std::min(minY, p.Y);
             maxY = std::max(maxY, p.Y);
+            minX = std::min(minX, p.X);
+            maxX = std::max(maxX, p.X);
         }
+        // The runs' ends lie between the points' columns; the outline records its own lines.
+        Drew(Intersect(Rect(minX, minY, maxX, maxY).Offset(origin_.X, origin_.Y), clip));
         std::vector<double> xs;
         for (int y = minY; y < maxY; ++y) {
             // Alternate rule on pixel centres: a pixel is filled when its centre lies inside.
@@ -230,6 +258,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     }
     const TRect clip = SurfaceClip();
     const int ox = left + origin_.X, oy = top + origin_.Y;
+    if (Pen.Style == psSolid || Brush.Style == bsSolid) Drew(Intersect(Bounds(ox, oy, w, h), clip));
     auto edge = [&](int i0, int i1, int j) {
         for (int i = i0; i <= i1; ++i) {
             if (Pen.Style == psSolid)
@@ -276,6 +305,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
         return style == fsBorder ? !isKey : isKey;
     };
     std::vector<TPoint> seeds{{sx, sy}};
+    TRect painted{sx, sy, sx, sy};
     while (!seeds.empty()) {
         const TPoint s = seeds.back();
         seeds.pop_back();
@@ -283,6 +313,8 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
         int xl = s.X, xr = s.X;
         while (xl > clip.Left && open(xl - 1, s.Y)) --xl;
         while (xr < clip.Right - 1 && open(xr + 1, s.Y)) ++xr;
+        painted = {std::min(painted.Left, xl), std::min(painted.Top, s.Y), std::max(painted.Right, xr + 1),
+                   std::max(painted.Bottom, s.Y + 1)};
         uint32_t* row = surface_->Row(s.Y);
         for (int px = xl; px <= xr; ++px) {
             row[px] = paint;
@@ -298,6 +330,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
             }
         }
     }
+    Drew(painted);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
@@ -318,6 +351,7 @@ void TCanvas::DrawMasked(int x, int y, const Surface& src, const uint8_t* holes)
     if (!surface_) return;
     const int dx = x + origin_.X, dy = y + origin_.Y;
     const TRect area = Intersect(Bounds(dx, dy, src.Width(), src.Height()), SurfaceClip());
+    Drew(area);
     for (int py = area.Top; py < area.Bottom; ++py) {
         const uint32_t* from = src.Row(py - dy);
         const uint8_t* hole = holes + size_t(py - dy) * size_t(src.Width());
@@ -332,6 +366,7 @@ void TCanvas::DrawPixels(int x, int y, const Surface& src, bool keyed, uint32_t 
     const int dx = x + origin_.X, dy = y + origin_.Y;
     const TRect area = Intersect(Bounds(dx, dy, src.Width(), src.Height()), clip);
     if (area.Empty()) return;
+    Drew(area);
     for (int py = area.Top; py < area.Bottom; ++py) {
         const uint32_t* from = src.Row(py - dy) + (area.Left - dx);
         uint32_t* to = surface_->Row(py) + area.Left;
@@ -365,6 +400,7 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRe
         const int dx = dest.Left + origin_.X, dy = dest.Top + origin_.Y;
         TRect area = Intersect(Bounds(dx, dy, dw, dh), clip);
         area = Intersect(area, from->BoundsRect().Offset(dx - sl, dy - st));
+        Drew(area);
         for (int y = area.Top; y < area.Bottom; ++y)
             std::copy_n(from->Row(y - dy + st) + (area.Left - dx + sl), area.Width(), surface_->Row(y) + area.Left);
         return;
@@ -380,6 +416,10 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRe
         columns[size_t(i) * 2] = tx;
         columns[size_t(i) * 2 + 1] = fx;
     }
+    const int tx0 = dest.Left + origin_.X, ty0 = dest.Top + origin_.Y;
+    Drew(Intersect(Rect(std::min(tx0, tx0 + dw + 1), std::min(ty0, ty0 + dh + 1), std::max(tx0, tx0 + dw - 1) + 1,
+                        std::max(ty0, ty0 + dh - 1) + 1),
+                   clip));
     for (int j = 0; j < ah; ++j) {
         const int ty = dest.Top + origin_.Y + stepY * j;
         if (ty < clip.Top || ty >= clip.Bottom) continue;
@@ -398,9 +438,10 @@ void TCanvas::TextOut(int x, int y, std::string_view text1252) {
     const int sx = x + origin_.X, sy = y + origin_.Y;
     if (Brush.Style == bsSolid) {
         const TRect cell = Bounds(sx, sy, TextWidth(text1252), TextHeight());
+        Drew(Intersect(cell, clip));
         for (int py = cell.Top; py < cell.Bottom; ++py) BrushSpan(cell.Left, cell.Right - 1, py, clip);
     }
-    DrawText(*surface_, clip, sx, sy, Font, text1252);
+    Drew(DrawText(*surface_, clip, sx, sy, Font, text1252));
 }
 
 TColor TCanvas::Pixel(int x, int y) const { return surface_ ? surface_->Pixel(x + origin_.X, y + origin_.Y) : clBlack; }
@@ -408,7 +449,9 @@ TColor TCanvas::Pixel(int x, int y) const { return surface_ ? surface_->Pixel(x 
 void TCanvas::SetPixel(int x, int y, TColor c) {
     if (!surface_) return;
     const int sx = x + origin_.X, sy = y + origin_.Y;
-    if (SurfaceClip().Contains(sx, sy)) surface_->SetRaw(sx, sy, c.ToPixel());
+    if (!SurfaceClip().Contains(sx, sy)) return;
+    Drew({sx, sy, sx + 1, sy + 1});
+    surface_->SetRaw(sx, sy, c.ToPixel());
 }
 
 }  // namespace platform

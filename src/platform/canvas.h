@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/surface.h"
@@ -99,7 +100,16 @@ public:
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor c);
 
+    // While a list is given, every primitive adds to it a rectangle of the surface around all it wrote
+    // (clipped; a rectangle that meets or touches the last one is merged into it), so that a caller can
+    // restore just those later. Null stops the recording.
+    void RecordDrawing(std::vector<TRect>* into) { drawn_ = into; }
+
 private:
+    void Drew(const TRect& r) {
+        if (drawn_) AddDrawn(r);
+    }
+    void AddDrawn(const TRect& r);
     // The clip rectangle in surface coordinates, bounded by the surface.
     TRect SurfaceClip() const;
     void PenPixel(int sx, int sy, const TRect& clip);
@@ -113,6 +123,7 @@ private:
     TPoint penPos_;
     bool clipSet_ = false;
     TRect clip_;
+    std::vector<TRect>* drawn_ = nullptr;
 };
 
 }  // namespace platform

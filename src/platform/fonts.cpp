@@ -91,8 +91,23 @@ public:
     }
 
     TTF_Font* Get(const TFont& font) {
-        const std::string file = FontFileFor(font.Name, font.Bold(), font.Italic());
         const int em = std::max(font.EmPixels(), 1);
+        // Texts come in runs of one font: the last one asked is answered without looking its file up.
+        if (last_ && font.Name == lastName_ && font.Bold() == lastBold_ && font.Italic() == lastItalic_ &&
+            em == lastEm_ && font.Underline() == lastUnderline_)
+            return last_;
+        last_ = Open(font, em);
+        lastName_ = font.Name;
+        lastBold_ = font.Bold();
+        lastItalic_ = font.Italic();
+        lastEm_ = em;
+        lastUnderline_ = font.Underline();
+        return last_;
+    }
+
+private:
+    TTF_Font* Open(const TFont& font, int em) {
+        const std::string file = FontFileFor(font.Name, font.Bold(), font.Italic());
         const auto key = std::make_tuple(file, em, font.Underline());
         auto it = fonts_.find(key);
         if (it != fonts_.end()) return it->second.get();
@@ -107,7 +122,6 @@ public:
         return opened;
     }
 
-private:
     FontCache() {
         if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
     }
@@ -124,6 +138,10 @@ private:
     }
     std::map<std::string, std::vector<char>> files_;
     std::map<std::tuple<std::string, int, bool>, std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>> fonts_;
+    TTF_Font* last_ = nullptr;  // opened fonts stay open: the last one asked, for its name and style
+    std::string lastName_;
+    bool lastBold_ = false, lastItalic_ = false, lastUnderline_ = false;
+    int lastEm_ = 0;
 };
 
 }  // namespace
@@ -230,14 +248,14 @@ private:
 
 size_t RenderedTextBytes() { return RenderedTexts::Instance().InkBytes(); }
 
-void DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text1252) {
-    if (text1252.empty()) return;
+TRect DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text1252) {
+    if (text1252.empty()) return {};
     // Solid rendering: the glyphs' pixels only, no blended edges.
     const GlyphMask* glyphs = RenderedTexts::Instance().Find(FontCache::Instance().Get(font), text1252);
-    if (!glyphs) return;
+    if (!glyphs) return {};
     const TRect area = Intersect(Intersect(Bounds(x, y, glyphs->Width, glyphs->Height), clip), target.BoundsRect());
     const uint32_t ink = font.Color.ToPixel();
-    if (area.Empty()) return;
+    if (area.Empty()) return {};
     const int width = area.Right - area.Left;
     for (int py = area.Top; py < area.Bottom; ++py) {
         // Restricted and without a branch, so that the row is blended on whole vectors: the mask never
@@ -247,6 +265,7 @@ void DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& fon
         uint32_t* __restrict__ dst = target.Row(py) + area.Left;
         for (int i = 0; i < width; ++i) dst[i] = src[i] != 0 ? ink : dst[i];
     }
+    return area;
 }
 
 }  // namespace platform

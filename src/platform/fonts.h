@@ -61,7 +61,8 @@ int TextWidth(const TFont& font, std::string_view text1252);
 int TextHeight(const TFont& font);
 int TextAscent(const TFont& font);
 
-// Draws the text with the top of its cell at (x, y) in the font's colour, pixels outside clip untouched.
-void DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text1252);
+// Draws the text with the top of its cell at (x, y) in the font's colour, pixels outside clip untouched;
+// returns the rectangle it may have written into.
+TRect DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text1252);
 
 }  // namespace platform

@@ -309,3 +309,133 @@ TEST(Canvas, CopyRectMirrorsExactlyAndScalesToNearest) {
 }
 
 }  // namespace
+
+namespace {
+
+// The recorded rectangles of every primitive hold every pixel it changed and lie inside the surface and
+// its clip; where they are exact (each written pixel changes, the shape fills its box), their bounds are
+// those of the changes.
+TEST(Canvas, RecordedDrawingHoldsEveryPixelAPrimitiveChanged) {
+    TBitmap image;
+    image.Pixels() = FromText({"y.r", "rry"});
+    const Surface source = FromText({"rgb.", "#ysn"});
+    TCanvas from(const_cast<Surface*>(&source));
+    struct Case {
+        const char* what;
+        std::function<void(TCanvas&)> draw;
+        bool exact;  // every pixel the primitive writes changes
+    } cases[] = {
+        {"fill rect cut at the edges", [](TCanvas& c) { c.FillRect(Rect(-3, 20, 8, 40)); }, true},
+        {"wide pen rectangle",
+         [](TCanvas& c) {
+             c.Pen.Width = 3;
+             c.Rectangle(4, 4, 15, 12);
+         },
+         true},
+        {"lines apart",
+         [](TCanvas& c) {
+             c.MoveTo(1, 1);
+             c.LineTo(9, 6);
+             c.MoveTo(30, 20);
+             c.LineTo(22, 28);
+         },
+         false},
+        {"not pen line",
+         [](TCanvas& c) {
+             c.Pen.Mode = pmNot;
+             c.MoveTo(0, 29);
+             c.LineTo(39, 0);
+         },
+         false},
+        {"polygon",
+         [](TCanvas& c) {
+             c.Polygon(std::vector<TPoint>{{5, 5}, {20, 8}, {9, 25}});
+         },
+         false},
+        {"wide line",
+         [](TCanvas& c) {
+             c.Pen.Width = 4;
+             c.MoveTo(3, 27);
+             c.LineTo(30, 3);
+         },
+         true},
+        {"ellipse past the right edge", [](TCanvas& c) { c.Ellipse(30, 2, 50, 18); }, true},
+        {"border flood fill",
+         [](TCanvas& c) {
+             c.Pen.Color = clBlack;
+             c.Rectangle(10, 10, 20, 20);
+             c.Brush.Color = clRed;
+             c.FloodFill(12, 12, clBlack, fsBorder);
+         },
+         true},
+        {"keyed picture", [&](TCanvas& c) { c.Draw(37, 28, image.Pixels(), true); }, false},
+        {"opaque picture", [&](TCanvas& c) { c.Draw(-1, -1, image); }, false},
+        {"masked picture",
+         [&](TCanvas& c) {
+             const uint8_t holes[] = {1, 0, 0, 1, 0, 1};
+             c.DrawMasked(3, 26, image.Pixels(), holes);
+         },
+         false},
+        {"copied rectangle", [&](TCanvas& c) { c.CopyRect(Rect(36, 1, 40, 3), from, Rect(0, 0, 4, 2)); }, false},
+        {"mirrored and scaled rectangle", [&](TCanvas& c) { c.CopyRect(Rect(20, 10, 12, 14), from, Rect(0, 0, 4, 2)); },
+         false},
+        {"pixels",
+         [](TCanvas& c) {
+             c.SetPixel(0, 0, clRed);
+             c.SetPixel(39, 29, clRed);
+             c.SetPixel(40, 29, clRed);
+         },
+         true},
+        {"text on a solid brush", [](TCanvas& c) { c.TextOut(2, 8, "Agency"); }, false},
+        {"text on a clear brush",
+         [](TCanvas& c) {
+             c.Brush.Style = bsClear;
+             c.TextOut(-4, 18, "Status W");
+         },
+         false},
+        {"clipped",
+         [](TCanvas& c) {
+             c.SetClipRect(Rect(5, 5, 15, 15));
+             c.FillRect(Rect(0, 0, 40, 30));
+             c.Ellipse(0, 0, 30, 30);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        const TColor ground = TColor::FromBGR(0x336699);
+        Surface s(40, 30, ground);
+        TCanvas canvas(&s);
+        canvas.Brush.Color = clYellow;
+        canvas.Pen.Color = clBlue;
+        canvas.Font.Name = "Arial";
+        canvas.Font.Color = clRed;
+        std::vector<TRect> drawn;
+        canvas.RecordDrawing(&drawn);
+        c.draw(canvas);
+        canvas.RecordDrawing(nullptr);
+        EXPECT_FALSE(drawn.empty()) << c.what;
+        TRect changes{40, 30, 0, 0}, bounds{40, 30, 0, 0};
+        for (const TRect& r : drawn) {
+            EXPECT_EQ(Intersect(r, canvas.ClipRect()), r) << c.what;
+            bounds = {std::min(bounds.Left, r.Left), std::min(bounds.Top, r.Top), std::max(bounds.Right, r.Right),
+                      std::max(bounds.Bottom, r.Bottom)};
+        }
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                if (s.Pixel(x, y) == ground) continue;
+                changes = {std::min(changes.Left, x), std::min(changes.Top, y), std::max(changes.Right, x + 1),
+                           std::max(changes.Bottom, y + 1)};
+                bool inside = false;
+                for (const TRect& r : drawn) inside = inside || r.Contains(x, y);
+                EXPECT_TRUE(inside) << c.what << ": " << x << "," << y << " changed outside the recorded rectangles";
+            }
+        const size_t recorded = drawn.size();
+        canvas.FillRect(Rect(0, 0, 40, 30));
+        EXPECT_EQ(drawn.size(), recorded) << c.what << ": recorded after the recording stopped";
+        if (c.exact) {
+            EXPECT_EQ(bounds, changes) << c.what;
+        }
+    }
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "game_fixture.h"
@@ -224,6 +226,215 @@ TEST_F(MapDrawing, AViewOpenedAgainTakesUpItsPicturesUnlessItsFileChanged) {
         PlainMap plain(view);
         plain.Draw();
         EXPECT_TRUE(third.Map.Pixels() == plain.bitmap.Pixels()) << "the fills keep to the new border";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The overlays a first drawing draws over a copy of the map picture as it stands.
+platform::Surface FreshOverlay(const MapPictures& pictures) {
+    MapPictures fresh;
+    fresh.Map.Assign(pictures.Map);
+    DrawMapPictures(fresh);
+    return fresh.Overlay.Pixels();
+}
+
+void SpreadStates() {
+    for (int k = 1; k <= GameState.CountryCount; ++k) {
+        Countries[k].PoliticalState = uint8_t(k * 7 % 6);
+        Countries[k].Attitude = int8_t((k * 37) % 201 - 100);
+        Countries[k].Level = uint8_t(k % 4);
+    }
+}
+
+int FirstCountryOf(uint8_t view) {
+    int k = 1;
+    while (view != 10 && Countries[k].Region != view) ++k;
+    return k;
+}
+
+// What the game changes between two drawings of the map, or while the map is closed.
+struct MapChange {
+    const char* what;
+    std::function<void(uint8_t view, int country)> change;
+};
+
+const std::vector<MapChange>& MapChanges() {
+    static const std::vector<MapChange> changes = {
+        {"nothing", [](uint8_t, int) {}},
+        {"the agency comes", [](uint8_t, int k) { GameState.CurrentCountry = uint8_t(k); }},
+        {"a station is built", [](uint8_t, int k) { Countries[k].StationType = 3; }},
+        {"the level rises", [](uint8_t, int k) { Countries[k].Level = 5; }},
+        {"a longer name", [](uint8_t, int k) { Countries[k].Name = "Wwwwwwwwwwwww"; }},
+        {"detail", [](uint8_t, int) { GameState.MapColouring = 2; }},
+        {"a war",
+         [](uint8_t, int k) {
+             Countries[k].PoliticalState = 5;
+             Countries[k].Partner = uint8_t(k + 1);
+         }},
+        {"my status", [](uint8_t, int) { GameState.MapColouring = 102; }},
+        {"every state in the view moves on",
+         [](uint8_t view, int) {
+             for (int k = 1; k <= GameState.CountryCount; ++k)
+                 if (view == 10 || Countries[k].Region == view) {
+                     Countries[k].PoliticalState = uint8_t((Countries[k].PoliticalState + 1) % 6);
+                     Countries[k].Attitude = int8_t(Countries[k].Attitude / 2 + 10);
+                 }
+         }},
+        {"the agency leaves, the station is lost, the level falls",
+         [](uint8_t, int k) {
+             GameState.CurrentCountry = uint8_t(k + 1);
+             Countries[k].StationType = 0;
+             Countries[k].Level = 0;
+         }},
+        {"the developer switch on", [](uint8_t, int) { Settings.ReleaseFlag = 0; }},
+        {"standard", [](uint8_t, int) { GameState.MapColouring = 1; }},
+        {"the developer switch off", [](uint8_t, int) { Settings.ReleaseFlag = 1; }},
+        {"larger letters", [](uint8_t, int) { Settings.FontScale = 1.25; }},
+        {"another colour for a normal state",
+         [](uint8_t, int) { Settings.StateColours[0] = TColor::FromBGR(0x4080C0); }},
+        {"smaller letters", [](uint8_t, int) { Settings.FontScale = 1.0; }},
+        {"two countries fill one area",
+         [](uint8_t view, int k) {
+             int other = k + 1;
+             while (view != 10 && Countries[other].Region != view) ++other;
+             Countries[other].PoliticalState = uint8_t((Countries[k].PoliticalState + 2) % 6);
+             if (view == 10)
+                 Countries[other].WorldPoint = Countries[k].WorldPoint;
+             else
+                 Countries[other].RegionPoint = Countries[k].RegionPoint;
+         }},
+        {"my status", [](uint8_t, int) { GameState.MapColouring = 101; }},
+        {"black for a war", [](uint8_t, int) { Settings.StateColours[5] = platform::clBlack; }},
+        {"standard", [](uint8_t, int) { GameState.MapColouring = 1; }},
+    };
+    return changes;
+}
+
+void StartViewChanges(uint8_t view) {
+    SpreadStates();
+    SetDefaultColours();
+    Settings.ReleaseFlag = 1;
+    Settings.FontScale = 1.0;
+    GameState.MapView = view;
+    GameState.MapColouring = 1;
+    GameState.CurrentCountry = uint8_t(FirstCountryOf(view) + 2);
+}
+
+// A view with the states spread, drawn once, beside its plain drawing.
+struct DrawnView {
+    explicit DrawnView(uint8_t view) : country((StartViewChanges(view), FirstCountryOf(view))), plain(view) {
+        LoadMapPicture(pictures, view);
+        DrawMapPictures(pictures);
+        plain.Draw();
+    }
+    int country;
+    MapPictures pictures;
+    PlainMap plain;
+};
+
+// Between two drawings the game changes what the overlays show and where, the colouring, the legend's
+// letters and colours: every drawing leaves the overlays as a first drawing over the same map picture
+// draws them, with nothing left of those before, and the map picture as the plain fills drawn over the
+// last.
+TEST_F(MapDrawing, ChangesBetweenDrawingsLeaveNothingOfTheOverlaysOrTheLegendBefore) {
+    for (const uint8_t view : {10, 1, 4}) {
+        DrawnView drawn(view);
+        auto& [country, pictures, plain] = drawn;
+        for (const MapChange& step : MapChanges()) {
+            const std::string what = "view " + std::to_string(view) + ", " + step.what;
+            step.change(view, country);
+            DrawMapPictures(pictures);
+            plain.Draw();
+            ASSERT_TRUE(pictures.Map.Pixels() == plain.bitmap.Pixels()) << what;
+            ASSERT_TRUE(pictures.Overlay.Pixels() == FreshOverlay(pictures)) << what << ": the overlays";
+        }
+    }
+    SetDefaultColours();
+}
+
+// The map closed and opened again after each change: what the opening shows, whether it takes up the
+// pictures put away, takes the legend and the links off them or starts from the fresh picture, is what
+// an opening of the fresh picture shows, and so is the drawing after it in another colouring. The map
+// opens as the screen opens it (new pictures) and as it shows a view again (the same pictures).
+TEST_F(MapDrawing, AnOpeningAfterAChangeShowsWhatAnOpeningOfTheFreshPictureShows) {
+    for (const uint8_t view : {10, 1, 6}) {
+        StartViewChanges(view);
+        const int country = FirstCountryOf(view);
+        auto pictures = std::make_unique<MapPictures>();
+        LoadMapPicture(*pictures, view);
+        DrawMapPictures(*pictures);
+        int n = 0;
+        for (const MapChange& step : MapChanges()) {
+            const std::string what = "view " + std::to_string(view) + ", " + step.what;
+            PutAwayMapPictures(*pictures);
+            step.change(view, country);
+            if (n++ % 2 == 0) pictures = std::make_unique<MapPictures>();
+            LoadMapPicture(*pictures, view);
+            DrawMapPictures(*pictures);
+            PlainMap plain(view);
+            plain.Draw();
+            ASSERT_TRUE(pictures->Map.Pixels() == plain.bitmap.Pixels()) << what;
+            ASSERT_TRUE(pictures->Overlay.Pixels() == FreshOverlay(*pictures)) << what << ": the overlays";
+            const uint8_t colouring = GameState.MapColouring;
+            GameState.MapColouring = colouring == 1 ? 102 : 1;
+            DrawMapPictures(*pictures);
+            plain.Draw();
+            ASSERT_TRUE(pictures->Map.Pixels() == plain.bitmap.Pixels()) << what << ", drawn again";
+            ASSERT_TRUE(pictures->Overlay.Pixels() == FreshOverlay(*pictures)) << what << ", drawn again: the overlays";
+            // Drawn once more in the colouring it opened in, so that what is put away is its first drawing's.
+            GameState.MapColouring = colouring;
+            PutAwayMapPictures(*pictures);
+            LoadMapPicture(*pictures, view);
+            DrawMapPictures(*pictures);
+        }
+    }
+    SetDefaultColours();
+}
+
+// Something else drew on the pictures after a drawing, keeping the borders: the next drawing paints
+// every area again, as the plain fills do, and lays the overlays on the map picture as it stands; put
+// away so, they are not taken up for a later opening.
+TEST_F(MapDrawing, PicturesDrawnOnElsewhereAreDrawnAgainWhole) {
+    for (const uint8_t view : {10, 1}) {
+        SCOPED_TRACE("view " + std::to_string(view));
+        DrawnView drawn(view);
+        auto& [country, pictures, plain] = drawn;
+        // Over every pixel but the black ones: the borders stay as they were.
+        const auto paint = [](platform::TCanvas& canvas, const platform::TRect& r) {
+            for (int y = r.Top; y < r.Bottom; ++y)
+                for (int x = r.Left; x < r.Right; ++x)
+                    if (canvas.Pixel(x, y) != platform::clBlack) canvas.SetPixel(x, y, platform::clFuchsia);
+        };
+        paint(pictures.Map.Canvas, platform::Rect(100, 100, 400, 400));
+        paint(plain.bitmap.Canvas, platform::Rect(100, 100, 400, 400));
+        paint(pictures.Overlay.Canvas, platform::Rect(300, 50, 500, 250));
+        Countries[country].PoliticalState = uint8_t((Countries[country].PoliticalState + 1) % 6);
+        DrawMapPictures(pictures);
+        plain.Draw();
+        EXPECT_TRUE(pictures.Map.Pixels() == plain.bitmap.Pixels()) << "every area painted again";
+        EXPECT_TRUE(pictures.Overlay.Pixels() == FreshOverlay(pictures)) << "the overlays on the map as it stands";
+        // The overlays' picture alone drawn on.
+        paint(pictures.Overlay.Canvas, platform::Rect(0, 0, 600, 552));
+        Countries[country].PoliticalState = uint8_t((Countries[country].PoliticalState + 1) % 6);
+        DrawMapPictures(pictures);
+        EXPECT_TRUE(pictures.Overlay.Pixels() == FreshOverlay(pictures)) << "the overlays drawn on";
+
+        // Put away when drawn on after its first drawing, and opened after a change.
+        MapPictures opened;
+        LoadMapPicture(opened, view);
+        DrawMapPictures(opened);
+        paint(opened.Map.Canvas, platform::Rect(50, 300, 550, 500));
+        PutAwayMapPictures(opened);
+        Countries[country].PoliticalState = uint8_t((Countries[country].PoliticalState + 1) % 6);
+        LoadMapPicture(opened, view);
+        DrawMapPictures(opened);
+        PlainMap fresh(view);
+        fresh.Draw();
+        EXPECT_TRUE(opened.Map.Pixels() == fresh.bitmap.Pixels()) << "opened from the fresh picture";
+        EXPECT_TRUE(opened.Overlay.Pixels() == FreshOverlay(opened)) << "opened: the overlays";
     }
 }
 

@@ -1,11 +1,13 @@
 #include "screens/map/map_drawing.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "model/countries.h"
 #include "model/game_state.h"
@@ -25,6 +27,7 @@ using namespace platform;
 namespace {
 
 constexpr uint8_t AttitudeLegend = 10;
+constexpr uint32_t BlackPixel = 0;
 constexpr TColor Navy = TColor::FromBGR(0x800000);
 
 bool ByAttitude() { return GameState.MapColouring > MapColouringMyStatus; }
@@ -210,20 +213,19 @@ struct CanvasStates {
 // - the areas found on the fresh picture, which a later loading takes up instead of searching them;
 // - the pictures as the first drawing after a loading drew them, put away when the map closed or showed
 //   another view. An opening whose first drawing would draw the same (the same fills, legend and overlay
-//   inputs, from the same canvas settings) takes them up whole and draws nothing; any other starts from
-//   the fresh picture, as an opening always did. Pictures drawn over again are not put away: what a
-//   drawing over them shows depends on what was drawn before.
-// One of each per view, so seven at most: two map pictures (1.3 MB each) and two area maps (0.7 MB).
+//   inputs, from the same canvas settings) takes them up whole and draws nothing; any other takes the
+//   legend and the links off them and draws only what differs, or starts from the fresh picture, as an
+//   opening always did. Pictures drawn over again are not put away: what a drawing over them shows depends
+//   on what was drawn before.
+// One of each per view, so seven at most: two map pictures (1.3 MB each), two area maps (0.7 MB) and
+// the picture under the legend and the links (under 0.2 MB).
 struct KeptView {
     std::shared_ptr<const DecodedPicture> Source;
     MapFillCache FreshFills;
     bool Drawn = false;
     Surface Map, Overlay;
     MapFillCache Fills;
-    std::vector<MapFill> LastFills;
-    uint8_t LastLegend = 0;
-    uint64_t LastGeneration = 0;
-    std::vector<int64_t> LastInputs;
+    MapDrawingRecord Last;
     CanvasStates Before, After;  // of the first drawing: as it began and as it ended
 };
 
@@ -241,10 +243,94 @@ void LoadFresh(MapPictures& pictures) {
     } else {
         pictures.Fills.Reset(pictures.Map.Width(), pictures.Map.Height());
     }
-    pictures.LastFills.clear();
-    pictures.LastInputs.clear();
+    pictures.Last = MapDrawingRecord();
     pictures.Drawings = 0;
     pictures.TakenUp = false;
+    pictures.Fresh = true;
+}
+
+// Whether both pictures are as the last drawing left them: nothing else wrote to them since.
+bool AsLastDrawn(const MapPictures& pictures) {
+    return pictures.Last.Footprinted && pictures.Last.MapStamp == pictures.Map.Pixels().Stamp() &&
+           pictures.Last.OverlayStamp == pictures.Overlay.Pixels().Stamp() &&
+           pictures.Overlay.Width() == pictures.Map.Width() && pictures.Overlay.Height() == pictures.Map.Height();
+}
+
+// The area of from (inside it) to (x, y) of to (room there too).
+void CopyPixels(const Surface& from, const TRect& area, Surface& to, int x, int y) {
+    for (int row = 0; row < area.Height(); ++row)
+        std::copy_n(from.Row(area.Top + row) + area.Left, area.Width(), to.Row(y + row) + x);
+}
+
+bool MeetsAny(const TRect& box, const std::vector<TRect>& rects) {
+    for (const TRect& r : rects)
+        if (!Intersect(box, r).Empty()) return true;
+    return false;
+}
+
+// The taken-up pictures as their first drawing's fills left the fresh picture, before the legend and the
+// links: what the fresh picture is once its areas are painted as they were, with its black pixels. It
+// serves when this drawing fills the same points without black (a black area is border, which changes
+// what later fills find).
+bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const std::vector<TRect>& decorations) {
+    MapDrawingRecord& last = pictures.Last;
+    if (!AsLastDrawn(pictures) || last.Undecorated.size() != decorations.size() || last.Fills.size() != fills.size())
+        return false;
+    for (size_t i = 0; i < fills.size(); ++i)
+        if (fills[i].X != last.Fills[i].X || fills[i].Y != last.Fills[i].Y || fills[i].Colour.ToPixel() == BlackPixel ||
+            last.Fills[i].Colour.ToPixel() == BlackPixel)
+            return false;
+    Surface& map = pictures.Map.Pixels();
+    for (size_t i = 0; i < decorations.size(); ++i) {
+        const TRect area = Intersect(decorations[i], map.BoundsRect());
+        CopyPixels(last.Undecorated[i], last.Undecorated[i].BoundsRect(), map, area.Left, area.Top);
+    }
+    // The areas the legend and the links changed the borders of were forgotten by that drawing: those are
+    // taken from the fresh picture's areas (the black pixels are its own again), and hold their colours.
+    const KeptView& kept = KeptOf(pictures.SourceView);
+    const MapFillCache* fresh =
+        kept.Source == pictures.Source && kept.FreshFills.Searches() > 0 ? &kept.FreshFills : nullptr;
+    std::vector<std::pair<int, uint32_t>> painted;
+    for (const MapFill& f : last.Fills) {
+        const int area = pictures.Fills.AreaAt(map, f.X, f.Y, fresh);
+        if (area >= 0) painted.emplace_back(area, f.Colour.ToPixel());
+    }
+    for (const auto& [area, paint] : painted) pictures.Fills.SetPainted(area, paint);
+    last.MapStamp = map.Stamp();
+    // Drawn as a first drawing: its fills against those the areas hold, its legend and links anew.
+    last.Fills.clear();
+    pictures.Drawings = 0;
+    return true;
+}
+
+// Each area takes the colour of the last fill inside it; an area is painted when its pixels do not hold
+// that colour already, and within the legend's and the links' rectangles where they may have drawn over
+// it. Both paint what the fills painted one by one would. With also, the areas painted are painted there
+// too.
+void PaintFills(MapFillCache& cache, Surface& map, Surface* also, const std::vector<MapFill>& fills,
+                const std::vector<TRect>& decorations) {
+    bool black = false;
+    for (const MapFill& f : fills) black = black || f.Colour.ToPixel() == BlackPixel;
+    if (black) {
+        // A black area is border from then on, which changes what later fills find: one by one.
+        for (const MapFill& f : fills)
+            if (const int area = cache.AreaAt(map, f.X, f.Y); area >= 0)
+                cache.PaintArea(map, also, area, f.Colour.ToPixel());
+        return;
+    }
+    std::vector<std::pair<int, uint32_t>> last;  // each area met and its last colour, in the order met
+    for (const MapFill& f : fills) {
+        const int area = cache.AreaAt(map, f.X, f.Y);
+        if (area < 0) continue;
+        auto at = std::find_if(last.begin(), last.end(), [&](const auto& a) { return a.first == area; });
+        if (at == last.end()) at = last.insert(last.end(), {area, 0});
+        at->second = f.Colour.ToPixel();
+    }
+    for (const auto& [area, paint] : last)
+        if (!cache.PaintedWith(area, paint))
+            cache.PaintArea(map, also, area, paint);
+        else if (MeetsAny(cache.AreaBox(area), decorations))
+            cache.PaintAreaWithin(map, also, area, paint, decorations);
 }
 
 }  // namespace
@@ -253,22 +339,24 @@ void PutAwayMapPictures(MapPictures& pictures) {
     if (!pictures.Source || pictures.Drawings != 1) return;
     KeptView& kept = KeptOf(pictures.SourceView);
     if (kept.Source != pictures.Source) return;
+    // Written to since by something else: what their areas and overlays hold is not known.
+    if (!AsLastDrawn(pictures)) {
+        pictures.Last.Footprinted = false;
+        pictures.Fills.ForgetPainted();
+    }
     kept.Drawn = true;
     kept.Map = std::move(pictures.Map.Pixels());
     kept.Overlay = std::move(pictures.Overlay.Pixels());
     kept.Fills = std::move(pictures.Fills);
-    kept.LastFills = std::move(pictures.LastFills);
-    kept.LastLegend = pictures.LastLegend;
-    kept.LastGeneration = pictures.LastGeneration;
-    kept.LastInputs = std::move(pictures.LastInputs);
+    kept.Last = std::move(pictures.Last);
     pictures.Source.reset();
     pictures.Map.Pixels() = Surface();
     pictures.Overlay.Pixels() = Surface();
     pictures.Fills = MapFillCache();
-    pictures.LastFills.clear();
-    pictures.LastInputs.clear();
+    pictures.Last = MapDrawingRecord();
     pictures.Drawings = 0;
     pictures.TakenUp = false;
+    pictures.Fresh = false;
 }
 
 void LoadMapPicture(MapPictures& pictures, uint8_t view) {
@@ -298,12 +386,15 @@ void LoadMapPicture(MapPictures& pictures, uint8_t view) {
     pictures.Map.Pixels() = std::move(kept.Map);
     pictures.Overlay.Pixels() = std::move(kept.Overlay);
     pictures.Fills = std::move(kept.Fills);
-    pictures.LastFills = std::move(kept.LastFills);
-    pictures.LastLegend = kept.LastLegend;
-    pictures.LastGeneration = kept.LastGeneration;
-    pictures.LastInputs = std::move(kept.LastInputs);
+    pictures.Last = std::move(kept.Last);
+    // The pixels moved back are those the last drawing left.
+    if (pictures.Last.Footprinted) {
+        pictures.Last.MapStamp = pictures.Map.Pixels().Stamp();
+        pictures.Last.OverlayStamp = pictures.Overlay.Pixels().Stamp();
+    }
     pictures.Drawings = 1;
     pictures.TakenUp = true;
+    pictures.Fresh = false;
 }
 
 std::vector<MapFill> PlanMapFills(TColor& brush) {
@@ -329,53 +420,89 @@ void DrawMapPictures(MapPictures& pictures) {
     const std::vector<MapFill> fills = PlanMapFills(brush);
     const uint8_t legend = ByAttitude() ? AttitudeLegend : BaseMode();
     std::vector<int64_t> inputs = OverlayInputs(legend);
+    const std::vector<TRect> decorations = MapDecorationAreas(view);
+    MapDrawingRecord& last = pictures.Last;
     if (pictures.TakenUp) {
         pictures.TakenUp = false;
         const KeptView& kept = KeptOf(pictures.SourceView);
-        if (before == kept.Before && fills == pictures.LastFills && legend == pictures.LastLegend &&
-            inputs == pictures.LastInputs) {
+        if (before == kept.Before && fills == last.Fills && legend == last.Legend && inputs == last.Inputs) {
             // The pictures are what this first drawing would draw, and the canvases end as it left them.
             kept.After.Map.Restore(pictures.Map.Canvas);
             kept.After.Overlay.Restore(pictures.Overlay.Canvas);
             return;
         }
-        LoadFresh(pictures);
+        if (!Undecorate(pictures, fills, decorations)) LoadFresh(pictures);
     }
     map.Brush.Color = brush;
     map.Brush.Style = bsSolid;
     // The same fills over the same areas paint what the picture already holds.
-    const bool unchanged = pictures.LastGeneration == pictures.Fills.Generation() && pictures.LastFills == fills &&
-                           pictures.LastLegend == legend;
+    const bool unchanged =
+        last.Generation == pictures.Fills.Generation() && last.Fills == fills && last.Legend == legend;
     // With the overlays' inputs the same as well, both pictures already hold what this drawing would draw.
-    if (unchanged && inputs == pictures.LastInputs) return;
+    if (unchanged && inputs == last.Inputs) return;
+    // Overlay is Map but where the last overlays were drawn: only what changes is copied to it.
+    const bool overlayKept = AsLastDrawn(pictures);
+    Surface& mapPixels = pictures.Map.Pixels();
+    // Written to by something else since the last drawing: no area's colour is known.
+    if (last.MapStamp != mapPixels.Stamp()) pictures.Fills.ForgetPainted();
     if (!unchanged)
-        for (const MapFill& f : fills) pictures.Fills.Fill(pictures.Map.Pixels(), f.X, f.Y, f.Colour);
+        PaintFills(pictures.Fills, mapPixels, overlayKept ? &pictures.Overlay.Pixels() : nullptr, fills, decorations);
     // The areas just found lie on the fresh picture, before the legend and the links change any border:
     // they serve the next loading of the same file.
     KeptView* kept = pictures.Source && pictures.Drawings == 0 ? &KeptOf(pictures.SourceView) : nullptr;
     if (kept && kept->Source != pictures.Source) kept = nullptr;
-    if (kept && kept->FreshFills.Searches() != pictures.Fills.Searches()) kept->FreshFills = pictures.Fills;
+    if (kept && pictures.Fresh && kept->FreshFills.Searches() != pictures.Fills.Searches()) {
+        kept->FreshFills = pictures.Fills;
+        kept->FreshFills.ForgetPainted();
+    }
+    if (pictures.Drawings == 0) {
+        // What the legend and the links cover, for a later opening to take them off.
+        last.Undecorated.resize(decorations.size());
+        for (size_t i = 0; i < decorations.size(); ++i) {
+            const TRect area = Intersect(decorations[i], mapPixels.BoundsRect());
+            Surface& under = last.Undecorated[i];
+            const int w = std::max(area.Width(), 0), h = std::max(area.Height(), 0);
+            if (under.Width() != w || under.Height() != h) under = Surface(w, h);
+            CopyPixels(mapPixels, area, under, 0, 0);
+        }
+    }
+    pictures.Fresh = false;
     ++pictures.Drawings;
-    pictures.LastFills = fills;
-    pictures.LastLegend = legend;
-    pictures.LastGeneration = pictures.Fills.Generation();
-    pictures.LastInputs = std::move(inputs);
+    last.Fills = fills;
+    last.Legend = legend;
+    last.Generation = pictures.Fills.Generation();
+    last.Inputs = std::move(inputs);
 
     // An area whose borders the legend or the links change is searched again, and its fill painted again.
-    pictures.Fills.BeginDrawingOver(pictures.Map.Pixels(), MapDecorationAreas(view));
+    pictures.Fills.BeginDrawingOver(mapPixels, decorations);
     DrawStatusLegend(legend, map);
     if (view != WorldView) DrawRegionLinks(view, map);
-    pictures.Fills.EndDrawingOver(pictures.Map.Pixels());
+    pictures.Fills.EndDrawingOver(mapPixels);
 
     // The overlays go on a copy of the map picture as it now stands.
-    pictures.Overlay.Pixels() = pictures.Map.Pixels();
+    Surface& overlayPixels = pictures.Overlay.Pixels();
+    if (overlayKept) {
+        for (const std::vector<TRect>* rects : {&std::as_const(last.Footprint), &decorations})
+            for (const TRect& r : *rects) {
+                const TRect area = Intersect(r, mapPixels.BoundsRect());
+                if (!area.Empty()) CopyPixels(mapPixels, area, overlayPixels, area.Left, area.Top);
+            }
+    } else {
+        overlayPixels = mapPixels;
+    }
     TCanvas& over = pictures.Overlay.Canvas;
+    last.Footprint.clear();
+    over.RecordDrawing(&last.Footprint);
     if (view == WorldView) {
         DrawWorldOverlays(over);
     } else {
         for (int k = 1; k <= ShownCountryCount(); ++k)
             if (Countries[k].Region == view) DrawRegionCountry(over, uint8_t(k));
     }
+    over.RecordDrawing(nullptr);
+    last.Footprinted = true;
+    last.MapStamp = mapPixels.Stamp();
+    last.OverlayStamp = overlayPixels.Stamp();
     if (kept) {
         kept->Before = before;
         kept->After = CanvasStates(pictures);

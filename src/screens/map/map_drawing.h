@@ -18,6 +18,23 @@ struct MapFill {
     friend bool operator==(const MapFill&, const MapFill&) = default;
 };
 
+// What the last drawing of a view's pictures drew, and what it leaves for the next one to draw less.
+struct MapDrawingRecord {
+    // The fills, legend and overlay inputs of the last drawing, over the areas as they then stood.
+    std::vector<MapFill> Fills;
+    uint8_t Legend = 0;
+    uint64_t Generation = 0;
+    std::vector<int64_t> Inputs;
+    // The rectangles the overlays were drawn into on Overlay, which is Map everywhere else; known only
+    // while Footprinted, and valid only while both pictures keep the stamps they had after that drawing.
+    std::vector<platform::TRect> Footprint;
+    bool Footprinted = false;
+    uint64_t MapStamp = 0, OverlayStamp = 0;
+    // Map under the legend and the links (MapDecorationAreas) before the first drawing after a loading
+    // drew them: the fresh picture with that drawing's fills.
+    std::vector<platform::Surface> Undecorated;
+};
+
 struct MapPictures {
     MapPictures();
 
@@ -31,11 +48,9 @@ struct MapPictures {
     // until the first drawing says whether they show what it would draw.
     int Drawings = 0;
     bool TakenUp = false;
-    // The fills, legend and overlay inputs of the last drawing, over the areas as they then stood.
-    std::vector<MapFill> LastFills;
-    uint8_t LastLegend = 0;
-    uint64_t LastGeneration = 0;
-    std::vector<int64_t> LastInputs;
+    // Whether Map is the fresh picture of the file, before its first drawing.
+    bool Fresh = false;
+    MapDrawingRecord Last;
 };
 
 constexpr int MapPictureWidth = 600;
@@ -44,7 +59,9 @@ constexpr int MapPictureHeight = 552;
 // "\QLR\SCR\K" + view + ".BMP" into Map: K10 the world, K1..K6 the region maps. The pictures of the
 // view shown before are put away first (PutAwayMapPictures). When those of this view were put away from
 // the same decoded file, they are taken up whole, and the first drawing keeps them when it would draw
-// what they show, else starts from the fresh picture; the areas found on the fresh picture are taken up
+// what they show; else it takes the legend and the links off them and paints only the areas whose colour
+// differs, which draws what a drawing of the fresh picture draws, or when it cannot (another set of fill
+// points, a black fill) starts from the fresh picture. The areas found on the fresh picture are taken up
 // too, so no opening searches them again until the file is another. A file that cannot be loaded leaves
 // the pictures as they were.
 void LoadMapPicture(MapPictures& pictures, uint8_t view);

@@ -10,6 +10,24 @@ namespace {
 
 constexpr uint32_t BlackPixel = 0;
 
+// The runs painted in the pixel colour in a picture of the width, and in a second one when given. Built
+// also for the wider vector units, taken where the processor has them: painting the areas is most of
+// the drawing of a new colouring.
+[[gnu::target_clones("avx512f", "avx2", "default")]] void PaintRuns(const MapRun* runs, size_t count, int width,
+                                                                    uint32_t* __restrict__ first,
+                                                                    uint32_t* __restrict__ second, uint32_t paint) {
+    for (size_t k = 0; k < count; ++k) {
+        const MapRun& run = runs[k];
+        const size_t at = size_t(run.Y) * size_t(width) + size_t(run.X0);
+        const int length = run.X1 - run.X0 + 1;
+        uint32_t* __restrict__ a = first + at;
+        for (int i = 0; i < length; ++i) a[i] = paint;
+        if (!second) continue;
+        uint32_t* __restrict__ b = second + at;
+        for (int i = 0; i < length; ++i) b[i] = paint;
+    }
+}
+
 }  // namespace
 
 void MapFillCache::Reset(int width, int height) {
@@ -22,30 +40,94 @@ void MapFillCache::Reset(int width, int height) {
 }
 
 void MapFillCache::Fill(Surface& picture, int x, int y, TColor colour) {
+    const int area = AreaAt(picture, x, y);
+    if (area >= 0) PaintArea(picture, nullptr, area, colour.ToPixel());
+}
+
+int MapFillCache::AreaAt(const Surface& picture, int x, int y, const MapFillCache* same) {
     if (picture.Width() != width_ || picture.Height() != height_) Reset(picture.Width(), picture.Height());
-    if (!picture.InBounds(x, y) || picture.Raw(x, y) == BlackPixel) return;
-    uint16_t label = label_[size_t(y) * size_t(width_) + size_t(x)];
-    const int area = label != 0 ? label - 1 : FindArea(picture, x, y);
-    const uint32_t paint = colour.ToPixel();
-    for (const Run& run : areas_[size_t(area)].Runs)
-        std::fill(picture.Row(run.Y) + run.X0, picture.Row(run.Y) + run.X1 + 1, paint);
+    if (!picture.InBounds(x, y) || picture.Raw(x, y) == BlackPixel) return -1;
+    const size_t at = size_t(y) * size_t(width_) + size_t(x);
+    if (label_[at] != 0) return label_[at] - 1;
+    if (same && same->width_ == width_ && same->height_ == height_ && same->label_[at] != 0) {
+        const int area = TakeArea(*same, same->label_[at] - 1);
+        if (area >= 0) return area;
+    }
+    return FindArea(picture, x, y);
+}
+
+int MapFillCache::NewArea() {
+    if (freeAreas_.empty()) {
+        areas_.emplace_back();
+        return int(areas_.size()) - 1;
+    }
+    const int area = freeAreas_.back();
+    freeAreas_.pop_back();
+    return area;
+}
+
+// The other cache's area, unless a pixel of it belongs to an area known here: then it is no area of
+// this picture after all, and -1 says it is to be searched.
+int MapFillCache::TakeArea(const MapFillCache& from, int area) {
+    const Area& taken = from.areas_[size_t(area)];
+    for (const Run& run : taken.Runs) {
+        const uint16_t* labels = label_.data() + size_t(run.Y) * size_t(width_) + size_t(run.X0);
+        uint16_t any = 0;
+        for (int i = 0; i <= run.X1 - run.X0; ++i) any |= labels[i];
+        if (any != 0) return -1;
+    }
+    const int mine = NewArea();
+    Area& a = areas_[size_t(mine)];
+    a.Runs = taken.Runs;
+    a.Box = taken.Box;
+    a.Painted = false;
+    for (const Run& run : a.Runs)
+        std::fill_n(label_.begin() + std::ptrdiff_t(size_t(run.Y) * size_t(width_) + size_t(run.X0)),
+                    run.X1 - run.X0 + 1, uint16_t(mine + 1));
+    return mine;
+}
+
+void MapFillCache::PaintArea(Surface& picture, Surface* also, int area, uint32_t paint) {
+    Area& a = areas_[size_t(area)];
+    PaintRuns(a.Runs.data(), a.Runs.size(), width_, picture.Data(), also ? also->Data() : nullptr, paint);
+    a.Painted = true;
+    a.Paint = paint;
     // Painted black the area is border itself now: a later fill from inside it paints nothing.
     if (paint == BlackPixel) Forget(area);
+}
+
+void MapFillCache::PaintAreaWithin(Surface& picture, Surface* also, int area, uint32_t paint,
+                                   const std::vector<TRect>& rects) {
+    Area& a = areas_[size_t(area)];
+    uint32_t* const pixels = picture.Data();
+    uint32_t* const second = also ? also->Data() : nullptr;
+    for (const TRect& r : rects) {
+        if (Intersect(r, a.Box).Empty()) continue;
+        for (const Run& run : a.Runs) {
+            if (run.Y < r.Top || run.Y >= r.Bottom) continue;
+            const int x0 = std::max(run.X0, r.Left), x1 = std::min(run.X1, r.Right - 1);
+            if (x0 > x1) continue;
+            const size_t at = size_t(run.Y) * size_t(width_) + size_t(x0);
+            std::fill_n(pixels + at, x1 - x0 + 1, paint);
+            if (second) std::fill_n(second + at, x1 - x0 + 1, paint);
+        }
+    }
+    a.Painted = true;
+    a.Paint = paint;
+    if (paint == BlackPixel) Forget(area);
+}
+
+void MapFillCache::ForgetPainted() {
+    for (Area& a : areas_) a.Painted = false;
 }
 
 // The scan-line search of the canvas's border fill, recording the runs instead of painting them.
 int MapFillCache::FindArea(const Surface& picture, int x, int y) {
     ++searches_;
-    int area = 0;
-    if (!freeAreas_.empty()) {
-        area = freeAreas_.back();
-        freeAreas_.pop_back();
-    } else {
-        area = int(areas_.size());
-        areas_.emplace_back();
-    }
+    const int area = NewArea();
     Area& a = areas_[size_t(area)];
     a.Runs.clear();
+    a.Painted = false;
     const uint16_t mark = uint16_t(area + 1);
     auto open = [&](int px, int py) {
         return label_[size_t(py) * size_t(width_) + size_t(px)] != mark && picture.Raw(px, py) != BlackPixel;
@@ -84,8 +166,14 @@ void MapFillCache::Forget(int area) {
                     run.X1 - run.X0 + 1, uint16_t(0));
     a.Runs.clear();
     a.Box = {};
+    a.Painted = false;
     freeAreas_.push_back(area);
     ++generation_;
+}
+
+void MapFillCache::ForgetMeeting(const TRect& rect) {
+    for (size_t k = 0; k < areas_.size(); ++k)
+        if (!areas_[k].Runs.empty() && !Intersect(areas_[k].Box, rect).Empty()) Forget(int(k));
 }
 
 std::vector<uint8_t> MapFillCache::BlackIn(const Surface& picture) const {
@@ -117,18 +205,21 @@ void MapFillCache::EndDrawingOver(const Surface& picture) {
     const uint8_t* before = blackBefore_.data();
     for (const TRect& r : drawnOver_) {
         const int width = r.Width();
-        // The rows compared against the mask in place; a rectangle stops at its first changed pixel.
-        bool changed = false;
+        // The rows compared against the mask in place; the rows that changed are looked at again for the
+        // columns, so that only the areas beside a changed pixel are forgotten.
+        TRect changed{r.Right, r.Bottom, r.Left, r.Top};
         for (int y = r.Top; y < r.Bottom; ++y, before += width) {
-            if (changed) continue;
             const uint32_t* row = picture.Row(y) + r.Left;
             uint8_t differs = 0;
             for (int x = 0; x < width; ++x) differs |= uint8_t((row[x] == BlackPixel) != (before[x] != 0));
-            changed = differs != 0;
+            if (differs == 0) continue;
+            int first = 0, lastX = width - 1;
+            while ((row[first] == BlackPixel) == (before[first] != 0)) ++first;
+            while ((row[lastX] == BlackPixel) == (before[lastX] != 0)) --lastX;
+            changed = {std::min(changed.Left, r.Left + first), std::min(changed.Top, y),
+                       std::max(changed.Right, r.Left + lastX + 1), std::max(changed.Bottom, y + 1)};
         }
-        if (changed)
-            for (size_t k = 0; k < areas_.size(); ++k)
-                if (!areas_[k].Runs.empty() && !Intersect(areas_[k].Box, r).Empty()) Forget(int(k));
+        if (!changed.Empty()) ForgetMeeting(changed);
     }
     drawnOver_.clear();
     blackBefore_.clear();

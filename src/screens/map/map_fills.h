@@ -11,15 +11,44 @@
 
 #include "platform/surface.h"
 
+// A row's run of an area's pixels.
+struct MapRun {
+    int Y, X0, X1;  // X1 included
+};
+
 class MapFillCache {
 public:
     // A new picture of the size: every area is found again when a fill asks for it.
     void Reset(int width, int height);
     // Paints the area around (x, y) in the colour; a black point paints nothing.
     void Fill(platform::Surface& picture, int x, int y, platform::TColor colour);
+    // The area around (x, y), found now if it is not known; -1 for a black point or one outside. With
+    // same, the cache of a picture whose black pixels are those of this one, an area it knows is taken
+    // from it instead of searched.
+    int AreaAt(const platform::Surface& picture, int x, int y, const MapFillCache* same = nullptr);
+    // Paints the area in the pixel colour, in the picture and, when given, in a second picture of the same
+    // size at the same places. Painted black the area is border itself from then on and is forgotten.
+    void PaintArea(platform::Surface& picture, platform::Surface* also, int area, uint32_t paint);
+    // The same, only within the rectangles: the rest of the area holds the colour already.
+    void PaintAreaWithin(platform::Surface& picture, platform::Surface* also, int area, uint32_t paint,
+                         const std::vector<platform::TRect>& rects);
+    // The caller knows that the area's pixels hold the colour.
+    void SetPainted(int area, uint32_t paint) {
+        areas_[size_t(area)].Painted = true;
+        areas_[size_t(area)].Paint = paint;
+    }
+    // Whether the area's pixels hold the colour from its last painting: the picture they lie on has not
+    // been written to since but by the painting of other areas.
+    bool PaintedWith(int area, uint32_t paint) const {
+        return areas_[size_t(area)].Painted && areas_[size_t(area)].Paint == paint;
+    }
+    // The area's pixels and their neighbours.
+    const platform::TRect& AreaBox(int area) const { return areas_[size_t(area)].Box; }
+    // The picture was written to elsewhere: no area's colour is known.
+    void ForgetPainted();
 
     // Drawing that may change black pixels inside the rectangles comes between these two calls: the areas
-    // that reach into a rectangle whose black pixels changed are found again.
+    // that reach the part of a rectangle where black pixels changed are found again.
     void BeginDrawingOver(const platform::Surface& picture, std::vector<platform::TRect> rects);
     void EndDrawingOver(const platform::Surface& picture);
 
@@ -30,15 +59,19 @@ public:
     uint64_t Searches() const { return searches_; }
 
 private:
-    struct Run {
-        int Y, X0, X1;  // X1 included
-    };
+    using Run = MapRun;
     struct Area {
         std::vector<Run> Runs;
-        platform::TRect Box;  // the area's pixels and their neighbours
+        platform::TRect Box;   // the area's pixels and their neighbours
+        bool Painted = false;  // its pixels hold Paint
+        uint32_t Paint = 0;
     };
+    int NewArea();
     int FindArea(const platform::Surface& picture, int x, int y);
+    int TakeArea(const MapFillCache& from, int area);
     void Forget(int area);
+    // The areas that reach into the rectangle.
+    void ForgetMeeting(const platform::TRect& rect);
     std::vector<uint8_t> BlackIn(const platform::Surface& picture) const;
 
     int width_ = 0, height_ = 0;

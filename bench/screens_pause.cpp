@@ -2,6 +2,9 @@
 // the screen drawn anew before every pause as an animation draws it, so every pause has a picture to
 // present. Needs an X display (xvfb-run). The counters: the median and the largest of each pause's
 // length over what it asked ("ratio_median", "ratio_max"), and the largest overrun in milliseconds.
+// Each pause is followed by a plain sleep of the same length on the clock, with nothing to present: its
+// largest overrun ("sleep_over_ms_max") is how late the machine wakes a sleeping thread in the same run,
+// what a pause cannot do better than.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/backend_sdl.h"
 #include "platform/form.h"
+#include "platform_base/clock.h"
 #include "screens/game_hooks.h"
 
 namespace {
@@ -28,7 +32,10 @@ void BM_PauseAgainstAsked(benchmark::State& state) {
     form.SetClientSize(800, 600);
     form.Show();
     app.ProcessPendingMessages();
-    std::vector<double> ratios;
+    std::vector<double> ratios, sleepRatios;
+    auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     int step = 0;
     for (auto _ : state) {
         form.Canvas.Brush.Color = platform::TColor{uint8_t(step * 7), uint8_t(step * 3), 90};
@@ -36,15 +43,19 @@ void BM_PauseAgainstAsked(benchmark::State& state) {
         ++step;
         const auto start = std::chrono::steady_clock::now();
         DelayMs(n);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        ratios.push_back(ms / asked);
+        ratios.push_back(since(start) / asked);
+        const auto sleepStart = std::chrono::steady_clock::now();
+        platform::CurrentClock().SleepUs(uint64_t(asked) * 1000);
+        sleepRatios.push_back(since(sleepStart) / asked);
     }
     UnregisterGameHooks();
     std::sort(ratios.begin(), ratios.end());
+    std::sort(sleepRatios.begin(), sleepRatios.end());
     state.counters["asked_ms"] = asked;
     state.counters["ratio_median"] = ratios[ratios.size() / 2];
     state.counters["ratio_max"] = ratios.back();
     state.counters["over_ms_max"] = (ratios.back() - 1) * asked;
+    state.counters["sleep_over_ms_max"] = (sleepRatios.back() - 1) * asked;
 }
 BENCHMARK(BM_PauseAgainstAsked)
     ->Arg(17)

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -70,6 +74,31 @@ TShiftState MouseShift(uint32_t buttons) {
     return s;
 }
 
+// The scheduling attributes of a thread as the kernel's sched_getattr and sched_setattr take them.
+struct SchedAttr {
+    uint32_t size, policy;
+    uint64_t flags;
+    int32_t nice;
+    uint32_t priority;
+    uint64_t runtime, deadline, period;
+};
+
+// The game's thread waits most of its time and must run again as soon as a pause or a frame is due: on a
+// machine whose processors are all busy, a waking thread of the default 3 ms time slice is often seen
+// 2 to 15 ms after its timer expired, and the pause overruns by that much. A short time slice (the
+// kernel takes it for a normal thread since Linux 6.12, without privileges; an older one ignores it)
+// lets the thread in about ten times as often within a millisecond of its wake-up, while its share of the
+// processor stays what it was; a timer slack of a nanosecond ends each sleep within some 20 us of its time
+// instead of the default 50 us later. The threads started afterwards (SDL's, the renderer's) inherit both.
+void WakeOnTime() {
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    SchedAttr attr{};
+    if (syscall(SYS_sched_getattr, 0, &attr, unsigned(sizeof attr), 0U) != 0 || attr.policy != SCHED_OTHER) return;
+    attr.size = sizeof attr;
+    attr.runtime = 300'000;  // nanoseconds
+    syscall(SYS_sched_setattr, 0, &attr, 0U);
+}
+
 bool OnScreen(int x, int y) { return x >= 0 && y >= 0 && x < ScreenWidth && y < ScreenHeight; }
 
 // Whether the window reaches the size SDL has for it within a short while (a window manager resizes it
@@ -87,6 +116,7 @@ bool WindowReachesItsSize(SDL_Window* window) {
 }  // namespace
 
 SdlBackend::SdlBackend(const std::string& title) {
+    WakeOnTime();
     // The termination signals are the program's own (end_signals.h): SDL's would turn them into a close
     // request, which a game under way answers with a question.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

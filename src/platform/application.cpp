@@ -561,8 +561,6 @@ void Application::PresentAndWait(uint32_t ms) {
         if (ms > 0 && now + PresentCostUs() > deadline) return false;
         Present();
         dirty_ = false;
-        const uint64_t end = clock.MonotonicUs();
-        presentCostsUs_[presentCostNext_++ % presentCostsUs_.size()] = end - std::min(end, now);
         shown = pausePresented_ = true;
         // The frame is counted from the presentation's start, so a slow one does not stretch the next.
         pausePresentUs_ = now;
@@ -956,10 +954,16 @@ void Application::PaintTooltip() {
 }
 
 void Application::Present() {
+    Clock& clock = CurrentClock();
+    const uint64_t start = clock.MonotonicUs();
     ComposeScreen();
     for (TForm* f : zorder_) f->composedStamp_ = f->surface_.Stamp();
     // The screen is composed whole before it is shown again, so its pixels may go to the back end.
     backend_->PresentComposed(screen_);
+    // Every presentation, the loop's too, tells a pause what the next may cost: the first pause of an
+    // animation knows it, and one slow presentation is forgotten after eight more, in a pause or not.
+    const uint64_t end = clock.MonotonicUs();
+    presentCostsUs_[presentCostNext_++ % presentCostsUs_.size()] = end - std::min(end, start);
 }
 
 }  // namespace platform

@@ -24,11 +24,11 @@
 //
 // PresentAndWait is the wait of the game's pause. Its deadline is counted in microseconds from the call; it runs the
 // pending paints and presents when anything changed (at most once a frame, 16 ms from the last presentation's
-// start, and only when the slowest of the last eight presentations would end before the deadline; a picture not
-// shown is shown by a later pause or the loop), then waits the rest: the back end's whole milliseconds but the
-// last, and that one slept on the clock at once. Meanwhile it keeps the window alive without running a handler,
-// dropping presses, keys and text (a release that ends an earlier press is kept). A modal form opened by a press
-// cancels that press.
+// start, and only when the slowest of the last eight presentations, the loop's too, would end before the deadline; a
+// picture not shown is shown by a later pause or the loop), then waits the rest: the back end's whole milliseconds
+// but the last, and that one slept on the clock at once. Meanwhile it keeps the window alive without running a
+// handler, dropping presses, keys and text (a release that ends an earlier press is kept). A modal form opened by a
+// press cancels that press.
 #pragma once
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "headless_app.h"
@@ -111,11 +112,48 @@ public:
         ++Presents;
         clock_.Advance(presentMs_);
     }
+    void SetPresentMs(uint32_t ms) { presentMs_ = ms; }
     int Presents = 0;
 
 private:
     VirtualClock& clock_;
     uint32_t presentMs_;
+};
+
+// One shown form of the whole screen in a window of slow presentations, on a virtual clock.
+class SlowScreen {
+public:
+    explicit SlowScreen(uint32_t presentMs) : clock(1000) {
+        SetClock(&clock);
+        auto backend = std::make_unique<SlowPresenter>(clock, presentMs);
+        window = backend.get();
+        app = std::make_unique<Application>(std::move(backend));
+        main = std::make_unique<TForm>("Main");
+        main->SetClientSize(800, 600);
+        main->Show();
+    }
+    ~SlowScreen() {
+        main.reset();
+        app.reset();
+        SetClock(nullptr);
+    }
+    void Draw(TColor color) {
+        main->Canvas.Brush.Color = color;
+        main->Canvas.FillRect({0, 0, 10, 10});
+    }
+    // Draws a new picture and pauses ms: what the pause lasted and the presentations it made.
+    std::pair<uint64_t, int> DrawAndPause(uint32_t ms) {
+        Draw(clRed);
+        const uint64_t start = clock.Now();
+        const int presents = window->Presents;
+        app->PresentAndWait(ms);
+        return {clock.Now() - start, window->Presents - presents};
+    }
+
+    VirtualClock clock;
+    SlowPresenter* window = nullptr;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<TForm> main;
 };
 
 }  // namespace
@@ -124,40 +162,56 @@ private:
 // before then is not begun (the picture is shown by a later pause or the loop), and the time left after
 // one that does is waited.
 TEST(PauseFrames, APauseEndsOnItsDeadlineWhateverThePresentationCosts) {
-    VirtualClock clock(1000);
-    SetClock(&clock);
-    {
-        auto backend = std::make_unique<SlowPresenter>(clock, 6);
-        SlowPresenter& window = *backend;
-        Application app(std::move(backend));
-        TForm main("Main");
-        main.SetClientSize(800, 600);
-        main.Show();
-        const struct {
-            uint32_t ms;
-            uint64_t gapBefore;  // time passed since the last pause
-            int presents;
-        } pauses[] = {
-            {20, 0, 1},   // the first presentation's cost is not known yet: it is made and waited out
-            {5, 20, 0},   // 6 ms do not fit in 5
-            {6, 20, 1},   // they fit in 6, and the pause ends with it
-            {10, 0, 0},   // a frame has not passed since that presentation began, 6 ms ago
-            {30, 20, 1},  // the pause waits the 24 ms left
-            {30, 0, 1},   // a frame has passed since the last presentation began, 30 ms ago
-            {1, 20, 0},  {6, 20, 1},
-            {20, 0, 1},  // a frame passes 10 ms in: the presentation then fits, and the time left is
-                         // counted from its end
-        };
-        for (const auto& p : pauses) {
-            clock.Advance(p.gapBefore);
-            main.Canvas.Brush.Color = clRed;
-            main.Canvas.FillRect({0, 0, 10, 10});
-            const uint64_t start = clock.Now();
-            const int presents = window.Presents;
-            app.PresentAndWait(p.ms);
-            EXPECT_EQ(clock.Now() - start, p.ms) << p.ms << " ms asked";
-            EXPECT_EQ(window.Presents - presents, p.presents) << p.ms << " ms asked";
-        }
+    SlowScreen screen(6);
+    const struct {
+        uint32_t ms;
+        uint64_t gapBefore;  // time passed since the last pause
+        int presents;
+    } pauses[] = {
+        {20, 0, 1},   // the first presentation's cost is not known yet: it is made and waited out
+        {5, 20, 0},   // 6 ms do not fit in 5
+        {6, 20, 1},   // they fit in 6, and the pause ends with it
+        {10, 0, 0},   // a frame has not passed since that presentation began, 6 ms ago
+        {30, 20, 1},  // the pause waits the 24 ms left
+        {30, 0, 1},   // a frame has passed since the last presentation began, 30 ms ago
+        {1, 20, 0},  {6, 20, 1},
+        {20, 0, 1},  // a frame passes 10 ms in: the presentation then fits, and the time left is
+                     // counted from its end
+    };
+    for (const auto& p : pauses) {
+        screen.clock.Advance(p.gapBefore);
+        const auto [lasted, presents] = screen.DrawAndPause(p.ms);
+        EXPECT_EQ(lasted, p.ms) << p.ms << " ms asked";
+        EXPECT_EQ(presents, p.presents) << p.ms << " ms asked";
     }
-    SetClock(nullptr);
+}
+
+// The loop's presentations tell a pause what one costs as the pauses' own do: the first pause after the
+// screen was shown does not begin a presentation that cannot end in time, and a slow presentation is
+// forgotten after eight faster ones, whoever made them.
+TEST(PauseFrames, TheLoopsPresentationsTellAPauseWhatOneCosts) {
+    SlowScreen screen(6);
+    const struct {
+        uint32_t presentMs;  // what each presentation costs from this step on
+        int loopPresents;    // presentations the loop makes before the pause
+        uint32_t ms;         // the pause asked
+        int presents;        // presentations the pause makes
+    } steps[] = {
+        {6, 1, 5, 0},  // the loop's 6 ms presentation does not fit in 5
+        {2, 7, 5, 0},  // seven of 2 ms after it: the 6 ms one is still among the last eight
+        {2, 1, 5, 1},  // an eighth: it is forgotten, and 2 ms fit in 5
+    };
+    for (const auto& step : steps) {
+        screen.window->SetPresentMs(step.presentMs);
+        for (int i = 0; i < step.loopPresents; ++i) {
+            screen.Draw(TColor{uint8_t(i * 20), 0, 0});
+            const int before = screen.window->Presents;
+            screen.app->ProcessPendingMessages();
+            ASSERT_EQ(screen.window->Presents - before, 1) << "the loop shows each new picture";
+        }
+        screen.clock.Advance(20);  // a frame has passed since any presentation
+        const auto [lasted, presents] = screen.DrawAndPause(step.ms);
+        EXPECT_EQ(lasted, step.ms) << step.presentMs << " ms presentations";
+        EXPECT_EQ(presents, step.presents) << step.presentMs << " ms presentations";
+    }
 }

@@ -191,8 +191,10 @@ DrawnCards& Drawn() {
     return drawn;
 }
 
-// The cards kept at most (30 KB each): more than any screen shows at once.
-constexpr size_t DrawnCardsKept = 256;
+// The cards kept at most (30 KB each, 2 MB in all): more than any screen shows at once (a battle's
+// 18 fields and its tray, a station's cells and its escort's). A card's inputs change as its unit
+// does, so more kept from screen to screen would only grow over a session.
+constexpr size_t DrawnCardsKept = 64;
 
 // Draws the card into CardBitmap; false when its photograph could not be read.
 bool DrawCard(uint16_t unitId, uint8_t strength, uint8_t slot, uint8_t side, uint8_t noCaption);

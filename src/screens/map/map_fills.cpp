@@ -1,6 +1,10 @@
 #include "screens/map/map_fills.h"
 
 #include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using platform::Surface;
 using platform::TColor;
@@ -28,6 +32,39 @@ constexpr uint32_t BlackPixel = 0;
     }
 }
 
+// One bit a pixel of the row, set where it is not black; the bits past the row's end are clear.
+void OpenPixels(const uint32_t* row, int width, uint64_t* bits) {
+    const int words = (width + 63) / 64;
+    for (int w = 0; w < words; ++w) {
+        const int x0 = w * 64, n = std::min(64, width - x0);
+        uint64_t word = 0;
+        int i = 0;
+#if defined(__SSE2__)
+        // Four pixels a compare: most of a picture's pixels lie in long runs.
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 4 <= n; i += 4) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x0 + i));
+            const int black = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero)));
+            word |= uint64_t(~black & 0xF) << i;
+        }
+#endif
+        for (; i < n; ++i) word |= uint64_t(row[x0 + i] != BlackPixel) << i;
+        bits[w] = word;
+    }
+}
+
+// The first pixel from x on that is open (or, with open false, black); the row's width when none is.
+int NextOpen(const std::vector<uint64_t>& bits, int x, bool open) {
+    size_t w = size_t(x) / 64;
+    if (w >= bits.size()) return int(bits.size()) * 64;
+    uint64_t word = (open ? bits[w] : ~bits[w]) & (~uint64_t(0) << (x % 64));
+    while (word == 0) {
+        if (++w == bits.size()) return int(w) * 64;
+        word = open ? bits[w] : ~bits[w];
+    }
+    return int(w) * 64 + std::countr_zero(word);
+}
+
 }  // namespace
 
 void MapFillCache::Reset(int width, int height) {
@@ -53,7 +90,76 @@ int MapFillCache::AreaAt(const Surface& picture, int x, int y, const MapFillCach
         const int area = TakeArea(*same, same->label_[at] - 1);
         if (area >= 0) return area;
     }
+    // On a picture of which nothing is known yet every area is found at once, for less than the
+    // searches of the areas one by one would take.
+    if (areas_.empty() && FindAllAreas(picture)) return label_[at] - 1;
     return FindArea(picture, x, y);
+}
+
+// A connected-component labelling by runs: each row's runs of pixels that are not black, each joined
+// to the runs of the row above that it touches (4-connected: their columns overlap); a run's area is
+// the root of its joins. The runs of an area are those a search from any of its pixels records.
+bool MapFillCache::FindAllAreas(const Surface& picture) {
+    std::vector<Run> runs;
+    std::vector<int> parent;
+    auto root = [&](int r) {
+        while (parent[size_t(r)] != r) {
+            parent[size_t(r)] = parent[size_t(parent[size_t(r)])];
+            r = parent[size_t(r)];
+        }
+        return r;
+    };
+    size_t above = 0;  // the first run of the row above
+    std::vector<uint64_t> open(size_t(width_ + 63) / 64);
+    for (int y = 0; y < height_; ++y) {
+        OpenPixels(picture.Row(y), width_, open.data());
+        const size_t first = runs.size();
+        for (int x = NextOpen(open, 0, true); x < width_;) {
+            const int end = NextOpen(open, x, false);
+            runs.push_back({y, x, end - 1});
+            parent.push_back(int(parent.size()));
+            x = NextOpen(open, end, true);
+        }
+        // The runs of the two rows side by side, each joined to those it overlaps.
+        for (size_t i = above, j = first; i < first && j < runs.size();) {
+            if (runs[i].X0 <= runs[j].X1 && runs[j].X0 <= runs[i].X1) {
+                const int a = root(int(i)), b = root(int(j));
+                if (a != b) parent[size_t(std::max(a, b))] = std::min(a, b);
+            }
+            if (runs[i].X1 < runs[j].X1)
+                ++i;
+            else
+                ++j;
+        }
+        above = first;
+    }
+    std::vector<int> areaOf(runs.size(), -1);
+    size_t count = 0;
+    for (size_t r = 0; r < runs.size(); ++r)
+        if (root(int(r)) == int(r)) areaOf[r] = int(count++);
+    // Numbered by the labels' 16 bits: a picture of more areas is searched area by area.
+    if (count >= 0xFFFF) return false;
+    areas_.assign(count, Area{});
+    std::vector<size_t> length(count, 0);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        areaOf[r] = areaOf[size_t(root(int(r)))];
+        ++length[size_t(areaOf[r])];
+    }
+    for (size_t a = 0; a < count; ++a) areas_[a].Runs.reserve(length[a]);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const int area = areaOf[r];
+        Area& a = areas_[size_t(area)];
+        const Run& run = runs[r];
+        if (a.Runs.empty()) a.Box = {run.X0, run.Y, run.X1 + 1, run.Y + 1};
+        a.Box = {std::min(a.Box.Left, run.X0), std::min(a.Box.Top, run.Y), std::max(a.Box.Right, run.X1 + 1),
+                 std::max(a.Box.Bottom, run.Y + 1)};
+        a.Runs.push_back(run);
+        std::fill_n(label_.begin() + std::ptrdiff_t(size_t(run.Y) * size_t(width_) + size_t(run.X0)),
+                    run.X1 - run.X0 + 1, uint16_t(area + 1));
+    }
+    for (Area& a : areas_) a.Box = {a.Box.Left - 1, a.Box.Top - 1, a.Box.Right + 1, a.Box.Bottom + 1};
+    searches_ += count;
+    return true;
 }
 
 int MapFillCache::NewArea() {

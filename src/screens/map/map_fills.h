@@ -1,6 +1,7 @@
 // The border fills of a map picture, remembered. A fill paints the 4-connected pixels around its point
 // that are not black, as the canvas's border fill with black as the border colour does; the area is found
-// once, and later fills of the same picture paint its runs without searching or a mask of their own.
+// once, and later fills of the same picture paint its runs without searching or a mask of their own. The
+// first fill of a new picture finds all its areas in one pass over its rows.
 //
 // Drawing over the picture (the legend, the links) is bracketed so that an area whose black border pixels changed is
 // searched again, and a drawing whose fills, areas and legend are those of the last one paints no fill at all.
@@ -68,6 +69,7 @@ private:
     };
     int NewArea();
     int FindArea(const platform::Surface& picture, int x, int y);
+    bool FindAllAreas(const platform::Surface& picture);
     int TakeArea(const MapFillCache& from, int area);
     void Forget(int area);
     // The areas that reach into the rectangle.

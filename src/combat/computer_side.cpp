@@ -74,11 +74,18 @@ int FieldValue(const TBattleField& f) { return f.Strength + f.Level; }
 
 void InitPlacementPatterns() {
     PlacementPatterns = {};
-    for (size_t i = 0; i < std::size(PatternTable); ++i) {
-        PlacementPatterns[i].Count = PatternTable[i].count;
-        for (size_t v = 0; v < PatternTable[i].variants.size(); ++v)
-            PlacementPatterns[i].Variants[v] = PatternTable[i].variants[v];
+    for (size_t i = 0; i < std::size(PatternTable); ++i)
+        PlacementPatterns[i] = PlacementPatternFor(PatternTable[i].count);
+}
+
+TPlacementPattern PlacementPatternFor(int units) {
+    TPlacementPattern pattern;
+    for (const PatternRow& row : PatternTable) {
+        if (row.count != units) continue;
+        pattern.Count = row.count;
+        for (size_t v = 0; v < row.variants.size(); ++v) pattern.Variants[v] = row.variants[v];
     }
+    return pattern;
 }
 
 uint8_t SplitDigits(uint16_t number, uint8_t index) {

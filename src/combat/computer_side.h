@@ -26,6 +26,8 @@ inline constexpr int PlacementPatternCount = 10;
 extern std::array<TPlacementPattern, PlacementPatternCount> PlacementPatterns;
 
 void InitPlacementPatterns();
+// The built-in placement pattern of a number of units (Count 0 and no variant for none).
+TPlacementPattern PlacementPatternFor(int units);
 // Fills EnemyList from the combat set-up's enemy force, at most nine units.
 void BuildEnemyList();
 // The battle experience of one enemy unit; Index only varies the seed.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/battle_view.h"
+#include "model/agency.h"
 
 namespace autoplay {
 
@@ -44,6 +45,10 @@ BattleOdds OddsAgainstGroup(uint8_t group, uint8_t country);
 
 // The odds of a travelling force with these strengths, led by the boss, against the group in Country.
 BattleOdds OddsOfForceAgainstGroup(const std::vector<int>& strengths, uint8_t group, uint8_t country);
+
+// The strength a travelling unit fights with in a combat kind, as the odds count it: 0 for a unit
+// that does not deploy there and for a secretary, who captures and never damages.
+uint8_t PartyStrength(const TAgencyUnit& unit, uint8_t kind);
 
 // The combat kind of a mission group's battles (army or urban), 0 for an empty group.
 uint8_t GroupCombatKind(uint8_t group);

@@ -122,8 +122,8 @@ Force Party(uint8_t kind) {
     Force f;
     for (uint16_t s = 1; s <= AgencyUnitSlotCount; ++s) {
         const TAgencyUnit& u = AgencyUnits[s];
-        if (u.UnitId == 0 || u.StationCountry != 0 || !FightsInKind(CatalogueUnit(u.UnitId), kind)) continue;
-        if (const uint8_t strength = StrengthFor(u, kind)) f.Strengths.push_back(strength);
+        if (u.UnitId == 0 || u.StationCountry != 0) continue;
+        if (const uint8_t strength = PartyStrength(u, kind)) f.Strengths.push_back(strength);
     }
     KeepStrongestNine(f.Strengths);
     f.Headquarters = StrengthInKind(AgencyUnits[0].Strengths, kind);
@@ -131,6 +131,10 @@ Force Party(uint8_t kind) {
 }
 
 }  // namespace
+
+uint8_t PartyStrength(const TAgencyUnit& u, uint8_t kind) {
+    return FightsInKind(CatalogueUnit(u.UnitId), kind) ? StrengthFor(u, kind) : 0;
+}
 
 uint8_t GroupCombatKind(uint8_t group) {
     if (group < 1 || group > MissionGroupCount) return 0;

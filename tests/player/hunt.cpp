@@ -11,6 +11,12 @@
 // the battle handler fights it. When the group stands where the agency already is, the agency hops to
 // the nearest country and comes back, since only an arrival (or the group's own move into the
 // country) brings the two together. The figures of a hunt not won go to the tally's finding.
+//
+// Against an army group the odds are the share of simulated battles the force wins (battle_sim.h),
+// weighed where the group's units would have the least experience: there the agency waits for it.
+// A party that wins almost none of them sells its dearest unit early in the trade, which multiplies
+// that capital, and once ready the agency goes on hiring where it stands while it does not win
+// nearly every battle.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -18,8 +24,13 @@
 #include <string>
 
 #include "battle_player.h"
+#include "battle_sim.h"
+#include "combat/computer_side.h"
+#include "combat/unit_picks.h"
 #include "hunt_outfit.h"
 #include "hunt_room.h"
+#include "model/combat_setup.h"
+#include "model/countries.h"
 #include "model/game_state.h"
 #include "model/missions.h"
 #include "player.h"
@@ -32,7 +43,17 @@
 namespace autoplay {
 namespace {
 
-// The agency sets out once it brings this much more than the group (in hundredths).
+// The agency sets out against an army group once its party wins this share of the battles there.
+constexpr double ReadyChance = 0.5;
+// Ready, it goes on hiring where it stands while it wins less than this share.
+constexpr double SureChance = 0.9;
+// A party that wins fewer battles than this is sold for trade capital while the trade has between
+// three and eight days left to multiply the cash: a longer trade makes the cash without it.
+constexpr double HopelessChance = 0.1;
+constexpr int LeastCapitalHours = 72;
+constexpr int MostCapitalHours = 8 * 24;
+// The agency sets out against another group once it brings this much more than the group (in
+// hundredths), and fights a meeting on the way at these odds.
 constexpr int ReadyPercent = 130;
 // A budget no cash reaches, for the force the markets offer at any price.
 constexpr int64_t UnboundedBudget = int64_t(1) << 40;
@@ -56,19 +77,57 @@ int32_t MinutesLeft() {
     return (GameState.TimeLimit - GameState.Day + 1) * 24 * 60 - GameState.Hour * 60 - GameState.Minute;
 }
 
-bool TradeTime() {
-    if (GameState.TimeLimit < ShortestTradingMission) return false;
+// The hours of trade left before the hunt's share of the time begins.
+int TradeHoursLeft() {
+    if (GameState.TimeLimit < ShortestTradingMission) return 0;
     const int total = GameState.TimeLimit * 24;
     const int hunt = std::max(MinimumHuntHours, int(HuntShare * total));
-    return HoursPassed() < std::min(total - hunt, MostTradeHours);
+    return std::min(total - hunt, MostTradeHours) - HoursPassed();
 }
 
-// A force weighed by its odds against the target group where the group stands.
+bool TradeTime() { return TradeHoursLeft() > 0; }
+
+// Whether the hunt weighs its force against the group by simulated battles: against an army group,
+// whose battles the simulation was checked on; another group by the odds of attrition alone.
+bool Simulated(uint8_t group) { return GroupCombatKind(group) == CombatKindArmy; }
+
+// A force weighed by its odds of attrition against the target group in a country, and against an
+// army group first by the share of battles it wins there, the odds telling apart forces that win
+// equally often (never, say).
 ForceMeasure Measure(uint8_t group, uint8_t where) {
-    return [group, where](const std::vector<int>& strengths) {
+    const bool simulated = Simulated(group);
+    return [group, where, simulated](const std::vector<int>& strengths) {
         const BattleOdds odds = OddsOfForceAgainstGroup(strengths, group, where);
-        return double(odds.Ours) / double(std::max(odds.Theirs, 1));
+        const double ratio = double(odds.Ours) / double(std::max(odds.Theirs, 1));
+        if (!simulated) return ratio;
+        return 1000.0 * ForceWinChance(strengths, group, where) + std::min(ratio, 10.0) / 10.0;
     };
+}
+
+// The country of the group's region where the group's units have the least experience, since the
+// agency waits for the group to stand in such a country (the group's own country among equals).
+uint8_t EasiestMeeting(uint8_t group) {
+    const TMissionGroup& g = MissionGroups[group];
+    const uint8_t kind = GroupCombatKind(group);
+    const uint16_t code = uint16_t(AttackGroupMeetsAgency + kind - 1);
+    uint8_t best = g.Location;
+    for (uint8_t c = 1; c <= GameState.CountryCount; ++c) {
+        if (Countries[c].Region != Countries[g.Location].Region) continue;
+        if (g.Area != 0 && !CountryInGroup(c, g.Area)) continue;
+        if (EnemyBaseLevel(code, c) < EnemyBaseLevel(code, best)) best = c;
+    }
+    return best;
+}
+
+// Where the hunt weighs the force it hires: where it waits for an army group to stand, where
+// another group stands now.
+uint8_t WeighedAt(uint8_t group) { return Simulated(group) ? EasiestMeeting(group) : MissionGroups[group].Location; }
+
+// The share of battles the travelling party wins against the group in a country.
+double PartyWinChance(uint8_t group, uint8_t country) {
+    std::vector<int> strengths;
+    for (const SimUnit& u : PartyInKind(GroupCombatKind(group))) strengths.push_back(u.Strength);
+    return ForceWinChance(strengths, group, country);
 }
 
 bool IsCountry(uint8_t location) { return location >= 1 && location <= GameState.CountryCount; }
@@ -94,22 +153,32 @@ public:
         }
         const BattleOdds odds = OddsAgainstGroup(group, target.Location);
         // Ready at good odds with every lane the group can fill manned.
-        const bool ready = odds.AtLeast(ReadyPercent) && odds.OurUnits >= std::min(odds.TheirUnits, 3);
+        // Ready once the party wins most battles against an army group where it stands; against
+        // another group at good odds of attrition with every lane the group can fill manned.
+        const double chance = PartyWinChance(group, target.Location);
+        const bool ready = Simulated(group)
+                               ? chance >= ReadyChance
+                               : odds.AtLeast(ReadyPercent) && odds.OurUnits >= std::min(odds.TheirUnits, 3);
         Note(player, group, target.Location, odds);
-        Trace("day %d %02d:%02d in %d: target in %d, %d against %d, cash %d", GameState.Day, GameState.Hour,
-              GameState.Minute, here, target.Location, odds.Ours, odds.Theirs, GameState.Cash);
+        Trace("day %d %02d:%02d in %d: target in %d, %d against %d (wins %.2f), cash %d", GameState.Day, GameState.Hour,
+              GameState.Minute, here, target.Location, odds.Ours, odds.Theirs, chance, GameState.Cash);
         // Trade first: the cash it makes buys the strongest units the markets offer. A meeting on
         // the way is fought only at good odds.
-        if (!ready && TradeTime() && MoreCashBuysMore(GroupCombatKind(group), Measure(group, target.Location))) {
+        if (!ready && TradeTime() && MoreCashBuysMore(GroupCombatKind(group), Measure(group, WeighedAt(group)))) {
+            if (RaiseCapital(player, group)) return;
             SetTradeBuying(true);
             SetTargetOdds(ReadyPercent);
             QueueTradeMove(player);
             return;
         }
         // The hunt: the cargo sold, the units repaired and the strongest hired.
+        huntBegun_ = true;
         SetTradeBuying(false);
         if (!ready && QueueTradeVisitIfWorthIt(player)) return;
         if (!ready && Outfit(player, GroupCombatKind(group))) return;
+        // Ready to set out against an army group, the agency still hires at this market while it
+        // does not win nearly every battle: the cash is worth nothing once the target is met.
+        if (ready && Simulated(group) && chance < SureChance && Strengthen(player, GroupCombatKind(group))) return;
         const bool lastDay = GameState.Day >= GameState.TimeLimit;
         // Stronger the agency will not grow, and the odds where the group stands are not good: the
         // group moves every day, and where a country's forces are weaker its units have less
@@ -127,6 +196,23 @@ public:
     }
 
 private:
+    // A party that wins almost no battle against the group as it stands, early in a trade of a
+    // few days that comes before any of the hunt, trades with the price of its dearest unit
+    // instead: the trade multiplies the cash, and the cash buys a force that wins at the end of it.
+    // What the hunt hired, or fought with, is not sold.
+    bool RaiseCapital(Player& player, uint8_t group) {
+        const int hours = TradeHoursLeft();
+        if (!Simulated(group) || huntBegun_ || !f_mapa->sbtPRATNJA.Enabled || hours < LeastCapitalHours ||
+            hours > MostCapitalHours)
+            return false;
+        if (PartyWinChance(group, EasiestMeeting(group)) >= HopelessChance) return false;
+        const std::optional<uint16_t> slot = CapitalToRaise(GroupCombatKind(group));
+        if (!slot) return false;
+        Trace("selling unit %d of slot %d for trade capital", AgencyUnits[*slot].UnitId, *slot);
+        QueueSale(player, *slot);
+        return true;
+    }
+
     // One move that makes the agency stronger in the kind: repairs first, then a hire. False when
     // neither is possible here.
     bool Strengthen(Player& player, uint8_t kind) {
@@ -159,7 +245,7 @@ private:
         // A journey there and on to the target leaves a day for the hunt.
         const int32_t maxMinutes = (MinutesLeft() - HuntMinutesAfterShopping) / 2;
         const uint8_t group = uint8_t(GameState.GoalAmount);
-        const uint8_t market = BestMarketFor(kind, maxMinutes, Measure(group, MissionGroups[group].Location));
+        const uint8_t market = BestMarketFor(kind, maxMinutes, Measure(group, WeighedAt(group)));
         if (roomBuying_ && RoomTripFirst(player, kind, maxMinutes)) return true;
         // Told to leave the country whose market is the best: a hop to the nearest country and back
         // opens that market again.
@@ -187,7 +273,7 @@ private:
         if (roomTripDone_ || shoppingTrips_ >= MaxShoppingTrips) return false;
         const uint8_t here = GameState.CurrentCountry;
         const uint8_t group = uint8_t(GameState.GoalAmount);
-        const ForceMeasure measure = Measure(group, MissionGroups[group].Location);
+        const ForceMeasure measure = Measure(group, WeighedAt(group));
         if (planeMarket_ == 0) {
             const RoomTrip trip = BestRoomTrip(kind, maxMinutes, measure);
             if (trip.PlaneMarket == 0) {
@@ -236,10 +322,13 @@ private:
             // Cargo room is bought for heavy units only when no force the markets offer within the
             // room the agency has would give it good odds, whatever the cash: the room is missing.
             SetRoomBuying(false);
-            const StrongestForce unbounded = StrongestForceFor(kind, UnboundedBudget, room, Measure(group, where));
-            roomBuying_ = !OddsOfForceAgainstGroup(unbounded.Strengths, group, where).AtLeast(ReadyPercent);
+            const StrongestForce unbounded =
+                StrongestForceFor(kind, UnboundedBudget, room, Measure(group, WeighedAt(group)));
+            roomBuying_ = Simulated(group)
+                              ? ForceWinChance(unbounded.Strengths, group, WeighedAt(group)) < ReadyChance
+                              : !OddsOfForceAgainstGroup(unbounded.Strengths, group, where).AtLeast(ReadyPercent);
             SetRoomBuying(roomBuying_);
-            strongest_ = StrongestForceFor(kind, HuntBudget(GameState.Cash), room, Measure(group, where));
+            strongest_ = StrongestForceFor(kind, HuntBudget(GameState.Cash), room, Measure(group, WeighedAt(group)));
             weighedAt_ = GameState.Cash;
             Trace("strongest force for %lld $ and %lld kg: market %d, %zu units, first %d",
                   static_cast<long long>(GameState.Cash), static_cast<long long>(room), strongest_.Market,
@@ -267,6 +356,7 @@ private:
     int lowestRating_ = 1 << 20, highestRating_ = 0;
     int bestOurs_ = 0, bestTheirs_ = 1, bestDay_ = 0;
     int shoppingTrips_ = 0;
+    bool huntBegun_ = false;     // the trade gave way to the hunt once
     bool roomBuying_ = false;    // the hunt buys cargo room for its heaviest units
     bool roomTripDone_ = false;  // the planes of the room journey are hired, or none was worth it
     uint8_t planeMarket_ = 0;    // the market of the room journey's planes

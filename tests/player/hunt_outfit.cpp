@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "battle_player.h"
@@ -189,29 +190,64 @@ bool WorthRepairing(uint8_t kind) {
                        [&](uint16_t s) { return DamagedInKind(s, kind) && RepairCost(s) <= HuntBudget(); });
 }
 
-void QueueRepairs(Player& player, uint8_t kind) {
+namespace {
+
+// From the world map: the escort screen, each travelling unit that `take` accepts selected and
+// `button` pressed on it, its question answered YES, and the screen closed. The screen lists the
+// travelling units from entry 1, two to a row, five rows in view.
+void QueueEscortButton(Player& player, std::function<bool(uint16_t)> take, const char* button) {
     HeadlessGame* game = &player.Game();
-    player.Move().Click("f_mapa", "sbtPRATNJA").Do([game, kind] {
-        // The screen lists the travelling units from entry 1, two to a row, five rows in view.
+    player.Move().Click("f_mapa", "sbtPRATNJA").Do([game, take = std::move(take), button] {
         platform::Script steps;
-        int64_t budget = HuntBudget();
         int scroll = F_pratnja->ScrollRow();
         for (int entry = 1; entry <= F_pratnja->EscortCount(); ++entry) {
-            const uint16_t slot = F_pratnja->EntrySlot(entry);
-            if (!DamagedInKind(slot, kind) || RepairCost(slot) > budget) continue;
-            budget -= RepairCost(slot);
+            if (!take(F_pratnja->EntrySlot(entry))) continue;
             while (entry > 2 * scroll + VisibleEscortCells && EscortCanScrollDown(scroll, F_pratnja->EscortCount())) {
                 steps.Click("F_pratnja", "btDOLE");
                 ++scroll;
             }
             const platform::TPoint cell = EscortGridPlace(entry - 2 * scroll);
             steps.ClickAt("F_pratnja", cell.X + CardSize / 2, cell.Y + CardSize / 2)
-                .Click("F_pratnja", "sbtREPAIR")
+                .Click("F_pratnja", button)
                 .Click("F_PORraz", "BT1");
         }
         steps.Click("F_pratnja", "Button1");
         RunNext(*game, steps);
     });
+}
+
+}  // namespace
+
+void QueueRepairs(Player& player, uint8_t kind) {
+    auto budget = std::make_shared<int64_t>(HuntBudget());
+    QueueEscortButton(
+        player,
+        [kind, budget](uint16_t slot) {
+            if (!DamagedInKind(slot, kind) || RepairCost(slot) > *budget) return false;
+            *budget -= RepairCost(slot);
+            return true;
+        },
+        "sbtREPAIR");
+}
+
+std::optional<uint16_t> CapitalToRaise(uint8_t kind) {
+    // A sale worth making brings at least this much, and a fifth of the cash.
+    constexpr int64_t LeastSale = 500'000;
+    std::optional<uint16_t> best;
+    for (const uint16_t slot : CollectEscortUnits()) {
+        const TAgencyUnit& u = AgencyUnits[slot];
+        const TUnitRecord& c = CatalogueUnit(u.UnitId);
+        if (IsCargoPlane(c.Class, c.SubType) || StrengthInKind(u.Strengths, kind) == 0) continue;
+        const int64_t price = EscortSalePrice(slot);
+        if (price < std::max<int64_t>(LeastSale, GameState.Cash / 5)) continue;
+        if (!best || price > EscortSalePrice(*best)) best = slot;
+    }
+    return best;
+}
+
+void QueueSale(Player& player, uint16_t slot) {
+    QueueEscortButton(
+        player, [slot](uint16_t s) { return s == slot; }, "sbtProdaj");
 }
 
 std::optional<uint16_t> PickHire(uint8_t kind) {

@@ -22,6 +22,13 @@ bool WorthRepairing(uint8_t kind);
 // question answered YES) while the budget lasts, and the screen closed.
 void QueueRepairs(Player& player, uint8_t kind);
 
+// The travelling unit of the kind whose sale brings the most, when that is much (half a million
+// and a fifth of the cash at least): its escort slot. Cargo planes are not sold.
+std::optional<uint16_t> CapitalToRaise(uint8_t kind);
+// From the world map: the escort screen, the unit of the slot sold (its question answered YES) and
+// the screen closed.
+void QueueSale(Player& player, uint16_t slot);
+
 // The unit of the current country's market the hunt hires next for the kind: the strongest in the
 // kind it may hire, pay and carry, and stronger than the weakest of the nine strongest it has.
 std::optional<uint16_t> PickHire(uint8_t kind);

@@ -152,5 +152,42 @@ TEST_F(HuntOutfit, TheBestMarketHiresTheStrongestForceTheCashAndRoomAllow) {
     }
 }
 
+// The trade's capital: the dearest travelling unit of the kind is sold when its price is worth
+// trading with (not a cargo plane, not a cheap soldier, not a sum the cash makes small), and the
+// sale through the escort screen pays 70 % of its catalogue price.
+TEST_F(HuntOutfit, TheDearestUnitIsSoldForTradeCapital) {
+    const uint16_t fighter = AddAgencyUnit(PickUnitForCountry(3, 6, France), 0, 0);
+    const uint16_t soldier = AddAgencyUnit(PickUnitForCountry(5, 5, France), 0, 0);
+    const uint16_t plane = AddAgencyUnit(PickUnitForCountry(3, 2, France), 0, 0);
+    for (const uint16_t s : {fighter, soldier, plane}) ASSERT_NE(s, 0);
+    ASSERT_GT(EscortSalePrice(fighter), 500'000);
+    ASSERT_LT(EscortSalePrice(soldier), 500'000);
+    struct Case {
+        const char* name;
+        int32_t cash;
+        std::optional<uint16_t> sold;
+    };
+    const Case cases[] = {
+        {"little cash", 100'000, fighter},
+        {"cash that makes the sale small", EscortSalePrice(fighter) * 6, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState.Cash = c.cash;
+        EXPECT_EQ(CapitalToRaise(CombatKindArmy), c.sold);
+    }
+
+    GameState.Cash = 100'000;
+    const int32_t price = EscortSalePrice(fighter);
+    Player player(game, 3);
+    QueueSale(player, fighter);
+    PlayMove(player);
+    EXPECT_FALSE(platform::App().FindForm("F_pratnja")->Visible());
+    EXPECT_EQ(GameState.Cash, 100'000 + price);
+    EXPECT_EQ(AgencyUnits[fighter].UnitId, 0) << "the fighter left the agency";
+    EXPECT_NE(AgencyUnits[soldier].UnitId, 0);
+    EXPECT_NE(AgencyUnits[plane].UnitId, 0);
+}
+
 }  // namespace
 }  // namespace autoplay

@@ -61,6 +61,8 @@ constexpr int EvenOdds = 100;
 // Trips to a market elsewhere, and the time the hunt keeps after one.
 constexpr int MaxShoppingTrips = 4;
 constexpr int32_t HuntMinutesAfterShopping = 24 * 60;
+// Journeys for cargo room whose market, as it stood on arrival, hired no plane.
+constexpr int MaxRoomTrips = 2;
 // The trade that builds the cash comes first; the hunt keeps this share of the mission's time, at
 // least a day and a half, and the trade stops after a fortnight (the enemy's experience grows by
 // the day).
@@ -286,8 +288,11 @@ private:
         if (here == planeMarket_ && f_mapa->sbtBUY.Enabled) {
             const RoomTrip trip = BestRoomTrip(kind, maxMinutes, measure, here);
             if (trip.PlaneMarket != here || planesHired_ >= MaxCargoPlanes) {
-                roomTripDone_ = true;
-                return false;
+                // The market as it stands hires no more planes for the plan: another journey for
+                // room is weighed, from here.
+                planeMarket_ = 0;
+                if (planesHired_ > 0 || ++roomTrips_ >= MaxRoomTrips) roomTripDone_ = true;
+                return roomTripDone_ ? false : RoomTripFirst(player, kind, maxMinutes);
             }
             ++planesHired_;
             QueueHire(player, trip.Planes.front(), [this] { roomTripDone_ = true; });
@@ -361,6 +366,7 @@ private:
     bool roomTripDone_ = false;  // the planes of the room journey are hired, or none was worth it
     uint8_t planeMarket_ = 0;    // the market of the room journey's planes
     int planesHired_ = 0;
+    int roomTrips_ = 0;        // room journeys whose market hired nothing
     uint8_t exhausted_ = 0;    // the country whose market has nothing more to hire
     uint8_t repairedAt_ = 0;   // the country where the repairs were made on this stay
     uint8_t lastCountry_ = 0;  // where the agency stood at the last move

@@ -360,6 +360,7 @@ RoomTrip BestRoomTrip(uint8_t kind, int32_t maxMinutes, const ForceMeasure& meas
     std::sort(markets.begin(), markets.end(), [&](uint8_t a, uint8_t b) { return cheapest(a) < cheapest(b); });
     if (markets.size() > PlaneMarkets) markets.resize(PlaneMarkets);
     double bestScore = single * 1.1;
+    const int speed = GameState.TravelSpeed > 1 ? GameState.TravelSpeed : NoCargoPlaneSpeed;
     for (const uint8_t m : markets) {
         const int32_t toPlanes = m == here ? 0 : AgencyFlightMinutes(here, m);
         for (uint8_t c = 1; c <= count; ++c) {
@@ -368,9 +369,14 @@ RoomTrip BestRoomTrip(uint8_t kind, int32_t maxMinutes, const ForceMeasure& meas
             const double score = measure(
                 ProjectedStrengths(kind, offers[c], budget, room, MergeRoomOffers(planes[m], planes[c]), &hired));
             std::vector<uint16_t> there;
-            for (const RoomOffer& p : hired)
+            int slowest = speed;
+            for (const RoomOffer& p : hired) {
                 if (p.Country == m) there.push_back(p.UnitId);
-            if (there.empty() || score <= bestScore) continue;
+                slowest = std::min<int>(slowest, p.Speed);
+            }
+            // The planes hired at the first market slow the journey on to the second.
+            const int64_t onward = int64_t(AgencyFlightMinutes(m, c)) * speed / std::max(slowest, 1);
+            if (there.empty() || score <= bestScore || toPlanes + onward > maxMinutes) continue;
             bestScore = score;
             best = {m, c, std::move(there)};
         }

@@ -16,9 +16,15 @@ constexpr int GuessedPieces = 5;
 
 bool roomBuying = false;
 
+// The slowest plane sets the speed of every journey: none is hired that would more than double them.
+bool FastEnough(const TUnitRecord& r) {
+    const int slowest = SlowestCargoPlaneSpeed();
+    return slowest == NoCargoPlaneSpeed || r.Speed * 2 >= slowest;
+}
+
 void Add(std::vector<RoomOffer>& offers, const TUnitRecord& r, int64_t price, int pieces, uint8_t country) {
-    if (IsCargoPlane(r.Class, r.SubType) && r.CargoCapacity > 0 && price > 0 && pieces > 0)
-        offers.push_back({r.Id, price, int64_t(r.CargoCapacity) * 1000, pieces, country});
+    if (IsCargoPlane(r.Class, r.SubType) && r.CargoCapacity > 0 && price > 0 && pieces > 0 && FastEnough(r))
+        offers.push_back({r.Id, price, int64_t(r.CargoCapacity) * 1000, pieces, country, r.Speed});
 }
 
 void CheapestKilogramFirst(std::vector<RoomOffer>& offers) {

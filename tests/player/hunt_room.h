@@ -9,17 +9,20 @@
 namespace autoplay {
 
 // Cargo planes of one kind a market offers: the price of one there, the room it brings in
-// kilograms, the pieces on offer and the market's country.
+// kilograms, the pieces on offer, the market's country and the plane's speed.
 struct RoomOffer {
     uint16_t UnitId = 0;
     int64_t Price = 0;
     int64_t Kilograms = 0;
     int Pieces = 0;
     uint8_t Country = 0;
+    uint16_t Speed = 0;
 };
 
 // The cargo planes Country's market offers for hire, the cheapest kilogram first: the current
-// country's market as it stands, another's as it would be on arrival (a few pieces of each).
+// country's market as it stands, another's as it would be on arrival (a few pieces of each). A plane
+// less than half as fast as the slowest that travels with the agency is left out: it would more than
+// double every journey.
 std::vector<RoomOffer> RoomOffersIn(uint8_t country);
 // Two markets' offers together, the cheapest kilogram first.
 std::vector<RoomOffer> MergeRoomOffers(std::vector<RoomOffer> a, const std::vector<RoomOffer>& b);

@@ -107,6 +107,38 @@ TEST_F(RoomAtTheMarket, TheMarketsCargoPlanesAreListedCheapestKilogramFirst) {
     }));
 }
 
+// A plane less than half as fast as the slowest that travels with the agency would more than double
+// every journey: it is not offered as room.
+TEST_F(RoomAtTheMarket, APlaneThatWouldMoreThanDoubleTheJourneysIsLeftOut) {
+    const auto slowOne = [](uint8_t country) {
+        for (const RoomOffer& o : RoomOffersIn(country))
+            if (o.Speed * 2 < 500) return true;
+        return false;
+    };
+    // The slowest cargo plane the markets sell, and a country that sells it.
+    uint16_t slow = 0;
+    for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id) {
+        const TUnitRecord& r = UnitCatalogue[id];
+        if (r.Id != 0 && IsCargoPlane(r.Class, r.SubType) && (slow == 0 || r.Speed < UnitCatalogue[slow].Speed))
+            slow = id;
+    }
+    ASSERT_NE(slow, 0);
+    ASSERT_LT(UnitCatalogue[slow].Speed * 2, 500);
+    uint8_t country = 0;
+    for (uint8_t c = 1; c <= GameState.CountryCount && country == 0; ++c)
+        if (c != GameState.CurrentCountry && IsOfferedIn(slow, c)) country = c;
+    ASSERT_NE(country, 0);
+    EXPECT_TRUE(slowOne(country)) << "without a cargo plane every plane is room";
+    // A plane of 500 mph, the speed of the agency's journeys from now on.
+    uint16_t fast = 0;
+    for (uint16_t id = 1; id <= UnitCatalogueCapacity && fast == 0; ++id)
+        if (IsCargoPlane(UnitCatalogue[id].Class, UnitCatalogue[id].SubType) && UnitCatalogue[id].Speed == 500)
+            fast = id;
+    ASSERT_NE(fast, 0);
+    AddAgencyUnit(fast, 0, 0);
+    EXPECT_FALSE(slowOne(country));
+}
+
 // The strongest army unit of the market is too heavy for the 5,000 kg left: with room bought and the
 // cash for it, a cargo plane is hired first; else the strongest unit that fits.
 TEST_F(RoomAtTheMarket, AUnitTooHeavyForTheRoomBringsACargoPlaneFirst) {

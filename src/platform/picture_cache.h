@@ -41,14 +41,14 @@ struct PictureCacheCounts {
 };
 PictureCacheCounts PictureCacheStats();
 
-// The pixels kept at most: what the screens of a session come back to, mission after mission. The
-// pictures every mission draws (the backgrounds, frames and labels of the screens all missions go
-// through, the map's views) are about 14 MiB at the scales drawn, those of most missions (more screens'
-// backgrounds, the unit photographs of the markets) another 8 MiB; the game's whole data folder would be about 35 MiB,
-// and a session would grow to it over the missions played. Past the budget the picture used longest ago goes first:
-// those of a mission's own screens, decoded again when another mission shows them. A new application folder moves the
-// listings' generation as a write does: every entry is checked against its file again, and those of the folder before
-// go as the budget needs the room.
-inline constexpr uint64_t PictureCacheBudgetBytes = uint64_t(24) << 20;
+// The pixels kept at most: the working set of a session, what the screens come back to mission after
+// mission. The pictures every mission draws (the backgrounds, frames and labels of the screens all
+// missions go through, the map's views) are about 14 MiB at the scales drawn; the game's whole data
+// folder is about 35 MiB, and keeping it all would let a session grow to it over the missions played.
+// Past the budget the picture used longest ago goes first: one of a mission's own screens, decoded
+// again (a few milliseconds) when a screen shows it again.
+// A new application folder moves the listings' generation as a write does: every entry is checked
+// against its file again, and those of the folder before go as the budget needs the room.
+inline constexpr uint64_t PictureCacheBudgetBytes = uint64_t(16) << 20;
 
 }  // namespace platform

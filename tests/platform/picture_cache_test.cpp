@@ -154,8 +154,12 @@ TEST_F(PictureCache, AFailureIsKeptWhileTheFileStaysAsItWas) {
 }
 
 TEST_F(PictureCache, KeptPixelsStayWithinTheBudgetDroppingTheOldestFirst) {
-    // Each picture holds a third of the budget and a little more: the third one pushes the first out.
-    const int side = 1500;
+    // Each picture holds two fifths of the budget, a third and more: the third one pushes the first out.
+    constexpr int side = [] {
+        int s = 1;
+        while (uint64_t(s + 1) * uint64_t(s + 1) * 4 * 5 <= PictureCacheBudgetBytes * 2) ++s;
+        return s;
+    }();
     static_assert(PictureCacheBudgetBytes / 3 < uint64_t(side) * side * 4);
     static_assert(PictureCacheBudgetBytes / 2 >= uint64_t(side) * side * 4);
     ForgetCachedPictures();

@@ -202,6 +202,7 @@ namespace {
 struct GlyphMask {
     int Width = 0, Height = 0;
     std::vector<uint8_t> Ink;
+    TRect InkBox;  // around the pixels with ink; nothing is drawn outside it
 };
 
 // The strings drawn so far, by font and text: the screens draw the same captions on every paint, and
@@ -221,12 +222,19 @@ public:
         SDL_Surface* glyphs =
             TTF_RenderUTF8_Solid(font, Win1252ToUtf8(text1252).c_str(), SDL_Color{255, 255, 255, 255});
         if (!glyphs) return nullptr;
-        GlyphMask mask{glyphs->w, glyphs->h, std::vector<uint8_t>(size_t(glyphs->w) * size_t(glyphs->h))};
+        GlyphMask mask{glyphs->w, glyphs->h, std::vector<uint8_t>(size_t(glyphs->w) * size_t(glyphs->h)), {}};
         SDL_LockSurface(glyphs);
+        TRect box{glyphs->w, glyphs->h, 0, 0};
         for (int y = 0; y < glyphs->h; ++y) {
             const auto* row = static_cast<const uint8_t*>(glyphs->pixels) + size_t(y) * size_t(glyphs->pitch);
-            for (int x = 0; x < glyphs->w; ++x) mask.Ink[size_t(y) * size_t(glyphs->w) + size_t(x)] = row[x] != 0;
+            for (int x = 0; x < glyphs->w; ++x) {
+                mask.Ink[size_t(y) * size_t(glyphs->w) + size_t(x)] = row[x] != 0;
+                if (row[x] != 0)
+                    box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                           std::max(box.Bottom, y + 1)};
+            }
         }
+        mask.InkBox = box;
         SDL_UnlockSurface(glyphs);
         SDL_FreeSurface(glyphs);
         if (inkBytes_ + mask.Ink.size() > RenderedTextsBudgetBytes) {
@@ -253,7 +261,7 @@ TRect DrawText(Surface& target, const TRect& clip, int x, int y, const TFont& fo
     // Solid rendering: the glyphs' pixels only, no blended edges.
     const GlyphMask* glyphs = RenderedTexts::Instance().Find(FontCache::Instance().Get(font), text1252);
     if (!glyphs) return {};
-    const TRect area = Intersect(Intersect(Bounds(x, y, glyphs->Width, glyphs->Height), clip), target.BoundsRect());
+    const TRect area = Intersect(Intersect(glyphs->InkBox.Offset(x, y), clip), target.BoundsRect());
     const uint32_t ink = font.Color.ToPixel();
     if (area.Empty()) return {};
     const int width = area.Right - area.Left;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -264,6 +265,16 @@ struct MapChange {
 const std::vector<MapChange>& MapChanges() {
     static const std::vector<MapChange> changes = {
         {"nothing", [](uint8_t, int) {}},
+        // The sea is then a country's area, and the legend's letters borders inside it. Not on Europe:
+        // there the legend covers a coast, and drawn over, its boxes join the sea to a bay, so that a
+        // drawing over the last fills more than a first one.
+        {"a country's point in the sea below the legend",
+         [](uint8_t view, int k) {
+             if (view == 1) return;
+             const TLegendPlace legend = LegendPlace(view);
+             TMapPoint& point = view == 10 ? Countries[k + 3].WorldPoint : Countries[k].RegionPoint;
+             point = {legend.X + 40, legend.Y + 96};
+         }},
         {"the agency comes", [](uint8_t, int k) { GameState.CurrentCountry = uint8_t(k); }},
         {"a station is built", [](uint8_t, int k) { Countries[k].StationType = 3; }},
         {"the level rises", [](uint8_t, int k) { Countries[k].Level = 5; }},
@@ -436,6 +447,43 @@ TEST_F(MapDrawing, PicturesDrawnOnElsewhereAreDrawnAgainWhole) {
         EXPECT_TRUE(opened.Map.Pixels() == fresh.bitmap.Pixels()) << "opened from the fresh picture";
         EXPECT_TRUE(opened.Overlay.Pixels() == FreshOverlay(opened)) << "opened: the overlays";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The legend and the links of every view, in every legend and at larger letters, draw only inside the
+// rectangles MapDecorationAreas gives: what they change is looked for there, and taken off there.
+TEST_F(MapDrawing, TheLegendAndTheLinksDrawInsideTheirRectangles) {
+    for (const uint8_t view : {10, 1, 2, 3, 4, 5, 6}) {
+        GameState.MapView = view;
+        const std::vector<platform::TRect> areas = MapDecorationAreas(view);
+        for (const double scale : {1.0, 1.5})
+            for (const uint8_t legend : {0, 1, 2, 10}) {
+                Settings.FontScale = scale;
+                const std::string what = "view " + std::to_string(view) + ", legend " + std::to_string(legend) +
+                                         ", letters " + std::to_string(scale);
+                TBitmap picture;
+                picture.LoadFromFile(platform::AppFolder() + "\\QLR\\SCR\\K" + std::to_string(view) + ".BMP");
+                const platform::Surface before = picture.Pixels();
+                std::vector<platform::TRect> drawn;
+                picture.Canvas.RecordDrawing(&drawn);
+                DrawStatusLegend(legend, picture.Canvas);
+                if (view != 10) DrawRegionLinks(view, picture.Canvas);
+                picture.Canvas.RecordDrawing(nullptr);
+                for (const platform::TRect& r : drawn)
+                    EXPECT_TRUE(std::any_of(areas.begin(), areas.end(),
+                                            [&](const platform::TRect& a) { return platform::Intersect(r, a) == r; }))
+                        << what << ": drawn into " << r.Left << "," << r.Top << " - " << r.Right << "," << r.Bottom;
+                for (int y = 0; y < before.Height(); ++y)
+                    for (int x = 0; x < before.Width(); ++x)
+                        if (picture.Pixels().Raw(x, y) != before.Raw(x, y)) {
+                            ASSERT_TRUE(InAny(areas, x, y)) << what << ": changed " << x << "," << y;
+                        }
+            }
+    }
+    Settings.FontScale = 1.0;
 }
 
 }  // namespace

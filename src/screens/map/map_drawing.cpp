@@ -168,6 +168,18 @@ std::vector<int64_t> OverlayInputs(uint8_t legend) {
     return in;
 }
 
+// Everything the legend of the view is drawn from.
+std::vector<int64_t> LegendInputs(uint8_t legend) {
+    std::vector<int64_t> in = {GameState.MapView, legend, int64_t(std::bit_cast<uint64_t>(Settings.FontScale))};
+    for (const platform::TColor c : Settings.StateColours) in.push_back(int64_t(c.ToBGR()));
+    for (size_t b = 0; b < 4; ++b)
+        in.insert(in.end(), {int64_t(Settings.BandColours[b].ToBGR()), int64_t(Settings.BandTextColours[b].ToBGR())});
+    return in;
+}
+
+// Everything the links of the view are drawn from but the view, which its pictures keep.
+int64_t LinksInputs() { return int64_t(std::bit_cast<uint64_t>(Settings.FontScale)); }
+
 }  // namespace
 
 // Both pictures take their size from the view's picture when it is loaded.
@@ -268,6 +280,10 @@ bool MeetsAny(const TRect& box, const std::vector<TRect>& rects) {
     return false;
 }
 
+bool AnyBlack(const std::vector<MapFill>& fills) {
+    return std::any_of(fills.begin(), fills.end(), [](const MapFill& f) { return f.Colour.ToPixel() == BlackPixel; });
+}
+
 // The taken-up pictures as their first drawing's fills left the fresh picture, before the legend and the
 // links: what the fresh picture is once its areas are painted as they were, with its black pixels. It
 // serves when this drawing fills the same points without black (a black area is border, which changes
@@ -276,15 +292,23 @@ bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const 
     MapDrawingRecord& last = pictures.Last;
     if (!AsLastDrawn(pictures) || last.Undecorated.size() != decorations.size() || last.Fills.size() != fills.size())
         return false;
+    if (AnyBlack(fills) || AnyBlack(last.Fills)) return false;
     for (size_t i = 0; i < fills.size(); ++i)
-        if (fills[i].X != last.Fills[i].X || fills[i].Y != last.Fills[i].Y || fills[i].Colour.ToPixel() == BlackPixel ||
-            last.Fills[i].Colour.ToPixel() == BlackPixel)
-            return false;
-    Surface& map = pictures.Map.Pixels();
-    for (size_t i = 0; i < decorations.size(); ++i) {
-        const TRect area = Intersect(decorations[i], map.BoundsRect());
-        CopyPixels(last.Undecorated[i], last.Undecorated[i].BoundsRect(), map, area.Left, area.Top);
+        if (fills[i].X != last.Fills[i].X || fills[i].Y != last.Fills[i].Y) return false;
+    // The legend and the links changed Map only where they were drawn, inside their rectangles.
+    for (const TRect& d : last.Decoration) {
+        int inside = 0;
+        for (const TRect& r : decorations) inside = std::max(inside, int(Intersect(d, r) == d));
+        if (inside == 0) return false;
     }
+    Surface& map = pictures.Map.Pixels();
+    for (const TRect& d : last.Decoration)
+        for (size_t i = 0; i < decorations.size(); ++i) {
+            const TRect area = Intersect(decorations[i], map.BoundsRect()), part = Intersect(d, area);
+            if (part.Empty()) continue;
+            CopyPixels(last.Undecorated[i], part.Offset(-area.Left, -area.Top), map, part.Left, part.Top);
+            break;
+        }
     // The areas the legend and the links changed the borders of were forgotten by that drawing: those are
     // taken from the fresh picture's areas (the black pixels are its own again), and hold their colours.
     const KeptView& kept = KeptOf(pictures.SourceView);
@@ -299,6 +323,7 @@ bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const 
     last.MapStamp = map.Stamp();
     // Drawn as a first drawing: its fills against those the areas hold, its legend and links anew.
     last.Fills.clear();
+    last.Decorated = false;
     pictures.Drawings = 0;
     return true;
 }
@@ -309,9 +334,7 @@ bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const 
 // too.
 void PaintFills(MapFillCache& cache, Surface& map, Surface* also, const std::vector<MapFill>& fills,
                 const std::vector<TRect>& decorations) {
-    bool black = false;
-    for (const MapFill& f : fills) black = black || f.Colour.ToPixel() == BlackPixel;
-    if (black) {
+    if (AnyBlack(fills)) {
         // A black area is border from then on, which changes what later fills find: one by one.
         for (const MapFill& f : fills)
             if (const int area = cache.AreaAt(map, f.X, f.Y); area >= 0)
@@ -422,6 +445,8 @@ void DrawMapPictures(MapPictures& pictures) {
     std::vector<int64_t> inputs = OverlayInputs(legend);
     const std::vector<TRect> decorations = MapDecorationAreas(view);
     MapDrawingRecord& last = pictures.Last;
+    // The legend and the links drawn off the taken-up pictures: they are drawn into whole again.
+    std::vector<TRect> undecorated;
     if (pictures.TakenUp) {
         pictures.TakenUp = false;
         const KeptView& kept = KeptOf(pictures.SourceView);
@@ -431,7 +456,10 @@ void DrawMapPictures(MapPictures& pictures) {
             kept.After.Overlay.Restore(pictures.Overlay.Canvas);
             return;
         }
-        if (!Undecorate(pictures, fills, decorations)) LoadFresh(pictures);
+        if (Undecorate(pictures, fills, decorations))
+            undecorated = last.Decoration;
+        else
+            LoadFresh(pictures);
     }
     map.Brush.Color = brush;
     map.Brush.Style = bsSolid;
@@ -444,7 +472,9 @@ void DrawMapPictures(MapPictures& pictures) {
     const bool overlayKept = AsLastDrawn(pictures);
     Surface& mapPixels = pictures.Map.Pixels();
     // Written to by something else since the last drawing: no area's colour is known.
-    if (last.MapStamp != mapPixels.Stamp()) pictures.Fills.ForgetPainted();
+    const bool current = last.MapStamp == mapPixels.Stamp();
+    if (!current) pictures.Fills.ForgetPainted();
+    const bool black = AnyBlack(fills);
     if (!unchanged)
         PaintFills(pictures.Fills, mapPixels, overlayKept ? &pictures.Overlay.Pixels() : nullptr, fills, decorations);
     // The areas just found lie on the fresh picture, before the legend and the links change any border:
@@ -474,15 +504,32 @@ void DrawMapPictures(MapPictures& pictures) {
     last.Inputs = std::move(inputs);
 
     // An area whose borders the legend or the links change is searched again, and its fill painted again.
-    pictures.Fills.BeginDrawingOver(mapPixels, decorations);
+    // Drawn from the same inputs over what they drew, with only fills of other colours in between, they
+    // draw the same pixels and change no border: their rectangles are not looked at.
+    std::vector<int64_t> legendInputs = LegendInputs(legend);
+    const bool redrawn = last.Decorated && current && !black;
+    std::vector<TRect> changing;
+    for (size_t i = 0; i < decorations.size(); ++i)
+        if (!redrawn || (i == 0 ? legendInputs != last.LegendInputs : LinksInputs() != last.LinksInputs))
+            changing.push_back(decorations[i]);
+    pictures.Fills.BeginDrawingOver(mapPixels, changing);
+    std::vector<TRect> decoration;
+    map.RecordDrawing(&decoration);
     DrawStatusLegend(legend, map);
     if (view != WorldView) DrawRegionLinks(view, map);
+    map.RecordDrawing(nullptr);
     pictures.Fills.EndDrawingOver(mapPixels);
+    last.LegendInputs = std::move(legendInputs);
+    last.LinksInputs = LinksInputs();
+    last.Decorated = !black;
 
     // The overlays go on a copy of the map picture as it now stands.
     Surface& overlayPixels = pictures.Overlay.Pixels();
     if (overlayKept) {
-        for (const std::vector<TRect>* rects : {&std::as_const(last.Footprint), &decorations})
+        // The pixels of Map that changed and were not painted on Overlay as well: where the legend and the
+        // links were drawn, or drawn off, and where the last overlays lie.
+        for (const std::vector<TRect>* rects :
+             {&std::as_const(last.Footprint), &std::as_const(decoration), &std::as_const(undecorated)})
             for (const TRect& r : *rects) {
                 const TRect area = Intersect(r, mapPixels.BoundsRect());
                 if (!area.Empty()) CopyPixels(mapPixels, area, overlayPixels, area.Left, area.Top);
@@ -500,6 +547,7 @@ void DrawMapPictures(MapPictures& pictures) {
             if (Countries[k].Region == view) DrawRegionCountry(over, uint8_t(k));
     }
     over.RecordDrawing(nullptr);
+    last.Decoration = std::move(decoration);
     last.Footprinted = true;
     last.MapStamp = mapPixels.Stamp();
     last.OverlayStamp = overlayPixels.Stamp();

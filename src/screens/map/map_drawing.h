@@ -33,6 +33,12 @@ struct MapDrawingRecord {
     // Map under the legend and the links (MapDecorationAreas) before the first drawing after a loading
     // drew them: the fresh picture with that drawing's fills.
     std::vector<platform::Surface> Undecorated;
+    // The rectangles the legend and the links were drawn into on Map, and what they were drawn from;
+    // Decorated while they were drawn over the pixels as they stand but for fills of other colours.
+    std::vector<platform::TRect> Decoration;
+    std::vector<int64_t> LegendInputs;
+    int64_t LinksInputs = 0;
+    bool Decorated = false;
 };
 
 struct MapPictures {

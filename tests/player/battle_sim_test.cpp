@@ -139,7 +139,7 @@ TEST_F(SimulatedBattle, WinsTheShareOfBattlesTheGameWins) {
         {"with three of strength 10 where the group's units have more experience", with({bradley, bradley, bradley}),
          strong},
     };
-    constexpr int Battles = 200;
+    constexpr int Battles = 600;
     constexpr double Tolerance = 0.12;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 using platform::Surface;
 using platform::TColor;
@@ -32,37 +30,32 @@ constexpr uint32_t BlackPixel = 0;
     }
 }
 
-// One bit a pixel of the row, set where it is not black; the bits past the row's end are clear.
-void OpenPixels(const uint32_t* row, int width, uint64_t* bits) {
-    const int words = (width + 63) / 64;
-    for (int w = 0; w < words; ++w) {
-        const int x0 = w * 64, n = std::min(64, width - x0);
-        uint64_t word = 0;
-        int i = 0;
-#if defined(__SSE2__)
-        // Four pixels a compare: most of a picture's pixels lie in long runs.
-        const __m128i zero = _mm_setzero_si128();
-        for (; i + 4 <= n; i += 4) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x0 + i));
-            const int black = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero)));
-            word |= uint64_t(~black & 0xF) << i;
-        }
-#endif
-        for (; i < n; ++i) word |= uint64_t(row[x0 + i] != BlackPixel) << i;
-        bits[w] = word;
-    }
+// One byte a pixel of the row, 1 where it is not black. Built also for the wider vector units, taken
+// where the processor has them: finding the areas of a new picture reads every pixel.
+[[gnu::target_clones("avx2", "default")]] void OpenPixels(const uint32_t* __restrict__ row, int width,
+                                                          uint8_t* __restrict__ open) {
+    for (int x = 0; x < width; ++x) open[x] = row[x] != BlackPixel;
 }
 
-// The first pixel from x on that is open (or, with open false, black); the row's width when none is.
-int NextOpen(const std::vector<uint64_t>& bits, int x, bool open) {
-    size_t w = size_t(x) / 64;
-    if (w >= bits.size()) return int(bits.size()) * 64;
-    uint64_t word = (open ? bits[w] : ~bits[w]) & (~uint64_t(0) << (x % 64));
-    while (word == 0) {
-        if (++w == bits.size()) return int(w) * 64;
-        word = open ? bits[w] : ~bits[w];
+// The runs of open pixels of a row, from its bytes with a closed byte before them and eight after: the
+// changes between neighbouring bytes, eight at a time, start and end the runs in turn.
+void AddRuns(const uint8_t* open, int width, int y, std::vector<MapRun>& runs) {
+    bool inRun = false;
+    int start = 0;
+    for (int x = 0; x <= width; x += 8) {
+        uint64_t now = 0, before = 0;
+        std::memcpy(&now, open + x, 8);
+        std::memcpy(&before, open + x - 1, 8);
+        for (uint64_t change = now ^ before; change != 0; change &= change - 1) {
+            const int at = x + std::countr_zero(change) / 8;
+            if (at > width) break;
+            if (!inRun)
+                start = at;
+            else
+                runs.push_back({y, start, at - 1});
+            inRun = !inRun;
+        }
     }
-    return int(w) * 64 + std::countr_zero(word);
 }
 
 }  // namespace
@@ -110,16 +103,12 @@ bool MapFillCache::FindAllAreas(const Surface& picture) {
         return r;
     };
     size_t above = 0;  // the first run of the row above
-    std::vector<uint64_t> open(size_t(width_ + 63) / 64);
+    std::vector<uint8_t> open(size_t(width_) + 16, 0);
     for (int y = 0; y < height_; ++y) {
-        OpenPixels(picture.Row(y), width_, open.data());
+        OpenPixels(picture.Row(y), width_, open.data() + 1);
         const size_t first = runs.size();
-        for (int x = NextOpen(open, 0, true); x < width_;) {
-            const int end = NextOpen(open, x, false);
-            runs.push_back({y, x, end - 1});
-            parent.push_back(int(parent.size()));
-            x = NextOpen(open, end, true);
-        }
+        AddRuns(open.data() + 1, width_, y, runs);
+        for (size_t r = first; r < runs.size(); ++r) parent.push_back(int(r));
         // The runs of the two rows side by side, each joined to those it overlaps.
         for (size_t i = above, j = first; i < first && j < runs.size();) {
             if (runs[i].X0 <= runs[j].X1 && runs[j].X0 <= runs[i].X1) {

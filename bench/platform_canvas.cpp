@@ -69,7 +69,9 @@ void BM_BorderFloodFill117(benchmark::State& state) {
     int64_t rounds = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // A copy shares the pixels until it is written: the copy is made here, not by the first fill.
         target = source;
+        benchmark::DoNotOptimize(target.Data());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         FillAll(c);

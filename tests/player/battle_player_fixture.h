@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game_fixture.h"
 #include "model/agency.h"
 #include "model/game_state.h"
 #include "model/missions.h"
+#include "platform/application.h"
+#include "player.h"
+#include "screens/navigator.h"
 
 namespace autoplay {
 
@@ -16,6 +20,21 @@ inline constexpr uint8_t France = 5;
 
 class AgencyInFrance : public GameTest {
 protected:
+    // Plays the move the player queued from the world map.
+    void PlayMove(Player& player) {
+        script().Do([] {
+            platform::App().FindForm("F_MENI")->Hide();
+            ShowWorldMap(false);
+        });
+        script().Do([this, &player] {
+            platform::Script& move = player.Move();
+            std::vector<platform::ScriptStep> steps;
+            while (!move.Empty()) steps.push_back(move.TakeFront());
+            for (auto it = steps.rbegin(); it != steps.rend(); ++it) script().PushFront(*it);
+        });
+        RunGame();
+    }
+
     void SetUp() override {
         GameTest::SetUp();
         AddAgencyUnit(1, BossSlotMode, 0);

@@ -14,19 +14,21 @@
 //
 // Against an army group the odds are the share of simulated battles the force wins (battle_sim.h),
 // weighed where the group's units would have the least experience: there the agency waits for it.
-// A party that wins almost none of them sells its dearest unit early in the trade, which multiplies
-// that capital, and once ready the agency goes on hiring where it stands while it does not win
-// nearly every battle.
+// A party that wins almost none of them sells its dearest unit, and those kept at its stations,
+// early in the trade, which multiplies that capital, and once ready the agency goes on hiring where
+// it stands while it does not win nearly every battle.
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "battle_player.h"
 #include "battle_sim.h"
 #include "combat/computer_side.h"
 #include "combat/unit_picks.h"
+#include "hunt_capital.h"
 #include "hunt_outfit.h"
 #include "hunt_room.h"
 #include "model/combat_setup.h"
@@ -46,7 +48,7 @@ namespace {
 // The agency sets out against an army group once its party wins this share of the battles there.
 constexpr double ReadyChance = 0.5;
 // Ready, it goes on hiring where it stands while it wins less than this share.
-constexpr double SureChance = 0.9;
+constexpr double SureChance = 0.97;
 // A party that wins fewer battles than this is sold for trade capital while the trade has between
 // three and eight days left to multiply the cash: a longer trade makes the cash without it.
 constexpr double HopelessChance = 0.1;
@@ -167,7 +169,7 @@ public:
         // Trade first: the cash it makes buys the strongest units the markets offer. A meeting on
         // the way is fought only at good odds.
         if (!ready && TradeTime() && MoreCashBuysMore(GroupCombatKind(group), Measure(group, WeighedAt(group)))) {
-            if (RaiseCapital(player, group)) return;
+            if (RaiseCapital(player, group) || RaiseStationCapital(player, group)) return;
             SetTradeBuying(true);
             SetTargetOdds(ReadyPercent);
             QueueTradeMove(player);
@@ -212,6 +214,28 @@ private:
         if (!slot) return false;
         Trace("selling unit %d of slot %d for trade capital", AgencyUnits[*slot].UnitId, *slot);
         QueueSale(player, *slot);
+        return true;
+    }
+
+    // The same for the units kept at the stations, which a lost meeting would not save either: the
+    // agency flies to the station of the dearest worth selling, takes it into the escort and sells
+    // it. Each unit is tried once.
+    bool RaiseStationCapital(Player& player, uint8_t group) {
+        const int hours = TradeHoursLeft();
+        if (!Simulated(group) || huntBegun_ || hours < LeastCapitalHours || hours > MostCapitalHours) return false;
+        const std::optional<uint16_t> slot = StationCapitalToRaise();
+        if (!slot || soldFromStation_.count(*slot) != 0) return false;
+        if (PartyWinChance(group, EasiestMeeting(group)) >= HopelessChance) return false;
+        const uint8_t station = AgencyUnits[*slot].StationCountry;
+        if (station != GameState.CurrentCountry) {
+            Trace("flying to the station in %d to sell unit %d for trade capital", station, AgencyUnits[*slot].UnitId);
+            player.QueueTravelTo(station);
+            return true;
+        }
+        if (!f_mapa->sbtBAZA.Enabled || !f_mapa->sbtPRATNJA.Enabled) return false;
+        soldFromStation_.insert(*slot);
+        Trace("selling unit %d of the station in %d for trade capital", AgencyUnits[*slot].UnitId, station);
+        QueueStationSale(player, *slot);
         return true;
     }
 
@@ -361,10 +385,11 @@ private:
     int lowestRating_ = 1 << 20, highestRating_ = 0;
     int bestOurs_ = 0, bestTheirs_ = 1, bestDay_ = 0;
     int shoppingTrips_ = 0;
-    bool huntBegun_ = false;     // the trade gave way to the hunt once
-    bool roomBuying_ = false;    // the hunt buys cargo room for its heaviest units
-    bool roomTripDone_ = false;  // the planes of the room journey are hired, or none was worth it
-    uint8_t planeMarket_ = 0;    // the market of the room journey's planes
+    bool huntBegun_ = false;              // the trade gave way to the hunt once
+    std::set<uint16_t> soldFromStation_;  // the station units taken out for sale
+    bool roomBuying_ = false;             // the hunt buys cargo room for its heaviest units
+    bool roomTripDone_ = false;           // the planes of the room journey are hired, or none was worth it
+    uint8_t planeMarket_ = 0;             // the market of the room journey's planes
     int planesHired_ = 0;
     int roomTrips_ = 0;        // room journeys whose market hired nothing
     uint8_t exhausted_ = 0;    // the country whose market has nothing more to hire

@@ -36,13 +36,6 @@ namespace {
 constexpr int FieldsPerBlock = 9;
 constexpr int VisibleEscortCells = 10;
 
-// Queues the steps of a script in front of what the game's script holds, in their order.
-void RunNext(HeadlessGame& game, platform::Script& steps) {
-    std::vector<platform::ScriptStep> list;
-    while (!steps.Empty()) list.push_back(steps.TakeFront());
-    for (auto it = list.rbegin(); it != list.rend(); ++it) game.Steps().PushFront(*it);
-}
-
 // The button of the trade screen's category that lists a unit class.
 const char* CategoryButtonFor(uint8_t unitClass) {
     switch (unitClass) {
@@ -176,6 +169,12 @@ double ProjectedForce(uint8_t kind, uint8_t country, int64_t budget, const Force
 }
 
 }  // namespace
+
+void RunNext(HeadlessGame& game, platform::Script& steps) {
+    std::vector<platform::ScriptStep> list;
+    while (!steps.Empty()) list.push_back(steps.TakeFront());
+    for (auto it = list.rbegin(); it != list.rend(); ++it) game.Steps().PushFront(*it);
+}
 
 int64_t HuntBudget(int64_t cash) {
     constexpr int64_t Reserve = 50'000;

@@ -7,9 +7,18 @@
 #include <optional>
 #include <vector>
 
+class HeadlessGame;
+namespace platform {
+class Script;
+}
+
 namespace autoplay {
 
 class Player;
+
+// Queues the steps of a script in front of what the game's script holds, in their order: the moves
+// a screen's handler decides once the screen is up.
+void RunNext(HeadlessGame& game, platform::Script& steps);
 
 // What the hunt may spend now: the cash less a reserve for the taxes and bribes of the way.
 int64_t HuntBudget();

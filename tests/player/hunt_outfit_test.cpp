@@ -31,21 +31,6 @@ protected:
         GameState.Cash = 5'000'000;
         BuildCountryMarket();
     }
-
-    // Plays the move the player queued from the world map.
-    void PlayMove(Player& player) {
-        script().Do([] {
-            platform::App().FindForm("F_MENI")->Hide();
-            ShowWorldMap(false);
-        });
-        script().Do([this, &player] {
-            platform::Script& move = player.Move();
-            std::vector<platform::ScriptStep> steps;
-            while (!move.Empty()) steps.push_back(move.TakeFront());
-            for (auto it = steps.rbegin(); it != steps.rend(); ++it) script().PushFront(*it);
-        });
-        RunGame();
-    }
 };
 
 TEST_F(HuntOutfit, DamagedUnitsOfTheKindAreRepairedOnTheEscortScreen) {

@@ -53,6 +53,9 @@ public:
         other.Touch();
     }
     Surface& operator=(const Surface& other) {
+        // The very pixels this surface holds already change nothing: a picture loaded again from the
+        // cache of decoded pictures keeps its stamp, and what is drawn from it is not drawn again.
+        if (pixels_ == other.pixels_ && width_ == other.width_ && height_ == other.height_) return *this;
         width_ = other.width_, height_ = other.height_, pixels_ = other.pixels_;
         Touch();
         return *this;

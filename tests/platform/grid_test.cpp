@@ -216,6 +216,8 @@ TEST_F(GridTest, TheGridRendersAgainExactlyWhenWhatItShowsChanged) {
     grid.Invalidate();
     h.app->ProcessPendingMessages();
     ASSERT_EQ(renders, 1);
+    // A picture as the cache of decoded pictures holds it: a bitmap loaded from it shares its pixels.
+    const Surface kept(30, 30, clTeal);
     const struct {
         const char* change;
         std::function<void()> make;
@@ -237,6 +239,8 @@ TEST_F(GridTest, TheGridRendersAgainExactlyWhenWhatItShowsChanged) {
              grid.Background.Canvas.FillRect({0, 0, 5, 5});
          },
          true},
+        {"a kept picture as the background", [&] { grid.Background.Pixels() = kept; }, true},
+        {"the same kept picture again, as a paint loads it", [&] { grid.Background.Pixels() = kept; }, false},
         {"a screen's request", [&] { grid.Invalidate(); }, true},
         {"a pointer move over it",
          [&] {

@@ -67,6 +67,22 @@ TEST(Surface, CopiesHoldThePixelsOnceUntilWritten) {
     EXPECT_EQ(ToText(assigned), (std::vector<std::string>{"rb", "g#"}));
 }
 
+// Assigning a surface the very pixels it holds changes nothing, its stamp included; any other
+// assignment is a change, even of equal pixels held apart.
+TEST(Surface, AssigningThePixelsASurfaceHoldsKeepsItsStamp) {
+    const Surface kept = FromText({"rb", "gy"});
+    Surface shown;
+    shown = kept;
+    const uint64_t stamp = shown.Stamp();
+    shown = kept;
+    EXPECT_EQ(shown.Stamp(), stamp) << "the same pixels again";
+    Surface apart = kept;
+    apart.Data();  // written: its own pixels now, equal to the kept ones
+    shown = apart;
+    EXPECT_NE(shown.Stamp(), stamp) << "equal pixels held apart";
+    EXPECT_EQ(ToText(shown), ToText(kept));
+}
+
 // Growing a shared surface keeps its pixels and leaves the copy as it was.
 TEST(Surface, ResizeKeepOfASharedSurfaceLeavesTheCopy) {
     Surface original = FromText({"rb"});

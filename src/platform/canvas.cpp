@@ -134,10 +134,14 @@ void TCanvas::BrushSpan(int sx0, int sx1, int sy, const TRect& clip) {
 
 void TCanvas::FillRect(const TRect& r) {
     if (!surface_ || Brush.Style == bsClear) return;
-    const TRect clip = SurfaceClip();
-    const TRect s = r.Offset(origin_.X, origin_.Y);
-    Drew(Intersect(s, clip));
-    for (int y = s.Top; y < s.Bottom; ++y) BrushSpan(s.Left, s.Right - 1, y, clip);
+    const TRect area = Intersect(r.Offset(origin_.X, origin_.Y), SurfaceClip());
+    if (area.Empty()) return;
+    Drew(area);
+    // The rows at once: the pixels are taken for writing once, not once a row.
+    uint32_t* const pixels = surface_->Data();
+    const uint32_t paint = Brush.Color.ToPixel();
+    for (int y = area.Top; y < area.Bottom; ++y)
+        std::fill_n(pixels + size_t(y) * size_t(surface_->Width()) + size_t(area.Left), area.Width(), paint);
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {

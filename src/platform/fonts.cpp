@@ -217,8 +217,9 @@ public:
 
     // nullptr when the text cannot be rendered.
     const GlyphMask* Find(TTF_Font* font, std::string_view text1252) {
+        if (auto it = masks_.find(std::pair<TTF_Font*, std::string_view>(font, text1252)); it != masks_.end())
+            return &it->second;
         auto key = std::make_pair(font, std::string(text1252));
-        if (auto it = masks_.find(key); it != masks_.end()) return &it->second;
         SDL_Surface* glyphs =
             TTF_RenderUTF8_Solid(font, Win1252ToUtf8(text1252).c_str(), SDL_Color{255, 255, 255, 255});
         if (!glyphs) return nullptr;
@@ -249,7 +250,21 @@ public:
 
 private:
     size_t inkBytes_ = 0;
-    std::map<std::pair<TTF_Font*, std::string>, GlyphMask> masks_;
+    // Found by a view of the text: a text drawn again is looked up without a copy of it.
+    struct TextOrder {
+        using is_transparent = void;
+        static std::pair<TTF_Font*, std::string_view> View(const std::pair<TTF_Font*, std::string>& k) {
+            return {k.first, k.second};
+        }
+        static std::pair<TTF_Font*, std::string_view> View(const std::pair<TTF_Font*, std::string_view>& k) {
+            return k;
+        }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return View(a) < View(b);
+        }
+    };
+    std::map<std::pair<TTF_Font*, std::string>, GlyphMask, TextOrder> masks_;
 };
 
 }  // namespace

@@ -485,7 +485,8 @@ void DrawMapPictures(MapPictures& pictures) {
         kept->FreshFills = pictures.Fills;
         kept->FreshFills.ForgetPainted();
     }
-    if (pictures.Drawings == 0) {
+    const bool firstDrawing = pictures.Drawings == 0;
+    if (firstDrawing) {
         // What the legend and the links cover, for a later opening to take them off.
         last.Undecorated.resize(decorations.size());
         for (size_t i = 0; i < decorations.size(); ++i) {
@@ -512,13 +513,16 @@ void DrawMapPictures(MapPictures& pictures) {
     for (size_t i = 0; i < decorations.size(); ++i)
         if (!redrawn || (i == 0 ? legendInputs != last.LegendInputs : LinksInputs() != last.LinksInputs))
             changing.push_back(decorations[i]);
-    pictures.Fills.BeginDrawingOver(mapPixels, changing);
+    // A first drawing has what they cover kept already, and all of it is looked at.
+    if (!firstDrawing) pictures.Fills.BeginDrawingOver(mapPixels, changing);
     std::vector<TRect> decoration;
     map.RecordDrawing(&decoration);
     DrawStatusLegend(legend, map);
     if (view != WorldView) DrawRegionLinks(view, map);
     map.RecordDrawing(nullptr);
-    pictures.Fills.EndDrawingOver(mapPixels);
+    if (!firstDrawing) pictures.Fills.EndDrawingOver(mapPixels);
+    for (size_t i = 0; firstDrawing && i < decorations.size(); ++i)
+        pictures.Fills.ForgetWhereBlackChanged(mapPixels, decorations[i], last.Undecorated[i]);
     last.LegendInputs = std::move(legendInputs);
     last.LinksInputs = LinksInputs();
     last.Decorated = !black;

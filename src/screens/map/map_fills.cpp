@@ -271,51 +271,52 @@ void MapFillCache::ForgetMeeting(const TRect& rect) {
         if (!areas_[k].Runs.empty() && !Intersect(areas_[k].Box, rect).Empty()) Forget(int(k));
 }
 
-std::vector<uint8_t> MapFillCache::BlackIn(const Surface& picture) const {
-    size_t count = 0;
-    for (const TRect& r : drawnOver_) count += size_t(r.Width()) * size_t(r.Height());
-    std::vector<uint8_t> black(count);
-    uint8_t* __restrict__ out = black.data();
-    for (const TRect& r : drawnOver_)
-        for (int y = r.Top; y < r.Bottom; ++y) {
-            // Restricted, so that the loop runs on whole vectors: the mask never overlaps the picture.
-            const uint32_t* __restrict__ row = picture.Row(y) + r.Left;
-            const int width = r.Width();
-            for (int x = 0; x < width; ++x) out[x] = row[x] == BlackPixel;
-            out += width;
-        }
-    return black;
-}
-
 void MapFillCache::BeginDrawingOver(const Surface& picture, std::vector<TRect> rects) {
     drawnOver_.clear();
+    size_t count = 0;
     for (const TRect& r : rects) {
         const TRect inside = Intersect(r, picture.BoundsRect());
-        if (!inside.Empty()) drawnOver_.push_back(inside);
+        if (inside.Empty()) continue;
+        drawnOver_.push_back(inside);
+        count += size_t(inside.Width()) * size_t(inside.Height());
     }
-    blackBefore_ = BlackIn(picture);
+    // The pixels as they were, whose black ones the drawing's are compared with.
+    before_.resize(count);
+    uint32_t* out = before_.data();
+    for (const TRect& r : drawnOver_)
+        for (int y = r.Top; y < r.Bottom; ++y, out += r.Width()) std::copy_n(picture.Row(y) + r.Left, r.Width(), out);
 }
 
 void MapFillCache::EndDrawingOver(const Surface& picture) {
-    const uint8_t* before = blackBefore_.data();
+    const uint32_t* before = before_.data();
     for (const TRect& r : drawnOver_) {
-        const int width = r.Width();
-        // The rows compared against the mask in place; the rows that changed are looked at again for the
-        // columns, so that only the areas beside a changed pixel are forgotten.
-        TRect changed{r.Right, r.Bottom, r.Left, r.Top};
-        for (int y = r.Top; y < r.Bottom; ++y, before += width) {
-            const uint32_t* row = picture.Row(y) + r.Left;
-            uint8_t differs = 0;
-            for (int x = 0; x < width; ++x) differs |= uint8_t((row[x] == BlackPixel) != (before[x] != 0));
-            if (differs == 0) continue;
-            int first = 0, lastX = width - 1;
-            while ((row[first] == BlackPixel) == (before[first] != 0)) ++first;
-            while ((row[lastX] == BlackPixel) == (before[lastX] != 0)) --lastX;
-            changed = {std::min(changed.Left, r.Left + first), std::min(changed.Top, y),
-                       std::max(changed.Right, r.Left + lastX + 1), std::max(changed.Bottom, y + 1)};
-        }
-        if (!changed.Empty()) ForgetMeeting(changed);
+        ForgetWhereBlackChanged(picture, r, before);
+        before += size_t(r.Width()) * size_t(r.Height());
     }
     drawnOver_.clear();
-    blackBefore_.clear();
+}
+
+void MapFillCache::ForgetWhereBlackChanged(const Surface& picture, const TRect& rect, const Surface& before) {
+    const TRect r = Intersect(rect, picture.BoundsRect());
+    if (r.Empty() || before.Width() != r.Width() || before.Height() != r.Height()) return;
+    ForgetWhereBlackChanged(picture, r, before.Data());
+}
+
+void MapFillCache::ForgetWhereBlackChanged(const Surface& picture, const TRect& r, const uint32_t* before) {
+    const int width = r.Width();
+    // The rows compared in place; the rows that changed are looked at again for the columns, so that only
+    // the areas beside a changed pixel are forgotten.
+    TRect changed{r.Right, r.Bottom, r.Left, r.Top};
+    for (int y = r.Top; y < r.Bottom; ++y, before += width) {
+        const uint32_t* row = picture.Row(y) + r.Left;
+        uint32_t differs = 0;
+        for (int x = 0; x < width; ++x) differs |= uint32_t(row[x] == BlackPixel) ^ uint32_t(before[x] == BlackPixel);
+        if (differs == 0) continue;
+        int first = 0, lastX = width - 1;
+        while ((row[first] == BlackPixel) == (before[first] == BlackPixel)) ++first;
+        while ((row[lastX] == BlackPixel) == (before[lastX] == BlackPixel)) --lastX;
+        changed = {std::min(changed.Left, r.Left + first), std::min(changed.Top, y),
+                   std::max(changed.Right, r.Left + lastX + 1), std::max(changed.Bottom, y + 1)};
+    }
+    if (!changed.Empty()) ForgetMeeting(changed);
 }

@@ -52,6 +52,10 @@ public:
     // that reach the part of a rectangle where black pixels changed are found again.
     void BeginDrawingOver(const platform::Surface& picture, std::vector<platform::TRect> rects);
     void EndDrawingOver(const platform::Surface& picture);
+    // The same for a drawing into the rectangle (clipped to the picture) whose pixels before it are
+    // known: before holds them, the rectangle's size.
+    void ForgetWhereBlackChanged(const platform::Surface& picture, const platform::TRect& rect,
+                                 const platform::Surface& before);
 
     // Counts every time an area is forgotten or the picture is replaced: while it stays, fills of the
     // same points paint the same pixels.
@@ -74,14 +78,14 @@ private:
     void Forget(int area);
     // The areas that reach into the rectangle.
     void ForgetMeeting(const platform::TRect& rect);
-    std::vector<uint8_t> BlackIn(const platform::Surface& picture) const;
+    void ForgetWhereBlackChanged(const platform::Surface& picture, const platform::TRect& r, const uint32_t* before);
 
     int width_ = 0, height_ = 0;
     std::vector<uint16_t> label_;  // area number + 1 for each pixel; 0 not found yet
     std::vector<Area> areas_;
     std::vector<int> freeAreas_;
     std::vector<platform::TRect> drawnOver_;
-    std::vector<uint8_t> blackBefore_;
+    std::vector<uint32_t> before_;
     uint64_t generation_ = 0;
     uint64_t searches_ = 0;
 };

@@ -78,7 +78,10 @@ void PutAwayMapPictures(MapPictures& pictures);
 // each country's anchor first and then its extra points. The brush colour starts as given and an attitude
 // outside -100..100 keeps the colour before it; the colour left is returned in brush.
 std::vector<MapFill> PlanMapFills(platform::TColor& brush);
-// Fills, legend and links on Map, then Overlay from Map with the overlays of the view.
+// Fills, legend and links on Map, then Overlay from Map with the overlays of the view. What the last
+// drawing left is drawn over, and only what differs is touched: the areas whose colour changed are
+// painted (on both pictures), and Overlay takes from Map only where the legend, the links and the last
+// overlays were drawn; a picture written to by anything else is drawn whole again.
 void DrawMapPictures(MapPictures& pictures);
 
 // Count boxes of width x height in the colour, gap apart, from (x, y).

@@ -26,9 +26,9 @@
 // pending paints and presents when anything changed (at most once a frame, 16 ms from the last presentation's
 // start, and only when the slowest of the last eight presentations, the loop's too, would end before the deadline; a
 // picture not shown is shown by a later pause or the loop), then waits the rest: the back end's whole milliseconds
-// but the last, and that one slept on the clock at once. Meanwhile it keeps the window alive without running a
-// handler, dropping presses, keys and text (a release that ends an earlier press is kept). A modal form opened by a
-// press cancels that press.
+// until 10 ms before the time, and the last part slept on the clock at once, so only one wake-up must come on time.
+// Meanwhile it keeps the window alive without running a handler, dropping presses, keys and text (a release that ends
+// an earlier press is kept). A modal form opened by a press cancels that press.
 #pragma once
 
 #include <algorithm>
@@ -121,6 +121,9 @@ public:
     void PresentAndWait(uint32_t ms);
     // The shortest time between two presentations by pauses (one frame at 60 Hz).
     static constexpr uint32_t PauseFrameMs = 16;
+    // The end of a pause that is slept on the clock in one sleep; the window's events are waited for
+    // before it, and a wake-up from that wait up to this late still ends the pause on time.
+    static constexpr uint32_t PauseFineWaitMs = 10;
     // The same as the game's pause counts it: ms - 15, nothing for 15 or less.
     void Pause(uint32_t ms) {
         if (ms > 15) PresentAndWait(ms - 15);

@@ -105,7 +105,7 @@ class SlowPresenter final : public QuietBackend {
 public:
     explicit SlowPresenter(VirtualClock& clock, uint32_t presentMs) : clock_(clock), presentMs_(presentMs) {}
     bool WaitEvent(InputEvent&, int64_t timeoutMs) override {
-        if (timeoutMs > 0) clock_.Sleep(uint32_t(timeoutMs));
+        if (timeoutMs > 0) clock_.Sleep(uint32_t(timeoutMs) + waitLateMs_);
         return false;
     }
     void Present(const Surface&) override {
@@ -113,11 +113,14 @@ public:
         clock_.Advance(presentMs_);
     }
     void SetPresentMs(uint32_t ms) { presentMs_ = ms; }
+    // Each wait with a timeout wakes this much after it, as a busy machine wakes a sleeping thread.
+    void SetWaitLateMs(uint32_t ms) { waitLateMs_ = ms; }
     int Presents = 0;
 
 private:
     VirtualClock& clock_;
     uint32_t presentMs_;
+    uint32_t waitLateMs_ = 0;
 };
 
 // One shown form of the whole screen in a window of slow presentations, on a virtual clock.
@@ -213,5 +216,27 @@ TEST(PauseFrames, TheLoopsPresentationsTellAPauseWhatOneCosts) {
         const auto [lasted, presents] = screen.DrawAndPause(step.ms);
         EXPECT_EQ(lasted, step.ms) << step.presentMs << " ms presentations";
         EXPECT_EQ(presents, step.presents) << step.presentMs << " ms presentations";
+    }
+}
+
+// On a busy machine the window's wait for events wakes late: a pause stops waiting for events early enough
+// that such a wake-up still leaves it ending on time, and sleeps the rest on the clock; only a wake-up later
+// than that margin (10 ms) shows, by what goes beyond it.
+TEST(PauseFrames, ALateWakeUpFromTheWindowsWaitDoesNotStretchAPause) {
+    SlowScreen screen(2);
+    const struct {
+        uint32_t ms, waitLateMs;
+        uint64_t lasted;
+    } pauses[] = {
+        {5, 3, 5},      {5, 9, 5},      // short pauses take no wait with a timeout
+        {20, 3, 20},    {20, 9, 20},    // the wait ends 10 ms before the time
+        {40, 2, 40},    {100, 9, 100},  // however long the pause
+        {100, 14, 104},                 // 4 ms beyond the margin
+    };
+    for (const auto& p : pauses) {
+        screen.window->SetWaitLateMs(p.waitLateMs);
+        screen.clock.Advance(20);
+        EXPECT_EQ(screen.DrawAndPause(p.ms).first, p.lasted)
+            << p.ms << " ms asked, waits " << p.waitLateMs << " ms late";
     }
 }

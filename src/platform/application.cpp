@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/end_signals.h"
@@ -616,7 +617,8 @@ void Application::PresentAndWait(uint32_t ms) {
         --pauseDepth_;
         posted_.insert(posted_.begin(), kept.begin(), kept.end());
     }
-    if (!shown) dirty_ = true;
+    // A picture not shown is left to the next pause or the loop: its stamps tell them, and dirty_ still
+    // tells a marked change.
 }
 
 void Application::DiscardPendingInput() {
@@ -919,9 +921,34 @@ size_t Application::FirstShownForm() const {
 const Surface& Application::ComposeScreen() {
     // The forms under one that covers the screen are not composed: none of their pixels would show.
     const size_t first = FirstShownForm();
-    if (zorder_.empty() || Intersect(zorder_[first]->BoundsRect(), screen_.BoundsRect()) != screen_.BoundsRect())
-        screen_.Fill(clBlack);
-    for (size_t i = first; i < zorder_.size(); ++i) {
+    const size_t top = zorder_.empty() ? 0 : zorder_.size() - 1;
+    std::vector<ComposedForm> under;
+    for (size_t i = first; i < top; ++i)
+        under.push_back({zorder_[i], zorder_[i]->surface_.Stamp(), zorder_[i]->BoundsRect()});
+    // A change marked since the last presentation may be in any control of any form.
+    if (dirty_) underKept_ = false;
+    const size_t pixels = size_t(screen_.Width()) * size_t(screen_.Height());
+    if (!under.empty() && underKept_ && under == underKey_) {
+        std::copy_n(std::as_const(under_).Data(), pixels, screen_.Data());
+    } else {
+        if (zorder_.empty() || Intersect(zorder_[first]->BoundsRect(), screen_.BoundsRect()) != screen_.BoundsRect())
+            screen_.Fill(clBlack);
+        for (size_t i = first; i < top; ++i) {
+            TForm* f = zorder_[i];
+            Blit(screen_, f->surface_, f->Left, f->Top);
+            PaintChildren(*f, Intersect(f->BoundsRect(), screen_.BoundsRect()));
+        }
+        // Kept once they composed the same twice with nothing marked: the second time of an animation.
+        if (!under.empty() && !dirty_ && under == lastUnder_) {
+            if (under_.Width() != screen_.Width() || under_.Height() != screen_.Height())
+                under_.Resize(screen_.Width(), screen_.Height());
+            std::copy_n(std::as_const(screen_).Data(), pixels, under_.Data());
+            underKey_ = under;
+            underKept_ = true;
+        }
+    }
+    lastUnder_ = std::move(under);
+    for (size_t i = std::max(first, top); i < zorder_.size(); ++i) {
         TForm* f = zorder_[i];
         Blit(screen_, f->surface_, f->Left, f->Top);
         PaintChildren(*f, Intersect(f->BoundsRect(), screen_.BoundsRect()));

@@ -22,6 +22,9 @@
 // list open), whose handlers may change any control: a pointer move over a screen where nothing changes composes and
 // presents nothing. The screen is composed from the topmost form that covers it whole; the forms under it do not show.
 //
+// While nothing is marked as changed, the forms under the topmost one that composed the same twice in a row
+// are kept composed: an animation that draws on the form in front composes only that form.
+//
 // PresentAndWait is the wait of the game's pause. Its deadline is counted in microseconds from the call; it runs the
 // pending paints and presents when anything changed (at most once a frame, 16 ms from the last presentation's
 // start, and only when the slowest of the last eight presentations, the loop's too, would end before the deadline; a
@@ -241,6 +244,17 @@ private:
     uint64_t modalLoopsEnded_ = 0;
 
     Surface screen_;
+    // The forms under the topmost one as they were composed: a form, its picture's stamp and its place.
+    struct ComposedForm {
+        const TForm* Form = nullptr;
+        uint64_t Stamp = 0;
+        TRect Bounds;
+        friend bool operator==(const ComposedForm&, const ComposedForm&) = default;
+    };
+    std::vector<ComposedForm> lastUnder_, underKey_;
+    // The screen with only the forms under the topmost one composed, while underKey_ describes them.
+    Surface under_;
+    bool underKept_ = false;
     TPoint mouse_;
     TControl* captureControl_ = nullptr;
     TForm* captureForm_ = nullptr;

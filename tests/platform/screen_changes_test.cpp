@@ -142,4 +142,73 @@ TEST_F(ScreenChanges, TheScreenIsComposedFromTheTopmostFormThatCoversIt) {
     EXPECT_EQ(h.app->ComposeScreen().Pixel(10, 599), clSilver) << "a form one line short covers nothing whole";
 }
 
+// A label that counts its paints: the forms under the one in front are composed when it paints.
+struct CountedLabel final : TLabel {
+    using TLabel::TLabel;
+    void Paint(TCanvas& canvas) override {
+        ++Paints;
+        TLabel::Paint(canvas);
+    }
+    int Paints = 0;
+};
+
+// An animation on the form in front composes only that form while nothing under it changed; a picture
+// drawn under it, a marked change of a control under it or another form shown is composed again at
+// once. A change missed here would leave an old picture under the animation.
+TEST_F(ScreenChanges, AnAnimationInFrontComposesTheFormsUnderItOnlyWhenTheyChange) {
+    CountedLabel counted("lbCounted");
+    counted.Caption = "Counted";
+    counted.Place(&main, 300, 200);
+    TForm box("Box"), other("Other");
+    box.SetBounds(400, 300, 100, 80);
+    other.SetBounds(50, 400, 60, 40);
+    other.Color = clNavy;
+    box.Show();
+    h.app->ProcessPendingMessages();
+    bool red = false;
+    const struct {
+        const char* step;
+        std::function<void()> before;
+        int paints;  // of the label under the box, in the frame
+    } steps[] = {
+        {"the first frame, the same under the box as the loop composed it", [] {}, 1},
+        {"another the same: the forms under it are kept", [] {}, 0},
+        {"a control under it changed and marked",
+         [&] {
+             counted.Caption = "Changed";
+             h.app->ControlChanged();
+         },
+         1},
+        {"the same again", [] {}, 1},
+        {"kept", [] {}, 0},
+        {"a picture drawn under it",
+         [&] {
+             main.Canvas.Brush.Color = clRed;
+             main.Canvas.FillRect({200, 200, 210, 210});
+             red = true;
+         },
+         1},
+        {"the same again", [] {}, 1},
+        {"kept, the box moved", [&] { box.SetBounds(420, 300, 100, 80); }, 0},
+        {"another form shown in front", [&] { other.Show(); }, 1},
+    };
+    int frame = 0;
+    for (const auto& s : steps) {
+        s.before();
+        ++frame;
+        box.Canvas.Brush.Color = TColor{uint8_t(frame * 20), 0, 0};
+        box.Canvas.FillRect(box.ClientRect());
+        const int paints = counted.Paints;
+        h.app->PresentAndWait(20);
+        EXPECT_EQ(counted.Paints - paints, s.paints) << s.step;
+        const Surface& shown = h.headless->ReadBack();
+        const TColor drawn{uint8_t(frame * 20), 0, 0};
+        EXPECT_EQ(shown.Pixel(box.Left + 50, 340), drawn) << s.step;
+        EXPECT_EQ(shown.Pixel(205, 205), red ? clRed : clSilver) << s.step;
+        EXPECT_EQ(shown.Pixel(405, 340), box.Left == 400 ? drawn : clSilver) << s.step << ": where the box was";
+    }
+    EXPECT_EQ(h.headless->ReadBack().Pixel(60, 410), clNavy);
+    other.Hide();
+}
+
 }  // namespace

@@ -4,7 +4,8 @@
 // length over what it asked ("ratio_median", "ratio_max"), and the largest overrun in milliseconds.
 // Each pause is followed by a plain sleep of the same length on the clock, with nothing to present: its
 // largest overrun ("sleep_over_ms_max") is how late the machine wakes a sleeping thread in the same run,
-// what a pause cannot do better than.
+// what a pause cannot do better than. "late_pct" and "sleep_late_pct" are the shares of pauses and of
+// sleeps that overran by more than 5 % of what they asked or more than 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,6 +57,13 @@ void BM_PauseAgainstAsked(benchmark::State& state) {
     state.counters["ratio_max"] = ratios.back();
     state.counters["over_ms_max"] = (ratios.back() - 1) * asked;
     state.counters["sleep_over_ms_max"] = (sleepRatios.back() - 1) * asked;
+    const double lateRatio = 1 + std::min(0.05, 1.0 / asked);
+    auto latePct = [&](const std::vector<double>& sorted) {
+        const auto late = sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), lateRatio);
+        return 100.0 * double(late) / double(sorted.size());
+    };
+    state.counters["late_pct"] = latePct(ratios);
+    state.counters["sleep_late_pct"] = latePct(sleepRatios);
 }
 BENCHMARK(BM_PauseAgainstAsked)
     ->Arg(17)

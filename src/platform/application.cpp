@@ -581,11 +581,11 @@ void Application::PresentAndWait(uint32_t ms) {
             const uint64_t until = shown || now >= frame ? deadline : std::min(deadline, frame);
             const uint64_t left = until - std::min(until, now);
             // The back end waits whole milliseconds, and on a busy machine any wake-up may come some
-            // milliseconds late: its wait for events ends the fine wait's length before the time, so a late
+            // milliseconds late: its wait for events ends the last sleep's length before the time, so a late
             // wake-up there costs nothing, and the rest is slept on the clock at once, the one wake-up that
             // must come on time.
-            const uint64_t fineUs = PauseFineWaitMs * 1000;
-            const int64_t waitMs = left > fineUs ? int64_t((left - fineUs) / 1000) : 0;
+            const uint64_t lastSleepUs = PauseLastSleepMs * 1000;
+            const int64_t waitMs = left > lastSleepUs ? int64_t((left - lastSleepUs) / 1000) : 0;
             InputEvent event;
             if (!backend_->WaitEvent(event, waitMs)) {
                 if (waitMs == 0 && left > 0) clock.SleepUs(left);

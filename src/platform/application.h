@@ -126,7 +126,7 @@ public:
     static constexpr uint32_t PauseFrameMs = 16;
     // The end of a pause that is slept on the clock in one sleep; the window's events are waited for
     // before it, and a wake-up from that wait up to this late still ends the pause on time.
-    static constexpr uint32_t PauseFineWaitMs = 10;
+    static constexpr uint32_t PauseLastSleepMs = 10;
     // The same as the game's pause counts it: ms - 15, nothing for 15 or less.
     void Pause(uint32_t ms) {
         if (ms > 15) PresentAndWait(ms - 15);

@@ -487,3 +487,89 @@ TEST_F(MapDrawing, TheLegendAndTheLinksDrawInsideTheirRectangles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pictures show what a first drawing of the fresh picture of their view shows.
+void ExpectAsTheFreshPicture(const MapPictures& pictures, uint8_t view, const std::string& what) {
+    PlainMap plain(view);
+    plain.Draw();
+    EXPECT_TRUE(pictures.Map.Pixels() == plain.bitmap.Pixels()) << what;
+    EXPECT_TRUE(pictures.Overlay.Pixels() == FreshOverlay(pictures)) << what << ": the overlays";
+}
+
+// The map drawn over a few times, closed and opened again: the opening shows what an opening of the fresh
+// picture shows, whether the pictures put away serve it or not; the last drawing before the close is in
+// the colouring the map opens in.
+TEST_F(MapDrawing, PicturesDrawnOverBeforeTheCloseOpenAsTheFreshPicture) {
+    struct Drawing {
+        uint8_t colouring;
+        std::function<void(uint8_t view, int country)> before;  // what changes before it
+    };
+    const auto none = [](uint8_t, int) {};
+    static const auto stateMovesOnAt = [](int k) {
+        Countries[k].PoliticalState = uint8_t((Countries[k].PoliticalState + 1) % 6);
+    };
+    const auto stateMovesOn = [](uint8_t, int k) { stateMovesOnAt(k); };
+    // Another country fills the area of the first, and its own area is filled no more.
+    const auto pointMoves = [](uint8_t view, int k) {
+        int other = k + 1;
+        while (view != 10 && Countries[other].Region != view) ++other;
+        if (view == 10)
+            Countries[other].WorldPoint = Countries[k].WorldPoint;
+        else
+            Countries[other].RegionPoint = Countries[k].RegionPoint;
+    };
+    const auto blackWar = [](uint8_t, int k) {
+        Settings.StateColours[5] = platform::clBlack;
+        Countries[k].PoliticalState = 5;
+    };
+    const auto noBlack = [](uint8_t, int) { SetDefaultColours(); };
+    // The sea a country's area, the legend's letters borders in it (on the world, whose legend lies in
+    // the open sea).
+    const auto seaPoint = [](uint8_t view, int k) {
+        if (view != 10) return;
+        const TLegendPlace legend = LegendPlace(view);
+        Countries[k + 3].WorldPoint = {legend.X + 40, legend.Y + 96};
+    };
+    struct Case {
+        const char* what;
+        std::vector<Drawing> drawings;  // before the close
+        std::function<void(uint8_t view, int country)> whileClosed;
+    } cases[] = {
+        {"back in the first colouring, nothing changed", {{1, none}, {101, none}, {1, none}}, none},
+        {"other colourings, a state changed while closed", {{1, none}, {2, none}, {102, none}}, stateMovesOn},
+        {"a state changed between drawings", {{1, none}, {1, stateMovesOn}, {101, none}, {1, none}}, none},
+        {"a country's point moved between drawings", {{1, none}, {1, pointMoves}}, none},
+        {"a war in black between drawings", {{1, none}, {1, blackWar}, {1, noBlack}}, none},
+        // Searched again under the letters of the legend before the last drawing, the sea loses what they
+        // enclose.
+        {"the legend's letters changed in a country's area",
+         {{1, seaPoint}, {101, none}, {1, none}, {1, [](uint8_t, int k) { stateMovesOnAt(k + 3); }}},
+         none},
+    };
+    for (const uint8_t view : {10, 1}) {
+        for (const Case& c : cases) {
+            const std::string what = "view " + std::to_string(view) + ", " + c.what;
+            StartViewChanges(view);
+            const int country = FirstCountryOf(view);
+            MapPictures pictures;
+            LoadMapPicture(pictures, view);
+            for (const Drawing& d : c.drawings) {
+                d.before(view, country);
+                GameState.MapColouring = d.colouring;
+                DrawMapPictures(pictures);
+            }
+            PutAwayMapPictures(pictures);
+            c.whileClosed(view, country);
+            MapPictures opened;
+            LoadMapPicture(opened, view);
+            DrawMapPictures(opened);
+            ExpectAsTheFreshPicture(opened, view, what);
+            PutAwayMapPictures(opened);
+        }
+    }
+    SetDefaultColours();
+}
+
+}  // namespace

@@ -227,8 +227,9 @@ struct CanvasStates {
 //   another view. An opening whose first drawing would draw the same (the same fills, legend and overlay
 //   inputs, from the same canvas settings) takes them up whole and draws nothing; any other takes the
 //   legend and the links off them and draws only what differs, or starts from the fresh picture, as an
-//   opening always did. Pictures drawn over again are not put away: what a drawing over them shows depends
-//   on what was drawn before.
+//   opening always did. Pictures drawn over again are never taken up whole (what a drawing over them
+//   shows depends on what was drawn before), and have the legend and the links taken off only while every
+//   drawing kept to the areas of the fresh picture (MapDrawingRecord::Clean).
 // One of each per view, so seven at most: two map pictures (1.3 MB each), two area maps (0.7 MB) and
 // the picture under the legend and the links (under 0.2 MB).
 struct KeptView {
@@ -239,6 +240,7 @@ struct KeptView {
     MapFillCache Fills;
     MapDrawingRecord Last;
     CanvasStates Before, After;  // of the first drawing: as it began and as it ended
+    bool Once = false;           // put away after their first drawing, before any other
 };
 
 KeptView& KeptOf(uint8_t view) {
@@ -288,13 +290,45 @@ bool AnyBlack(const std::vector<MapFill>& fills) {
 // links: what the fresh picture is once its areas are painted as they were, with its black pixels. It
 // serves when this drawing fills the same points without black (a black area is border, which changes
 // what later fills find).
-bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const std::vector<TRect>& decorations) {
+bool SamePoints(const std::vector<MapFill>& a, const std::vector<MapFill>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const MapFill& p, const MapFill& q) { return p.X == q.X && p.Y == q.Y; });
+}
+
+// The same for pictures drawn over again since their first drawing, while every drawing kept to the areas
+// of the fresh picture: the legend's and the links' rectangles whole take the first drawing's pixels again.
+// The areas known lie away from every border the legend and the links changed and hold the last colours
+// but in those rectangles, where the drawing paints them again; those the last drawing forgot are taken
+// from the fresh picture's areas.
+bool UndecorateDrawnOver(MapPictures& pictures, const std::vector<TRect>& decorations, const MapFillCache* fresh) {
     MapDrawingRecord& last = pictures.Last;
-    if (!AsLastDrawn(pictures) || last.Undecorated.size() != decorations.size() || last.Fills.size() != fills.size())
+    if (!last.Clean) return false;
+    Surface& map = pictures.Map.Pixels();
+    for (size_t i = 0; i < decorations.size(); ++i) {
+        const TRect area = Intersect(decorations[i], map.BoundsRect());
+        if (!area.Empty()) CopyPixels(last.Undecorated[i], last.Undecorated[i].BoundsRect(), map, area.Left, area.Top);
+    }
+    for (const MapFill& f : last.Fills) pictures.Fills.AreaAt(map, f.X, f.Y, fresh);
+    return true;
+}
+
+bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const std::vector<TRect>& decorations,
+                bool once) {
+    MapDrawingRecord& last = pictures.Last;
+    if (!AsLastDrawn(pictures) || last.Undecorated.size() != decorations.size() || !SamePoints(fills, last.Fills))
         return false;
     if (AnyBlack(fills) || AnyBlack(last.Fills)) return false;
-    for (size_t i = 0; i < fills.size(); ++i)
-        if (fills[i].X != last.Fills[i].X || fills[i].Y != last.Fills[i].Y) return false;
+    const KeptView& kept = KeptOf(pictures.SourceView);
+    const MapFillCache* fresh =
+        kept.Source == pictures.Source && kept.FreshFills.Searches() > 0 ? &kept.FreshFills : nullptr;
+    if (!once) {
+        if (!UndecorateDrawnOver(pictures, decorations, fresh)) return false;
+        last.MapStamp = pictures.Map.Pixels().Stamp();
+        last.Fills.clear();
+        last.Decorated = false;
+        pictures.Drawings = 0;
+        return true;
+    }
     // The legend and the links changed Map only where they were drawn, inside their rectangles.
     for (const TRect& d : last.Decoration) {
         int inside = 0;
@@ -311,9 +345,6 @@ bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const 
         }
     // The areas the legend and the links changed the borders of were forgotten by that drawing: those are
     // taken from the fresh picture's areas (the black pixels are its own again), and hold their colours.
-    const KeptView& kept = KeptOf(pictures.SourceView);
-    const MapFillCache* fresh =
-        kept.Source == pictures.Source && kept.FreshFills.Searches() > 0 ? &kept.FreshFills : nullptr;
     std::vector<std::pair<int, uint32_t>> painted;
     for (const MapFill& f : last.Fills) {
         const int area = pictures.Fills.AreaAt(map, f.X, f.Y, fresh);
@@ -359,9 +390,11 @@ void PaintFills(MapFillCache& cache, Surface& map, Surface* also, const std::vec
 }  // namespace
 
 void PutAwayMapPictures(MapPictures& pictures) {
-    if (!pictures.Source || pictures.Drawings != 1) return;
+    if (!pictures.Source || pictures.Drawings < 1) return;
     KeptView& kept = KeptOf(pictures.SourceView);
     if (kept.Source != pictures.Source) return;
+    // Drawn over again, they serve only while every drawing kept to the areas of the fresh picture.
+    kept.Once = pictures.Drawings == 1;
     // Written to since by something else: what their areas and overlays hold is not known.
     if (!AsLastDrawn(pictures)) {
         pictures.Last.Footprinted = false;
@@ -450,14 +483,15 @@ void DrawMapPictures(MapPictures& pictures) {
     if (pictures.TakenUp) {
         pictures.TakenUp = false;
         const KeptView& kept = KeptOf(pictures.SourceView);
-        if (before == kept.Before && fills == last.Fills && legend == last.Legend && inputs == last.Inputs) {
+        if (kept.Once && before == kept.Before && fills == last.Fills && legend == last.Legend &&
+            inputs == last.Inputs) {
             // The pictures are what this first drawing would draw, and the canvases end as it left them.
             kept.After.Map.Restore(pictures.Map.Canvas);
             kept.After.Overlay.Restore(pictures.Overlay.Canvas);
             return;
         }
-        if (Undecorate(pictures, fills, decorations))
-            undecorated = last.Decoration;
+        if (Undecorate(pictures, fills, decorations, kept.Once))
+            undecorated = kept.Once ? last.Decoration : decorations;
         else
             LoadFresh(pictures);
     }
@@ -475,6 +509,7 @@ void DrawMapPictures(MapPictures& pictures) {
     const bool current = last.MapStamp == mapPixels.Stamp();
     if (!current) pictures.Fills.ForgetPainted();
     const bool black = AnyBlack(fills);
+    const uint64_t searched = pictures.Fills.Searches();
     if (!unchanged)
         PaintFills(pictures.Fills, mapPixels, overlayKept ? &pictures.Overlay.Pixels() : nullptr, fills, decorations);
     // The areas just found lie on the fresh picture, before the legend and the links change any border:
@@ -497,6 +532,11 @@ void DrawMapPictures(MapPictures& pictures) {
             CopyPixels(mapPixels, area, under, 0, 0);
         }
     }
+    // An area searched again lies on a picture the legend and the links drew on, and may reach where the
+    // fresh picture's would not.
+    last.Clean = firstDrawing ? !black
+                              : last.Clean && current && !black && SamePoints(fills, last.Fills) &&
+                                    pictures.Fills.Searches() == searched;
     pictures.Fresh = false;
     ++pictures.Drawings;
     last.Fills = fills;

@@ -39,6 +39,10 @@ struct MapDrawingRecord {
     std::vector<int64_t> LegendInputs;
     int64_t LinksInputs = 0;
     bool Decorated = false;
+    // Every drawing since the first after the loading filled the same points without black over the areas
+    // of the fresh picture: outside the legend's and the links' rectangles Map is the fresh picture with
+    // the last drawing's fills.
+    bool Clean = false;
 };
 
 struct MapPictures {
@@ -65,14 +69,15 @@ constexpr int MapPictureHeight = 552;
 // "\QLR\SCR\K" + view + ".BMP" into Map: K10 the world, K1..K6 the region maps. The pictures of the
 // view shown before are put away first (PutAwayMapPictures). When those of this view were put away from
 // the same decoded file, they are taken up whole, and the first drawing keeps them when it would draw
-// what they show; else it takes the legend and the links off them and paints only the areas whose colour
-// differs, which draws what a drawing of the fresh picture draws, or when it cannot (another set of fill
-// points, a black fill) starts from the fresh picture. The areas found on the fresh picture are taken up
+// what they show (put away after one drawing); else it takes the legend and the links off them and paints
+// only the areas whose colour differs, which draws what a drawing of the fresh picture draws, or when it
+// cannot (another set of fill points, a black fill, an area searched again on the drawn picture) starts
+// from the fresh picture. The areas found on the fresh picture are taken up
 // too, so no opening searches them again until the file is another. A file that cannot be loaded leaves
 // the pictures as they were.
 void LoadMapPicture(MapPictures& pictures, uint8_t view);
-// Puts the pictures away for the next loading of their view (when the map closes) when one drawing
-// drew them since their loading; they are left empty then.
+// Puts the pictures away for the next loading of their view (when the map closes) when a drawing drew
+// them since their loading; they are left empty then.
 void PutAwayMapPictures(MapPictures& pictures);
 // The fills of the view and colouring of GameState (MapView, MapColouring) in the order they are painted,
 // each country's anchor first and then its extra points. The brush colour starts as given and an attitude

@@ -6,7 +6,9 @@
 // idle screen uses no processor time.
 //
 // There is no vertical sync, so a presentation never holds a pause past its length; the wait is SDL_WaitEventTimeout
-// until the next deadline.
+// until the next deadline. Opening the window asks the kernel for a short time slice and a timer slack of a
+// nanosecond for the game's thread (and the threads started after it): its sleeps end closer to their time, and on a
+// busy machine far more often on time.
 #pragma once
 
 #include <array>

@@ -31,13 +31,15 @@ constexpr int TurnLimit = 10;
 constexpr int MovesPerTurn = 6;
 constexpr int MaxExperience = 121;
 
+// Small, since a battle copies fields at every move: experience tops at 255, and owner and holder
+// are a side.
 struct Field {
-    int Owner = 0;  // 0 empty, 1 the agency, 2 the enemy
     int Strength = 0;
-    int Experience = 0;  // the enemy's; the agency's units fight at 10 a point
+    int16_t Experience = 0;  // the enemy's; the agency's units fight at 10 a point
+    int8_t Owner = 0;        // 0 empty, 1 the agency, 2 the enemy
+    int8_t Holder = 0;
     bool Captures = false;
     bool Aircraft = false;
-    int Holder = 0;
     bool Moved = false;
 };
 
@@ -46,14 +48,37 @@ struct Pos {
     bool operator==(const Pos&) const = default;
 };
 
+// What every battle of a weighing shares: the force strongest first, and the fields the enemy's
+// placement pattern fills in each of its variants, in the order the units take them.
+struct Setup {
+    SimBattle Battle;
+    int Variants = 0;  // the pattern's usable variants; 0 places no enemy
+    std::array<std::array<std::pair<int, int>, Lanes * Depths>, 9> Places{};  // depth, lane
+    std::array<int, 9> PlaceCount{};
+
+    explicit Setup(const SimBattle& battle) : Battle(battle) {
+        std::stable_sort(Battle.Ours.begin(), Battle.Ours.end(),
+                         [](const SimUnit& a, const SimUnit& b) { return a.Strength > b.Strength; });
+        const int n = std::min<int>(int(Battle.Theirs.size()), Lanes * Depths);
+        if (n == 0) return;
+        const TPlacementPattern pattern = PlacementPatternFor(n);
+        for (const auto& v : pattern.Variants) Variants += v[0] != 0 ? 1 : 0;
+        for (size_t v = 0; v < size_t(Variants); ++v)
+            for (int depth = 0; depth < Depths; ++depth)
+                for (int lane = 1; lane <= Lanes; ++lane)
+                    if (SplitDigits(pattern.Variants[v][size_t(depth)], uint8_t(lane)) == 1 && PlaceCount[v] < n)
+                        Places[v][size_t(PlaceCount[v]++)] = {depth, lane};
+    }
+};
+
 class Battle {
 public:
-    Battle(const SimBattle& b, std::mt19937& random) : b_(b), random_(random) {
-        for (int block = 1; block <= 2; ++block)
-            for (auto& depth : grid_[block])
+    Battle(const Setup& setup, std::mt19937& random) : setup_(setup), b_(setup.Battle), random_(random) {
+        for (int8_t block = 1; block <= 2; ++block)
+            for (auto& depth : grid_[size_t(block)])
                 for (Field& f : depth) f.Holder = block;
-        hq_[1] = b.OurHeadquarters;
-        hq_[2] = b.TheirHeadquarters;
+        hq_[1] = b_.OurHeadquarters;
+        hq_[2] = b_.TheirHeadquarters;
     }
 
     // 1 won, -1 lost, 0 neither after ten turns.
@@ -96,26 +121,19 @@ private:
     }
 
     void PlaceEnemy() {
-        const int n = std::min<int>(int(b_.Theirs.size()), Lanes * Depths);
-        if (n == 0) return;
-        const TPlacementPattern pattern = PlacementPatternFor(n);
-        int usable = 0;
-        for (const auto& v : pattern.Variants) usable += v[0] != 0 ? 1 : 0;
-        if (usable == 0) return;
-        const auto& rows = pattern.Variants[size_t(Roll(usable))];
-        size_t next = 0;
-        for (int depth = 0; depth < Depths; ++depth)
-            for (int lane = 1; lane <= Lanes; ++lane) {
-                if (SplitDigits(rows[size_t(depth)], uint8_t(lane)) != 1 || next >= size_t(n)) continue;
-                const SimUnit& u = b_.Theirs[next++];
-                Field& f = grid_[2][depth][lane];
-                f.Owner = 2;
-                f.Strength = u.Strength;
-                f.Captures = u.Captures;
-                f.Aircraft = u.Aircraft;
-                const int e = b_.ExperienceBase + 1 + Roll(50) - 25;
-                f.Experience = e < 0 ? 1 : std::min(e, MaxExperience);
-            }
+        if (setup_.Variants == 0) return;
+        const size_t variant = size_t(Roll(setup_.Variants));
+        for (int next = 0; next < setup_.PlaceCount[variant]; ++next) {
+            const auto [depth, lane] = setup_.Places[variant][size_t(next)];
+            const SimUnit& u = b_.Theirs[size_t(next)];
+            Field& f = grid_[2][size_t(depth)][size_t(lane)];
+            f.Owner = 2;
+            f.Strength = u.Strength;
+            f.Captures = u.Captures;
+            f.Aircraft = u.Aircraft;
+            const int e = b_.ExperienceBase + 1 + Roll(50) - 25;
+            f.Experience = int16_t(e < 0 ? 1 : std::min(e, MaxExperience));
+        }
     }
 
     int EnemyInLane(int lane) {
@@ -175,14 +193,14 @@ private:
 
     void Advance(Pos from, Pos to) {
         Field& f = At(from);
-        const int holder = f.Holder;
+        const int8_t holder = f.Holder;
         At(to) = f;
         f = {};
         f.Holder = holder;
     }
 
     void MoveUnit(Pos from, Pos to) {
-        const int holder = At(to).Holder;
+        const int8_t holder = At(to).Holder;
         const bool moved = At(to).Moved;
         Advance(from, to);
         At(to).Holder = holder;
@@ -217,9 +235,8 @@ private:
             if (a.Captures) {
                 const int d = Rating(a, side) - Rating(t, 3 - side);
                 if (!t.Aircraft && 1 + Roll(99) < CaptureChance(d)) {
-                    t.Owner = side;
-                    t.Holder = side;
-                    t.Experience = side == 1 ? 0 : t.Experience;
+                    t.Owner = t.Holder = int8_t(side);
+                    if (side == 1) t.Experience = 0;
                 }
                 continue;
             }
@@ -235,14 +252,14 @@ private:
             }
             if (result == 1 && !room) result = 0;
             const int points = result == 0 ? 3 : damage <= 0 ? 0 : damage == 1 ? 1 : 2;
-            if (side == 2) a.Experience = std::min(a.Experience + points, 255);
-            if (side == 1 && result != 0) t.Experience = std::min(t.Experience + points, 255);
+            if (side == 2) a.Experience = int16_t(std::min(a.Experience + points, 255));
+            if (side == 1 && result != 0) t.Experience = int16_t(std::min(t.Experience + points, 255));
             if (result == 2) continue;
             if (result == 1) {
                 t.Strength = 1;
                 Advance(target, back);
             } else {
-                const int holder = t.Holder;
+                const int8_t holder = t.Holder;
                 t = {};
                 t.Holder = holder;
             }
@@ -314,13 +331,15 @@ private:
     // at the head of the weakest lane it outmatches.
     void Rearrange() {
         for (int move = 0; move < MovesPerTurn; ++move) {
+            std::array<std::optional<Pos>, Lanes + 1> fronts{};
+            for (int l = 1; l <= Lanes; ++l) fronts[size_t(l)] = Front(1, l);
             std::array<Pos, 2 * Lanes * Depths> reserves{};
             size_t count = 0;
             for (int block = 1; block <= 2; ++block)
                 for (int d = 0; d < Depths; ++d)
                     for (int l = 1; l <= Lanes; ++l) {
                         const Pos p{block, d, l};
-                        if (At(p).Owner == 1 && At(p).Holder == 1 && !(Front(1, l) == std::optional<Pos>(p)))
+                        if (At(p).Owner == 1 && At(p).Holder == 1 && !(fronts[size_t(l)] == std::optional<Pos>(p)))
                             reserves[count++] = p;
                     }
             if (count == 0) return;
@@ -328,7 +347,7 @@ private:
                 reserves, [this](Pos a, Pos b) { return At(a).Strength > At(b).Strength; }, count);
             bool moved = false;
             for (const int lane : LanesByEnemy()) {
-                if (Front(1, lane)) continue;
+                if (fronts[size_t(lane)]) continue;
                 for (int d = 0; d < Depths && !moved; ++d) {
                     const Pos p{1, d, lane};
                     if (At(p).Owner == 0 && At(p).Holder == 1) {
@@ -341,7 +360,7 @@ private:
             if (moved) continue;
             std::optional<Pos> weakest;
             for (int lane = 1; lane <= Lanes; ++lane) {
-                const std::optional<Pos> head = Front(1, lane);
+                const std::optional<Pos> head = fronts[size_t(lane)];
                 if (!head || At(*head).Holder != 1) continue;
                 if (!weakest || At(*head).Strength < At(*weakest).Strength) weakest = head;
             }
@@ -350,6 +369,7 @@ private:
         }
     }
 
+    const Setup& setup_;
     const SimBattle& b_;
     std::mt19937& random_;
     std::array<std::array<std::array<Field, Lanes + 1>, Depths>, 3> grid_{};
@@ -362,13 +382,11 @@ double WinChance(const SimBattle& battle, int trials, uint32_t seed) {
     // A force that wins none or all of the first battles is weighed on those alone.
     constexpr int FirstLook = 40;
     if (trials <= 0) return 0;
-    SimBattle sorted = battle;
-    std::stable_sort(sorted.Ours.begin(), sorted.Ours.end(),
-                     [](const SimUnit& a, const SimUnit& b) { return a.Strength > b.Strength; });
+    const Setup setup(battle);
     std::mt19937 random(seed);
     int won = 0;
     for (int i = 0; i < trials; ++i) {
-        won += Battle(sorted, random).Play() == 1 ? 1 : 0;
+        won += Battle(setup, random).Play() == 1 ? 1 : 0;
         if (i + 1 == FirstLook && (won == 0 || won == FirstLook)) return double(won) / FirstLook;
     }
     return double(won) / trials;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pixel_art.h"
@@ -91,5 +94,58 @@ TEST(Surface, ResizeKeepOfASharedSurfaceLeavesTheCopy) {
     EXPECT_EQ(ToText(original), (std::vector<std::string>{"rby", "yyy"}));
     EXPECT_EQ(ToText(copy), (std::vector<std::string>{"rb"}));
 }
+
+// Large pixel buffers come back to later surfaces once dropped: a surface never gets a buffer another
+// still holds, and whatever a dropped one held is covered by the new surface's fill. Whole screens,
+// the map's picture and a size of no whole pages, each the size asked again and a size next to it.
+TEST(Surface, LargeSurfacesNeverShareABufferAfterOneIsDropped) {
+    const std::pair<int, int> sizes[] = {{800, 600}, {600, 552}, {257, 257}};
+    for (const auto& [w, h] : sizes) {
+        for (const int again : {w, w - 1}) {
+            const std::string where =
+                std::to_string(w) + " x " + std::to_string(h) + ", then " + std::to_string(again) + " wide";
+            auto dropped = std::make_unique<Surface>(w, h, clRed);
+            const Surface kept(w, h, clLime);
+            dropped.reset();
+            Surface fresh(again, h, clBlue);
+            Surface second(again, h, clYellow);
+            EXPECT_NE(static_cast<const Surface&>(fresh).Data(), kept.Data()) << where;
+            EXPECT_NE(static_cast<const Surface&>(fresh).Data(), static_cast<const Surface&>(second).Data()) << where;
+            const auto all = [](const Surface& s, TColor c) {
+                return std::all_of(s.Data(), s.Data() + size_t(s.Width()) * size_t(s.Height()),
+                                   [&](uint32_t p) { return p == c.ToPixel(); });
+            };
+            EXPECT_TRUE(all(kept, clLime)) << where;
+            EXPECT_TRUE(all(fresh, clBlue)) << where;
+            EXPECT_TRUE(all(second, clYellow)) << where;
+        }
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// A write just past a large surface's pixels, or into those of a dropped one, is caught as in a small
+// one's.
+TEST(SurfaceDeathTest, WritesPastALargeSurfaceOrIntoADroppedOneAreCaught) {
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{257, 257}}) {
+        EXPECT_DEATH(
+            {
+                Surface s(w, h, clRed);
+                volatile uint32_t* past = s.Data() + size_t(w) * size_t(h);
+                *past = 0;
+            },
+            "")
+            << w << " x " << h;
+        EXPECT_DEATH(
+            {
+                auto s = std::make_unique<Surface>(w, h, clRed);
+                volatile uint32_t* first = s->Data();
+                s.reset();
+                *first = 0;
+            },
+            "")
+            << w << " x " << h << " dropped";
+    }
+}
+#endif
 
 }  // namespace

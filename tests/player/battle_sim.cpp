@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -376,20 +377,44 @@ private:
     std::array<int, 3> hq_{};
 };
 
-}  // namespace
+// Whether `won` of `played` battles put the share clearly on one side of every chance the hunt
+// decides on: three standard errors off each. The error is taken at the share with one battle
+// more won and one more lost, so that a few battles all won or all lost are never clear.
+bool ClearOfDecidingChances(int won, int played) {
+    constexpr double Errors = 3;
+    const double share = double(won) / played;
+    const double shrunk = double(won + 1) / (played + 2);
+    const double margin = Errors * std::sqrt(shrunk * (1 - shrunk) / played);
+    return std::all_of(DecidingChances.begin(), DecidingChances.end(),
+                       [&](double chance) { return std::abs(share - chance) > margin; });
+}
 
-double WinChance(const SimBattle& battle, int trials, uint32_t seed) {
-    // A force that wins none or all of the first battles is weighed on those alone.
+Weighing Weigh(const SimBattle& battle, int trials, uint32_t seed, bool untilClear) {
+    // A force that wins none or all of the first battles is weighed on those alone; a weighing
+    // until clear looks at its share after every tenth battle.
     constexpr int FirstLook = 40;
-    if (trials <= 0) return 0;
+    constexpr int Look = 10;
+    if (trials <= 0) return {};
     const Setup setup(battle);
     std::mt19937 random(seed);
     int won = 0;
-    for (int i = 0; i < trials; ++i) {
+    for (int played = 1; played <= trials; ++played) {
         won += Battle(setup, random).Play() == 1 ? 1 : 0;
-        if (i + 1 == FirstLook && (won == 0 || won == FirstLook)) return double(won) / FirstLook;
+        if (played == FirstLook && (won == 0 || won == FirstLook)) return {double(won) / played, played};
+        if (untilClear && played % Look == 0 && played < trials && ClearOfDecidingChances(won, played))
+            return {double(won) / played, played};
     }
-    return double(won) / trials;
+    return {double(won) / trials, trials};
+}
+
+}  // namespace
+
+double WinChance(const SimBattle& battle, int trials, uint32_t seed) {
+    return Weigh(battle, trials, seed, false).Chance;
+}
+
+Weighing WinChanceUntilClear(const SimBattle& battle, int trials, uint32_t seed) {
+    return Weigh(battle, trials, seed, true);
 }
 
 std::vector<SimUnit> PartyInKind(uint8_t kind) {
@@ -443,7 +468,7 @@ double ForceWinChance(const std::vector<int>& strengths, uint8_t group, uint8_t 
     for (const SimUnit& u : b.Theirs) key.push_back(u.Strength * 4 + (u.Captures ? 2 : 0) + (u.Aircraft ? 1 : 0));
     static std::map<std::vector<int>, double> weighed;
     if (const auto it = weighed.find(key); it != weighed.end()) return it->second;
-    const double chance = WinChance(b, Trials, Seed);
+    const double chance = WinChanceUntilClear(b, Trials, Seed).Chance;
     weighed.emplace(std::move(key), chance);
     return chance;
 }

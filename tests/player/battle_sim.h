@@ -5,6 +5,7 @@
 // nothing in the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -31,10 +32,29 @@ struct SimBattle {
     bool TheyStrikeFirst = false;
 };
 
+// The shares of battles won that the hunt's decisions turn on. A party that wins fewer than the
+// first is sold for trade capital early in a short trade; the agency sets out against an army
+// group once its party wins the second, and once ready it goes on hiring where it stands while it
+// wins less than the third.
+inline constexpr double HopelessChance = 0.1;
+inline constexpr double ReadyChance = 0.5;
+inline constexpr double SureChance = 0.97;
+inline constexpr std::array<double, 3> DecidingChances{HopelessChance, ReadyChance, SureChance};
+
 // The share of `trials` battles the agency wins (the enemy's headquarters falls), 0..1; a force
 // that wins none or all of the first forty is weighed on those. The draws come from a generator
 // seeded with `seed`, so the same battle weighed again gives the same share.
 double WinChance(const SimBattle& battle, int trials, uint32_t seed);
+
+// A share won and the battles it was weighed on.
+struct Weighing {
+    double Chance = 0;
+    int Battles = 0;
+};
+// WinChance that also stops at every tenth battle once the share is clearly on one side of each
+// of the deciding chances (three standard errors off it): the weighing of a force far from all of
+// them is cut short, that of one near a deciding chance runs its `trials`.
+Weighing WinChanceUntilClear(const SimBattle& battle, int trials, uint32_t seed);
 
 // The agency's travelling units that would deploy in a combat kind and strengths as a battle
 // fields them, strongest first; secretaries and aircraft marked.
@@ -45,7 +65,7 @@ SimBattle GroupBattleIn(uint8_t group, uint8_t country);
 
 // The share of battles a travelling force with these strengths (in the group's combat kind, the
 // boss's headquarters leading it) wins against mission group `group` met in `country`, weighed by
-// WinChance on a fixed seed; the same force against the same group there is weighed once.
+// WinChanceUntilClear on a fixed seed; the same force against the same group there is weighed once.
 double ForceWinChance(const std::vector<int>& strengths, uint8_t group, uint8_t country);
 
 }  // namespace autoplay

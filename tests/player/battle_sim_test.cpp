@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -159,6 +160,47 @@ TEST_F(SimulatedBattle, TheSameForceIsWeighedAlike) {
     std::vector<int> shuffled = {4, 1, 10, 2, 8, 4, 10, 2, 4};
     EXPECT_EQ(ForceWinChance(shuffled, 1, country), first) << "the order of the strengths plays no part";
     EXPECT_LT(ForceWinChance({4, 4, 4, 2, 2, 1}, 1, country), 0.05) << "a party of weak soldiers wins almost never";
+}
+
+// A weighing cut short once its share is clearly on one side of every deciding chance must put the
+// force on the same side of each as the whole weighing, stop early for a force far from all of
+// them and run every battle for one near one of them.
+TEST_F(SimulatedBattle, AWeighingUntilClearDecidesAsTheWholeWeighing) {
+    constexpr int Trials = 200;
+    constexpr uint32_t Seed = 7;
+    // Farther than this from every deciding chance the weighing stops early; nearer one it runs whole.
+    constexpr double Far = 0.07, Near = 0.05;
+    const uint8_t country = AfricanCountryAtLevel(1);
+    ASSERT_NE(country, 0);
+    MissionGroups[1].Location = country;
+    GameState.Day = 5;
+    const std::vector<int> forces[] = {
+        {10, 10, 8, 4, 4, 4, 2, 2, 1},     {4, 4, 4, 2, 2, 1},
+        {10, 8, 4, 4, 4, 2, 2, 1},         {8, 8, 4, 4, 4, 2, 2, 1},
+        {8, 8, 8, 8, 4, 4, 4, 2, 2},       {10, 10, 4, 4, 4, 2, 2, 1},
+        {10, 10, 10, 10, 10, 10, 8, 8, 8}, {10, 10, 10, 4, 4, 4, 2, 2, 1},
+    };
+    int cutShort = 0, whole = 0;
+    for (const std::vector<int>& force : forces) {
+        SimBattle b = GroupBattleIn(1, country);
+        for (const int s : force) b.Ours.push_back({s, false, false});
+        const double full = WinChance(b, Trials, Seed);
+        const Weighing clear = WinChanceUntilClear(b, Trials, Seed);
+        SCOPED_TRACE("a force led by " + std::to_string(force.front()) + " that wins " + std::to_string(full));
+        for (const double chance : DecidingChances) EXPECT_EQ(clear.Chance < chance, full < chance) << chance;
+        const auto distance = [full](double chance) { return std::abs(full - chance); };
+        if (std::all_of(DecidingChances.begin(), DecidingChances.end(), [&](double c) { return distance(c) > Far; })) {
+            EXPECT_LT(clear.Battles, Trials) << "far from every deciding chance";
+            ++cutShort;
+        }
+        if (std::any_of(DecidingChances.begin(), DecidingChances.end(), [&](double c) { return distance(c) < Near; })) {
+            EXPECT_EQ(clear.Battles, Trials) << "near a deciding chance";
+            EXPECT_EQ(clear.Chance, full);
+            ++whole;
+        }
+    }
+    EXPECT_GE(cutShort, 2) << "the forces include some far from every deciding chance";
+    EXPECT_GE(whole, 2) << "and some near one";
 }
 
 }  // namespace

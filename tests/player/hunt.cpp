@@ -45,13 +45,9 @@
 namespace autoplay {
 namespace {
 
-// The agency sets out against an army group once its party wins this share of the battles there.
-constexpr double ReadyChance = 0.5;
-// Ready, it goes on hiring where it stands while it wins less than this share.
-constexpr double SureChance = 0.97;
-// A party that wins fewer battles than this is sold for trade capital while the trade has between
-// three and eight days left to multiply the cash: a longer trade makes the cash without it.
-constexpr double HopelessChance = 0.1;
+// The chances it decides on against an army group are battle_sim.h's. A hopeless party is sold
+// for trade capital while the trade has between three and eight days left to multiply the cash: a
+// longer trade makes the cash without it.
 constexpr int LeastCapitalHours = 72;
 constexpr int MostCapitalHours = 8 * 24;
 // The agency sets out against another group once it brings this much more than the group (in

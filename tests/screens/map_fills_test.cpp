@@ -61,6 +61,11 @@ TEST(MapFills, EveryFillPaintsWhatTheCanvasBorderFillPaints) {
         {"random walls", 200, 150, Walls},
         {"combs, a spiral and a ring", 200, 150, Shapes},
         {"a checkerboard of single pixels", 600, 552, Checkers},
+        // Rows read 64 pixels a word: runs that end on the last pixel of a word, of the row, or both.
+        {"random walls, a row of two words", 128, 90, Walls},
+        {"random walls, a row of a word and a pixel", 65, 70, Walls},
+        {"random walls, a row of less than a word", 63, 70, Walls},
+        {"a checkerboard, a row of two words", 128, 60, Checkers},
     };
     const TColor colours[] = {clRed, clGreen, clYellow, clBlue, clBlack, clAqua, clFuchsia, clRed};
     for (const Case& c : cases) {
@@ -81,6 +86,30 @@ TEST(MapFills, EveryFillPaintsWhatTheCanvasBorderFillPaints) {
         }
         EXPECT_GT(cache.Searches(), 0u) << c.what;
     }
+}
+
+// A row's bits, eight pixels at a time and one by one, against its pixels, on widths on either side of a
+// word's and of the eight pixels' boundaries; the words start out all set so a bit left unwritten shows.
+TEST(MapFills, RowBitsSayWhichPixelsAreNotBlack) {
+    const int widths[] = {1, 7, 8, 9, 63, 64, 65, 127, 128, 600};
+    std::vector<bool> ways = {false};
+    if (MapWideUnits()) ways.push_back(true);
+    uint32_t seed = 5;
+    for (const int width : widths)
+        for (const bool wide : ways) {
+            std::vector<uint32_t> row(static_cast<size_t>(width));
+            for (uint32_t& pixel : row) {
+                seed = seed * 1103515245u + 12345u;
+                pixel = (seed >> 16) % 3 == 0 ? 0u : (seed >> 8) & 0xFFFFFFu;
+            }
+            std::vector<uint64_t> bits(size_t(width + 63) / 64, ~uint64_t(0));
+            MapRowOpenBits(row.data(), width, bits.data(), wide);
+            for (int x = 0; x < int(bits.size()) * 64; ++x) {
+                const bool open = x < width && row[size_t(x)] != 0;
+                ASSERT_EQ(((bits[size_t(x / 64)] >> (x % 64)) & 1) != 0, open)
+                    << "width " << width << (wide ? ", wide" : ", plain") << ", pixel " << x;
+            }
+        }
 }
 
 }  // namespace

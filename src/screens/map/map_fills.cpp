@@ -1,8 +1,9 @@
 #include "screens/map/map_fills.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 using platform::Surface;
 using platform::TColor;
@@ -30,35 +31,68 @@ constexpr uint32_t BlackPixel = 0;
     }
 }
 
-// One byte a pixel of the row, 1 where it is not black. Built also for the wider vector units, taken
-// where the processor has them: finding the areas of a new picture reads every pixel.
-[[gnu::target_clones("avx2", "default")]] void OpenPixels(const uint32_t* __restrict__ row, int width,
-                                                          uint8_t* __restrict__ open) {
-    for (int x = 0; x < width; ++x) open[x] = row[x] != BlackPixel;
+void OpenBitsPlain(const uint32_t* __restrict__ row, int width, uint64_t* __restrict__ bits) {
+    for (int w = 0; w * 64 < width; ++w) {
+        const int end = std::min(64, width - w * 64);
+        uint64_t word = 0;
+        for (int i = 0; i < end; ++i) word |= uint64_t(row[w * 64 + i] != BlackPixel) << i;
+        bits[w] = word;
+    }
 }
 
-// The runs of open pixels of a row, from its bytes with a closed byte before them and eight after: the
-// changes between neighbouring bytes, eight at a time, start and end the runs in turn.
-void AddRuns(const uint8_t* open, int width, int y, std::vector<MapRun>& runs) {
+// Finding the areas of a new picture reads every pixel: eight at a time on the wider vector units.
+[[gnu::target("avx2")]] void OpenBitsWide(const uint32_t* __restrict__ row, int width, uint64_t* __restrict__ bits) {
+    const __m256i black = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        const int closed = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(pixels, black)));
+        const uint64_t open = uint64_t(~closed & 0xFF) << (x & 63);
+        if ((x & 63) == 0)
+            bits[x / 64] = open;
+        else
+            bits[x / 64] |= open;
+    }
+    for (; x < width; ++x) {
+        const uint64_t open = uint64_t(row[x] != BlackPixel) << (x & 63);
+        if ((x & 63) == 0)
+            bits[x / 64] = open;
+        else
+            bits[x / 64] |= open;
+    }
+}
+
+// The runs of open pixels of a row from its bits, up to the word of the place just past the last pixel
+// (clear there): the changes between neighbouring bits start and end the runs in turn, the first pixel
+// having a closed one before it.
+void AddRuns(const uint64_t* bits, int width, int y, std::vector<MapRun>& runs) {
     bool inRun = false;
     int start = 0;
-    for (int x = 0; x <= width; x += 8) {
-        uint64_t now = 0, before = 0;
-        std::memcpy(&now, open + x, 8);
-        std::memcpy(&before, open + x - 1, 8);
-        for (uint64_t change = now ^ before; change != 0; change &= change - 1) {
-            const int at = x + std::countr_zero(change) / 8;
-            if (at > width) break;
+    uint64_t carry = 0;  // the last bit of the word before
+    for (int w = 0; w * 64 <= width; ++w) {
+        const uint64_t word = bits[w];
+        for (uint64_t change = word ^ ((word << 1) | carry); change != 0; change &= change - 1) {
+            const int at = w * 64 + std::countr_zero(change);
             if (!inRun)
                 start = at;
             else
                 runs.push_back({y, start, at - 1});
             inRun = !inRun;
         }
+        carry = word >> 63;
     }
 }
 
 }  // namespace
+
+bool MapWideUnits() { return __builtin_cpu_supports("avx2"); }
+
+void MapRowOpenBits(const uint32_t* row, int width, uint64_t* bits, bool wide) {
+    if (wide)
+        OpenBitsWide(row, width, bits);
+    else
+        OpenBitsPlain(row, width, bits);
+}
 
 void MapFillCache::Reset(int width, int height) {
     width_ = width;
@@ -103,11 +137,12 @@ bool MapFillCache::FindAllAreas(const Surface& picture) {
         return r;
     };
     size_t above = 0;  // the first run of the row above
-    std::vector<uint8_t> open(size_t(width_) + 16, 0);
+    std::vector<uint64_t> bits(size_t(width_) / 64 + 1, 0);
+    const bool wide = MapWideUnits();
     for (int y = 0; y < height_; ++y) {
-        OpenPixels(picture.Row(y), width_, open.data() + 1);
+        MapRowOpenBits(picture.Row(y), width_, bits.data(), wide);
         const size_t first = runs.size();
-        AddRuns(open.data() + 1, width_, y, runs);
+        AddRuns(bits.data(), width_, y, runs);
         for (size_t r = first; r < runs.size(); ++r) parent.push_back(int(r));
         // The runs of the two rows side by side, each joined to those it overlaps.
         for (size_t i = above, j = first; i < first && j < runs.size();) {

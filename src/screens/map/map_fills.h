@@ -17,6 +17,12 @@ struct MapRun {
     int Y, X0, X1;  // X1 included
 };
 
+// The bits of a row's pixels that are not black, 64 a word from the left, no bit past the width and
+// every word the width reaches written. With wide, eight pixels at a time on the wider vector units,
+// which only a processor that has them (MapWideUnits) may be asked for.
+void MapRowOpenBits(const uint32_t* row, int width, uint64_t* bits, bool wide);
+bool MapWideUnits();
+
 class MapFillCache {
 public:
     // A new picture of the size: every area is found again when a fill asks for it.

@@ -97,25 +97,12 @@ struct Offer {
 // What Country's market offers for the kind: the current country's market as it stands, another's
 // as it would be on arrival (a few pieces of each unit, one of a unique unit).
 std::vector<Offer> OffersIn(uint8_t kind, uint8_t country) {
-    constexpr int GuessedPieces = 5;
     std::vector<Offer> offers;
-    const auto add = [&](const TUnitRecord& r, int64_t price, int pieces) {
+    ForEachMarketOffer(country, [&](const TUnitRecord& r, int64_t price, int pieces, bool asItStands) {
+        if (!FightingUnit(r) || (asItStands && !ButtonsForMarketRow(r).Hire)) return;
         const int strength = StrengthInKind(CatalogueUnit(r.Id).Strengths, kind);
         if (strength > 0 && pieces > 0 && price > 0) offers.push_back({strength, price, r.Weight, r.Id, pieces});
-    };
-    if (country == GameState.CurrentCountry) {
-        for (uint16_t row = 1; row <= ListCount(CountryMarket); ++row) {
-            const TUnitRecord& r = CountryMarket[row];
-            if (r.Quantity == 0 || !ButtonsForMarketRow(r).Hire || !FightingUnit(r)) continue;
-            add(r, r.Price, r.Quantity);
-        }
-    } else {
-        for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id) {
-            const TUnitRecord& r = UnitCatalogue[id];
-            if (!FightingUnit(r) || !IsOfferedIn(id, country)) continue;
-            add(r, PriceOnArrival(id, country), r.Unique != 0 ? 1 : GuessedPieces);
-        }
-    }
+    });
     std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) {
         return a.Strength != b.Strength ? a.Strength > b.Strength : a.Price < b.Price;
     });

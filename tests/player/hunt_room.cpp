@@ -12,6 +12,7 @@
 namespace autoplay {
 namespace {
 
+// The pieces of a unit another country's market is guessed to offer on arrival.
 constexpr int GuessedPieces = 5;
 
 bool roomBuying = false;
@@ -35,16 +36,25 @@ void CheapestKilogramFirst(std::vector<RoomOffer>& offers) {
 
 }  // namespace
 
-std::vector<RoomOffer> RoomOffersIn(uint8_t country) {
-    std::vector<RoomOffer> offers;
+void ForEachMarketOffer(
+    uint8_t country, const std::function<void(const TUnitRecord&, int64_t price, int pieces, bool asItStands)>& add) {
     if (country == GameState.CurrentCountry) {
         for (uint16_t row = 1; row <= ListCount(CountryMarket); ++row)
-            Add(offers, CountryMarket[row], CountryMarket[row].Price, CountryMarket[row].Quantity, country);
-    } else {
-        for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id)
-            if (UnitCatalogue[id].Id != 0 && IsOfferedIn(id, country))
-                Add(offers, UnitCatalogue[id], PriceOnArrival(id, country), GuessedPieces, country);
+            add(CountryMarket[row], CountryMarket[row].Price, CountryMarket[row].Quantity, true);
+        return;
     }
+    for (uint16_t id = 1; id <= UnitCatalogueCapacity; ++id) {
+        const TUnitRecord& r = UnitCatalogue[id];
+        if (r.Id != 0 && IsOfferedIn(id, country))
+            add(r, PriceOnArrival(id, country), r.Unique != 0 ? 1 : GuessedPieces, false);
+    }
+}
+
+std::vector<RoomOffer> RoomOffersIn(uint8_t country) {
+    std::vector<RoomOffer> offers;
+    ForEachMarketOffer(country, [&](const TUnitRecord& r, int64_t price, int pieces, bool) {
+        Add(offers, r, price, pieces, country);
+    });
     CheapestKilogramFirst(offers);
     return offers;
 }

@@ -4,9 +4,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
+struct TUnitRecord;
+
 namespace autoplay {
+
+// Each unit Country's market offers, with its price and pieces: the current country's market rows as
+// they stand (asItStands), another's catalogue units as they would be on arrival, at the price then and
+// a few pieces of each (one of a unique unit).
+void ForEachMarketOffer(uint8_t country,
+                        const std::function<void(const TUnitRecord&, int64_t price, int pieces, bool asItStands)>& add);
 
 // Cargo planes of one kind a market offers: the price of one there, the room it brings in
 // kilograms, the pieces on offer, the market's country and the plane's speed.

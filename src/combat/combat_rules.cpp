@@ -15,14 +15,6 @@
 
 namespace {
 
-// Extra damage point: chance 34 in 100 for even tens of the rating difference, 21 for odd ones.
-bool ExtraDamagePoint(int32_t difference) {
-    const int32_t q = difference / 10;
-    if (q == 0) return false;
-    const int threshold = (q == 2 || q == 4 || q == 6 || q == 8) ? 33 : 20;
-    return platform::PlatformRandom(100) <= threshold;
-}
-
 // When the attacker is not stronger (rating difference 0 or below): one point of damage when the
 // draw 0..99 is at most the band's threshold.
 struct WeakAttackBand {
@@ -32,12 +24,6 @@ struct WeakAttackBand {
 constexpr WeakAttackBand WeakAttackBands[] = {{-9, 50}, {-19, 40}, {-29, 30}, {-39, 15}};
 constexpr int WeakestAttackThreshold = 5;  // -40 and below
 
-int WeakAttackThreshold(int32_t difference) {
-    for (const auto& band : WeakAttackBands)
-        if (difference >= band.lowest) return band.threshold;
-    return WeakestAttackThreshold;
-}
-
 // When the attacker is stronger: the damage before the extra point and the ratio rule.
 struct DamageBand {
     int32_t highest;  // highest rating difference of the band
@@ -45,12 +31,6 @@ struct DamageBand {
 };
 constexpr DamageBand DamageBands[] = {{15, 1}, {30, 2}, {45, 3}, {60, 4}};
 constexpr int TopBaseDamage = 5;  // 61 and more
-
-int BaseDamage(int32_t difference) {
-    for (const auto& band : DamageBands)
-        if (difference <= band.highest) return band.damage;
-    return TopBaseDamage;
-}
 
 struct CaptureBand {
     int32_t upTo;  // highest rating difference of the band
@@ -103,24 +83,30 @@ int32_t UnitRating(uint32_t strength, uint32_t experience) {
     return int32_t(strength * experience / 10 + 10 * strength);
 }
 
+int WeakAttackThreshold(int32_t difference) {
+    for (const auto& band : WeakAttackBands)
+        if (difference >= band.lowest) return band.threshold;
+    return WeakestAttackThreshold;
+}
+
+int BaseDamage(int32_t difference) {
+    for (const auto& band : DamageBands)
+        if (difference <= band.highest) return band.damage;
+    return TopBaseDamage;
+}
+
+// Chance 34 in 100 for even tens of the rating difference, 21 for odd ones.
+int ExtraDamageThreshold(int32_t difference) {
+    const int32_t q = difference / 10;
+    if (q == 0) return -1;
+    return (q == 2 || q == 4 || q == 6 || q == 8) ? 33 : 20;
+}
+
 int8_t RollDamage(uint8_t attStrength, uint8_t, uint8_t attExperience, uint8_t defStrength, uint8_t,
                   uint8_t defExperience, uint8_t) {
     const int32_t ra = UnitRating(attStrength, attExperience);
     const int32_t rd = UnitRating(defStrength, defExperience);
-    const int32_t d = ra - rd;
-    int result = 0;
-    if (d <= 0) {
-        if (platform::PlatformRandom(100) <= WeakAttackThreshold(d)) result = -1;
-    } else {
-        result = -BaseDamage(d);
-        if (ExtraDamagePoint(d)) result -= 1;
-    }
-    // A defender rated 0 has no ratio; the rule is skipped rather than divided by zero.
-    if (rd > 0) {
-        const double p = 100.0 * ra / rd;
-        if (p >= 150.0 && p <= 300.0) result += 1;
-    }
-    return int8_t(result);
+    return int8_t(-AttackDamage(ra, rd, [](int below) { return int(platform::PlatformRandom(below)); }));
 }
 
 int CaptureChance(int32_t d) {

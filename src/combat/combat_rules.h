@@ -21,8 +21,36 @@ struct TAttackOutcome {
 // A unit's rating: S x E div 10 + 10 x S, E the low 8 bits of its experience.
 int32_t UnitRating(uint32_t strength, uint32_t experience);
 
-// The damage of one attack as a negative number 0, -1 .. -6; the levels and the spare argument
-// take no part.
+// The parts of an attack's damage by the rating difference (attacker's - defender's): the threshold of
+// the draw 0..99 at or under which a weaker attacker does one point; the points a stronger one does
+// before the extra point; the threshold of the extra point's draw, -1 where there is none to draw.
+int WeakAttackThreshold(int32_t difference);
+int BaseDamage(int32_t difference);
+int ExtraDamageThreshold(int32_t difference);
+
+// The damage of an attack rated ra on a defender rated rd, 0..6. draw(100) gives each draw the rule takes,
+// 0..99, in the order it takes them: the game's random numbers, or a simulation's own.
+template <typename Draw>
+int AttackDamage(int32_t ra, int32_t rd, Draw&& draw) {
+    const int32_t d = ra - rd;
+    int damage = 0;
+    if (d <= 0) {
+        if (draw(100) <= WeakAttackThreshold(d)) damage = 1;
+    } else {
+        damage = BaseDamage(d);
+        const int extra = ExtraDamageThreshold(d);
+        if (extra >= 0 && draw(100) <= extra) ++damage;
+    }
+    // A defender rated 0 has no ratio; the rule is skipped rather than divided by zero.
+    if (rd > 0) {
+        const double p = 100.0 * ra / rd;
+        if (p >= 150.0 && p <= 300.0) --damage;
+    }
+    return damage < 0 ? 0 : damage;
+}
+
+// The damage of one attack as a negative number 0, -1 .. -6 (AttackDamage by the game's random numbers);
+// the levels and the spare argument take no part.
 int8_t RollDamage(uint8_t attStrength, uint8_t attLevel, uint8_t attExperience, uint8_t defStrength, uint8_t defLevel,
                   uint8_t defExperience, uint8_t spare);
 

@@ -107,18 +107,7 @@ private:
     }
 
     int Damage(int ra, int rd) {
-        const int d = ra - rd;
-        int result = 0;
-        if (d <= 0) {
-            const int threshold = d >= -9 ? 50 : d >= -19 ? 40 : d >= -29 ? 30 : d >= -39 ? 15 : 5;
-            if (Roll(100) <= threshold) result = 1;
-        } else {
-            result = std::min(5, (d + 14) / 15);
-            const int q = d / 10;
-            if (q > 0 && Roll(100) <= ((q % 2 == 0 && q <= 8) ? 33 : 20)) ++result;
-        }
-        if (rd > 0 && 100 * ra >= 150 * rd && 100 * ra <= 300 * rd) --result;
-        return std::max(0, result);
+        return AttackDamage(ra, rd, [this](int below) { return Roll(below); });
     }
 
     void PlaceEnemy() {

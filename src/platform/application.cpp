@@ -165,6 +165,7 @@ void Application::ShowForm(TForm& form) {
         // The canvas starts in the form's font and fills with the form's colour.
         if (!form.shownBefore_) form.Canvas.Font = form.Font, form.Canvas.Brush.Color = form.Color;
         form.shownBefore_ = true;
+        form.LendSurface();
         form.visible_ = true;
         form.activations_ = 0;
         form.needsFirstPaint_ = true;
@@ -235,6 +236,8 @@ void Application::HideForm(TForm& form) {
     for (TForm* f : below) f->InvalidateRect(Intersect(uncovered, f->BoundsRect()).Offset(-f->Left, -f->Top));
     dirty_ = true;
     if (form.OnHide) form.OnHide();
+    // Nothing shows a hidden form's picture, and the next Show paints it whole again.
+    if (!form.visible_) form.surface_ = Surface();
     if (active_ == &form) {
         active_ = nullptr;
         // A modal form's loop activates when it ends, after the forms below are enabled again.

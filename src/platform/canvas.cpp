@@ -85,7 +85,7 @@ TRect TCanvas::ClipRect() const {
 }
 
 TRect TCanvas::SurfaceClip() const {
-    if (!surface_) return {};
+    if (!Target()) return {};
     const TRect all = surface_->BoundsRect();
     return clipSet_ ? Intersect(clip_.Offset(origin_.X, origin_.Y), all) : all;
 }
@@ -384,7 +384,7 @@ void TCanvas::DrawPixels(int x, int y, const Surface& src, bool keyed, uint32_t 
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRect) {
-    if (!surface_ || !src.surface_) return;
+    if (!Target() || !src.Target()) return;
     const int dw = dest.Right - dest.Left, dh = dest.Bottom - dest.Top;
     const int sw = srcRect.Right - srcRect.Left, sh = srcRect.Bottom - srcRect.Top;
     if (dw == 0 || dh == 0 || sw <= 0 || sh <= 0) return;
@@ -437,7 +437,7 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& src, const TRect& srcRe
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text1252) {
-    if (!surface_) return;
+    if (!Target()) return;
     const TRect clip = SurfaceClip();
     const int sx = x + origin_.X, sy = y + origin_.Y;
     if (Brush.Style == bsSolid) {
@@ -448,10 +448,10 @@ void TCanvas::TextOut(int x, int y, std::string_view text1252) {
     Drew(DrawText(*surface_, clip, sx, sy, Font, text1252));
 }
 
-TColor TCanvas::Pixel(int x, int y) const { return surface_ ? surface_->Pixel(x + origin_.X, y + origin_.Y) : clBlack; }
+TColor TCanvas::Pixel(int x, int y) const { return Target() ? surface_->Pixel(x + origin_.X, y + origin_.Y) : clBlack; }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
-    if (!surface_) return;
+    if (!Target()) return;
     const int sx = x + origin_.X, sy = y + origin_.Y;
     if (!SurfaceClip().Contains(sx, sy)) return;
     Drew({sx, sy, sx + 1, sy + 1});

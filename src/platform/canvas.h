@@ -21,6 +21,17 @@ namespace platform {
 
 class TBitmap;
 
+// What lends a canvas its surface only while it is used: a hidden form lets its picture go, and takes it
+// again at its size when its canvas draws or reads.
+class TSurfaceLender {
+public:
+    // Called before every primitive, every read and every size asked; cheap when the surface is there.
+    virtual void LendSurface() = 0;
+
+protected:
+    ~TSurfaceLender() = default;
+};
+
 enum class TPenMode { pmCopy, pmNot };
 enum class TPenStyle { psSolid, psClear };
 enum class TBrushStyle { bsSolid, bsClear };
@@ -55,11 +66,12 @@ public:
     TFont Font;
     TCopyMode CopyMode = cmSrcCopy;
 
-    // The surface drawn into; a canvas without one draws nothing.
-    void SetSurface(Surface* surface) { surface_ = surface; }
-    Surface* GetSurface() const { return surface_; }
-    int Width() const { return surface_ ? surface_->Width() : 0; }
-    int Height() const { return surface_ ? surface_->Height() : 0; }
+    // The surface drawn into; a canvas without one draws nothing. A lender is asked for its pixels
+    // before each use.
+    void SetSurface(Surface* surface, TSurfaceLender* lender = nullptr) { surface_ = surface, lender_ = lender; }
+    Surface* GetSurface() const { return Target(); }
+    int Width() const { return Target() ? surface_->Width() : 0; }
+    int Height() const { return Target() ? surface_->Height() : 0; }
 
     // Canvas coordinates are surface coordinates plus the origin; the clip rectangle is in canvas
     // coordinates and is further bounded by the surface.
@@ -110,7 +122,12 @@ private:
         if (drawn_) AddDrawn(r);
     }
     void AddDrawn(const TRect& r);
-    // The clip rectangle in surface coordinates, bounded by the surface.
+    // The surface, its lender asked first.
+    Surface* Target() const {
+        if (lender_) lender_->LendSurface();
+        return surface_;
+    }
+    // The clip rectangle in surface coordinates, bounded by the surface (its lender asked first).
     TRect SurfaceClip() const;
     void PenPixel(int sx, int sy, const TRect& clip);
     void PenSpan(int sx0, int sx1, int sy, const TRect& clip);
@@ -119,6 +136,7 @@ private:
     void DrawPixels(int x, int y, const Surface& src, bool keyed, uint32_t key);
 
     Surface* surface_ = nullptr;
+    TSurfaceLender* lender_ = nullptr;
     TPoint origin_;
     TPoint penPos_;
     bool clipSet_ = false;

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <algorithm>
+
 #include "platform/application.h"
 
 namespace platform {
@@ -7,7 +9,7 @@ namespace platform {
 TForm::TForm(std::string name) : TForm(std::move(name), false) {}
 
 TForm::TForm(std::string name, bool layerForm) : Name(std::move(name)) {
-    Canvas.SetSurface(&surface_);
+    Canvas.SetSurface(&surface_, this);
     if (Application* app = Application::Current()) app->RegisterForm(this, layerForm);
 }
 
@@ -16,13 +18,19 @@ TForm::~TForm() {
 }
 
 void TForm::SetClientSize(int width, int height) {
-    if (width == surface_.Width() && height == surface_.Height()) return;
-    surface_.ResizeKeep(width, height, Color);
-    Canvas.SetSurface(&surface_);
+    width = std::max(width, 0), height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    width_ = width, height_ = height;
+    // A picture held keeps what still fits; a hidden form that holds none takes one when it is used.
+    if (surface_.Width() > 0 || visible_) surface_.ResizeKeep(width, height, Color);
     if (visible_) {
         InvalidateRect(ClientRect());
         if (Application* app = Application::Current()) app->ControlChanged();
     }
+}
+
+void TForm::LendSurface() {
+    if (surface_.Width() != width_ || surface_.Height() != height_) surface_.Resize(width_, height_, Color);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

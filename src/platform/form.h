@@ -1,5 +1,9 @@
 // A form: a rectangle of the 800 x 600 screen with its own persistent picture, its controls and its handlers.
-// Forms live for the whole run; Close and Hide only take them off the screen.
+// Forms live for the whole run; Close and Hide only take them off the screen. The picture is held while the form
+// is visible: a hidden form keeps its size and lets its pixels go, since the first paint after every Show erases
+// the whole picture before anything of it is shown. A game has a few dozen screens and shows a few at once, so
+// keeping every picture would hold some 45 MB that nothing shows. Drawing into a hidden form, or reading it,
+// takes its picture again, filled with its colour.
 //
 // The canvas draws into the form's persistent 24-bit surface at once; the controls are drawn over it at composition
 // (so canvas read-backs never hold controls), graphic controls (label, speed button, image) below windowed ones,
@@ -33,7 +37,7 @@ using enum TPosition;
 enum class TWindowState : uint8_t { wsNormal, wsMaximized };
 using enum TWindowState;
 
-class TForm : public TContainer {
+class TForm : public TContainer, private TSurfaceLender {
 public:
     // Registers the form with the running application; the first form created is the main form.
     explicit TForm(std::string name = {});
@@ -68,10 +72,10 @@ public:
 
     void SetClientSize(int width, int height);
     void SetBounds(int left, int top, int width, int height);
-    int ClientWidth() const { return surface_.Width(); }
-    int ClientHeight() const { return surface_.Height(); }
-    int Width() const { return surface_.Width(); }
-    int Height() const { return surface_.Height(); }
+    int ClientWidth() const { return width_; }
+    int ClientHeight() const { return height_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     TRect BoundsRect() const { return Bounds(Left, Top, Width(), Height()); }
     TRect ClientRect() const { return {0, 0, Width(), Height()}; }
 
@@ -105,8 +109,14 @@ public:
     void SetActiveControl(TControl* control);
 
     // The picture as drawn by the canvas, without controls.
-    Surface& Pixels() { return surface_; }
-    const Surface& Pixels() const { return surface_; }
+    Surface& Pixels() {
+        LendSurface();
+        return surface_;
+    }
+    const Surface& Pixels() const {
+        const_cast<TForm*>(this)->LendSurface();
+        return surface_;
+    }
 
     TForm* OwnerForm() override { return this; }
     TPoint ScreenOrigin() const override { return {Left, Top}; }
@@ -120,6 +130,10 @@ protected:
 private:
     friend class Application;
 
+    // Takes the picture at the form's size, filled with its colour, unless it holds it.
+    void LendSurface() override;
+
+    int width_ = 0, height_ = 0;
     Surface surface_;
     bool visible_ = false;
     int disableCount_ = 0;

@@ -809,6 +809,38 @@ TEST_F(FormsTest, RepaintPaintsAtOnceInvalidateAtIdleAndHiddenFormsNever) {
     EXPECT_NE(h.ScreenPixel(5, 5), clRed);
 }
 
+// A hidden form lets its picture go: what was drawn into it is gone, its size and place stay, and it
+// takes a picture of its size, in its colour, when it is drawn into, read or shown again.
+TEST_F(FormsTest, AHiddenFormKeepsItsSizeButNotItsPicture) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm side("Side", log, 300, 200);
+    side.Color = clNavy;
+    side.Position = poScreenCenter;
+    main.Show();
+    side.Show();
+    h.app->ProcessPendingMessages();
+    side.Canvas.Brush.Color = clRed;
+    side.Canvas.FillRect({0, 0, 10, 10});
+    h.app->ProcessPendingMessages();
+    EXPECT_EQ(h.ScreenPixel(side.Left + 5, side.Top + 5), clRed);
+
+    side.Hide();
+    EXPECT_EQ(side.Width(), 300);
+    EXPECT_EQ(side.Height(), 200);
+    EXPECT_EQ(side.Canvas.Width(), 300);
+    EXPECT_EQ(side.Pixels().Pixel(5, 5), clNavy) << "the drawing went with the picture";
+
+    // Resized while hidden, it shows at the new size, centred by it.
+    side.SetClientSize(400, 300);
+    side.Show();
+    h.app->ProcessPendingMessages();
+    EXPECT_EQ(side.Left, 200);
+    EXPECT_EQ(side.Top, 150);
+    EXPECT_EQ(side.Pixels().Width(), 400);
+    EXPECT_EQ(side.Pixels().Height(), 300);
+    EXPECT_EQ(h.ScreenPixel(side.Left + 399, side.Top + 299), clNavy);
+}
+
 TEST_F(FormsTest, APressOnAnotherFormRaisesAndActivatesIt) {
     LoggedForm main("Main", log, 800, 600);
     LoggedForm left("Left", log, 300, 200);

@@ -116,7 +116,8 @@ void DrawMapOfView(benchmark::State& state, uint8_t view) {
 // and overlays, into new pictures. The first opening of the run (every area searched) is the counter
 // "first_copies"; each opening is closed as the screen closes it, and the next takes up what it put away
 // when nothing it shows changed (Arg 1 = 0), else takes the legend and the links off what it put away and
-// paints the areas whose colour changed (Arg 1 = 1).
+// paints the areas whose colour changed (Arg 1 = 1). "fills_bytes" is the memory of the areas the first
+// opening found, which a kept view holds twice (as found on the fresh picture and as drawn over).
 void BM_MapOpened(benchmark::State& state) {
     Game game;
     if (!game.ok) {
@@ -136,6 +137,7 @@ void BM_MapOpened(benchmark::State& state) {
     DrawMapPictures(opened);
     const double firstSeconds = Seconds(first);
     const double copy = CopySeconds(opened);
+    const size_t fillsBytes = opened.Fills.MemoryBytes();
     PutAwayMapPictures(opened);
     int inView = 1;
     while (view != 10 && Countries[inView].Region != view) ++inView;
@@ -156,6 +158,7 @@ void BM_MapOpened(benchmark::State& state) {
         ++rounds;
     }
     state.counters["first_copies"] = firstSeconds / copy;
+    state.counters["fills_bytes"] = double(fillsBytes);
     if (rounds > 0) state.counters["copies"] = drawing / double(rounds) / copy;
 }
 BENCHMARK(BM_MapOpened)->ArgsProduct({{10, 1, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -45,19 +47,22 @@ void Shapes(Surface& s) {
     c.Ellipse(50, 105, 70, 125);
 }
 
-// One pixel in two black: more areas than the labels can number.
+// One pixel in two black: more areas than 16 bits can number.
 void Checkers(Surface& s) {
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x)
             if ((x + y) % 2 == 0) s.SetPixel(x, y, clBlack);
 }
 
+// A picture of the size, drawn for a case.
+struct PictureCase {
+    const char* what;
+    int width, height;
+    std::function<void(Surface&)> draw;
+};
+
 TEST(MapFills, EveryFillPaintsWhatTheCanvasBorderFillPaints) {
-    struct Case {
-        const char* what;
-        int width, height;
-        std::function<void(Surface&)> draw;
-    } cases[] = {
+    const PictureCase cases[] = {
         {"random walls", 200, 150, Walls},
         {"combs, a spiral and a ring", 200, 150, Shapes},
         {"a checkerboard of single pixels", 600, 552, Checkers},
@@ -68,7 +73,7 @@ TEST(MapFills, EveryFillPaintsWhatTheCanvasBorderFillPaints) {
         {"a checkerboard, a row of two words", 128, 60, Checkers},
     };
     const TColor colours[] = {clRed, clGreen, clYellow, clBlue, clBlack, clAqua, clFuchsia, clRed};
-    for (const Case& c : cases) {
+    for (const PictureCase& c : cases) {
         Surface picture(c.width, c.height);
         c.draw(picture);
         Surface plain = picture;
@@ -85,6 +90,105 @@ TEST(MapFills, EveryFillPaintsWhatTheCanvasBorderFillPaints) {
             ASSERT_TRUE(picture == plain) << c.what << ": fill " << i << " at " << x << "," << y;
         }
         EXPECT_GT(cache.Searches(), 0u) << c.what;
+    }
+}
+
+// Each pixel's 4-connected area of pixels that are not black, numbered by a plain search; -1 for black.
+std::vector<int> PlainAreas(const Surface& s) {
+    std::vector<int> areas(size_t(s.Width()) * size_t(s.Height()), -1);
+    int count = 0;
+    for (int y0 = 0; y0 < s.Height(); ++y0)
+        for (int x0 = 0; x0 < s.Width(); ++x0) {
+            if (s.Raw(x0, y0) == 0 || areas[size_t(y0 * s.Width() + x0)] >= 0) continue;
+            std::vector<TPoint> open{{x0, y0}};
+            areas[size_t(y0 * s.Width() + x0)] = count;
+            while (!open.empty()) {
+                const TPoint p = open.back();
+                open.pop_back();
+                for (const TPoint n :
+                     {TPoint{p.X - 1, p.Y}, TPoint{p.X + 1, p.Y}, TPoint{p.X, p.Y - 1}, TPoint{p.X, p.Y + 1}}) {
+                    if (!s.InBounds(n.X, n.Y) || s.Raw(n.X, n.Y) == 0) continue;
+                    int& area = areas[size_t(n.Y * s.Width() + n.X)];
+                    if (area < 0) open.push_back(n), area = count;
+                }
+            }
+            ++count;
+        }
+    return areas;
+}
+
+// Every pixel asked, row by row: the cache's areas are the picture's, one number for each.
+void ExpectAreasOf(MapFillCache& cache, const Surface& s, const MapFillCache* same, const std::string& what) {
+    const std::vector<int> plain = PlainAreas(s);
+    std::map<int, int> cacheOf, plainOf;
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x) {
+            const int area = cache.AreaAt(s, x, y, same), expected = plain[size_t(y * s.Width() + x)];
+            if (expected < 0) {
+                ASSERT_EQ(area, -1) << what << ": black pixel " << x << "," << y;
+                continue;
+            }
+            ASSERT_GE(area, 0) << what << ": pixel " << x << "," << y;
+            ASSERT_EQ(cacheOf.emplace(expected, area).first->second, area) << what << ": pixel " << x << "," << y;
+            ASSERT_EQ(plainOf.emplace(area, expected).first->second, expected) << what << ": pixel " << x << "," << y;
+        }
+}
+
+// Random walls with rows that are black whole, black rows but for their first and last pixels, and a
+// black column on a word's edge: rows without runs, and runs on the first and last pixels of their rows.
+void WallsAndEmptyRows(Surface& s) {
+    Walls(s);
+    TCanvas c(&s);
+    c.Pen.Color = clBlack;
+    for (const int y : {0, 9, 10, s.Height() - 1}) {
+        c.MoveTo(0, y);
+        c.LineTo(s.Width(), y);
+    }
+    c.MoveTo(1, 20);
+    c.LineTo(s.Width() - 1, 20);
+    c.MoveTo(64, 0);
+    c.LineTo(64, s.Height());
+}
+
+// Each pixel's area as the areas are found on a new picture, found again where a drawing changed the
+// borders, forgotten when painted black, and taken by another cache of the same picture.
+TEST(MapFills, EveryPointFindsTheAreaThatHoldsIt) {
+    const PictureCase cases[] = {
+        {"walls and rows without runs", 130, 60, WallsAndEmptyRows},
+        {"combs, a spiral and a ring", 200, 150, Shapes},
+        {"a checkerboard", 66, 40, Checkers},
+    };
+    for (const PictureCase& c : cases) {
+        Surface picture(c.width, c.height);
+        c.draw(picture);
+        MapFillCache cache;
+        ExpectAreasOf(cache, picture, nullptr, std::string(c.what) + ", new");
+        // A drawing that closes some borders and opens others.
+        const TRect over{c.width / 4, c.height / 4, c.width * 3 / 4, c.height * 3 / 4};
+        cache.BeginDrawingOver(picture, {over});
+        TCanvas canvas(&picture);
+        canvas.Pen.Color = clBlack;
+        canvas.MoveTo(over.Left, over.Top);
+        canvas.LineTo(over.Right - 1, over.Bottom - 1);
+        canvas.Pen.Color = clWhite;
+        canvas.MoveTo(over.Left, over.Bottom - 1);
+        canvas.LineTo(over.Right - 1, over.Top);
+        cache.EndDrawingOver(picture);
+        ExpectAreasOf(cache, picture, nullptr, std::string(c.what) + ", drawn over");
+        // Asked again, every area is known.
+        const uint64_t searches = cache.Searches();
+        ExpectAreasOf(cache, picture, nullptr, std::string(c.what) + ", asked again");
+        EXPECT_EQ(cache.Searches(), searches) << c.what;
+        // Taken whole by a cache of the same pixels, none searched.
+        MapFillCache taker;
+        ExpectAreasOf(taker, picture, &cache, std::string(c.what) + ", taken");
+        EXPECT_EQ(taker.Searches(), 0u) << c.what;
+        // The area of the middle painted black: border from then on.
+        int x = c.width / 2;
+        while (picture.Raw(x, c.height / 2) == 0) ++x;
+        const int middle = cache.AreaAt(picture, x, c.height / 2);
+        cache.PaintArea(picture, nullptr, middle, 0);
+        ExpectAreasOf(cache, picture, nullptr, std::string(c.what) + ", an area painted black");
     }
 }
 

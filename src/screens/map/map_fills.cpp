@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
+#include <vector>
 
 using platform::Surface;
 using platform::TColor;
@@ -97,10 +99,19 @@ void MapRowOpenBits(const uint32_t* row, int width, uint64_t* bits, bool wide) {
 void MapFillCache::Reset(int width, int height) {
     width_ = width;
     height_ = height;
-    label_.assign(size_t(width) * size_t(height), 0);
+    known_.clear();
+    rows_.assign(size_t(std::max(height, 0)), Row{});
+    runs_.clear();
+    runsUnused_ = 0;
     areas_.clear();
     freeAreas_.clear();
     ++generation_;
+}
+
+size_t MapFillCache::MemoryBytes() const {
+    return known_.capacity() * sizeof(Known) + rows_.capacity() * sizeof(Row) + runs_.capacity() * sizeof(Run) +
+           areas_.capacity() * sizeof(Area) + freeAreas_.capacity() * sizeof(int) +
+           drawnOver_.capacity() * sizeof(TRect) + before_.capacity() * sizeof(uint32_t);
 }
 
 void MapFillCache::Fill(Surface& picture, int x, int y, TColor colour) {
@@ -111,79 +122,148 @@ void MapFillCache::Fill(Surface& picture, int x, int y, TColor colour) {
 int MapFillCache::AreaAt(const Surface& picture, int x, int y, const MapFillCache* same) {
     if (picture.Width() != width_ || picture.Height() != height_) Reset(picture.Width(), picture.Height());
     if (!picture.InBounds(x, y) || picture.Raw(x, y) == BlackPixel) return -1;
-    const size_t at = size_t(y) * size_t(width_) + size_t(x);
-    if (label_[at] != 0) return label_[at] - 1;
-    if (same && same->width_ == width_ && same->height_ == height_ && same->label_[at] != 0) {
-        const int area = TakeArea(*same, same->label_[at] - 1);
-        if (area >= 0) return area;
-    }
+    if (const Known* known = KnownAt(x, y)) return known->Area;
+    if (same && same->width_ == width_ && same->height_ == height_)
+        if (const Known* known = same->KnownAt(x, y)) {
+            const int area = TakeArea(*same, known->Area);
+            if (area >= 0) return area;
+        }
     // On a picture of which nothing is known yet every area is found at once, for less than the
     // searches of the areas one by one would take.
-    if (areas_.empty() && FindAllAreas(picture)) return label_[at] - 1;
+    if (areas_.empty()) {
+        FindAllAreas(picture);
+        return KnownAt(x, y)->Area;
+    }
     return FindArea(picture, x, y);
+}
+
+const MapFillCache::Known* MapFillCache::KnownAt(int x, int y) const {
+    const Row& row = rows_[size_t(y)];
+    const Known* first = known_.data() + row.First;
+    const Known* after = std::upper_bound(first, first + row.Count, x, [](int v, const Known& k) { return v < k.X0; });
+    if (after == first || after[-1].X1 < x) return nullptr;
+    return after - 1;
+}
+
+bool MapFillCache::KnownWithin(int y, int x0, int x1) const {
+    const Row& row = rows_[size_t(y)];
+    const Known* first = known_.data() + row.First;
+    const Known* last = first + row.Count;
+    // The rows' runs do not overlap: sorted by their first pixels, they are sorted by their last.
+    const Known* at = std::lower_bound(first, last, x0, [](const Known& k, int v) { return k.X1 < v; });
+    return at != last && at->X0 <= x1;
+}
+
+void MapFillCache::AddKnown(int y, int x0, int x1, int area) {
+    if (rows_[size_t(y)].Count == rows_[size_t(y)].Room) MoveRow(y);
+    Row& row = rows_[size_t(y)];
+    Known* first = known_.data() + row.First;
+    Known* at = std::upper_bound(first, first + row.Count, x0, [](int v, const Known& k) { return v < k.X0; });
+    std::copy_backward(at, first + row.Count, first + row.Count + 1);
+    *at = {x0, x1, area};
+    ++row.Count;
+}
+
+void MapFillCache::RemoveKnown(int y, int x0) {
+    Row& row = rows_[size_t(y)];
+    Known* first = known_.data() + row.First;
+    Known* last = first + row.Count;
+    Known* at = std::lower_bound(first, last, x0, [](const Known& k, int v) { return k.X0 < v; });
+    if (at == last || at->X0 != x0) return;
+    std::copy(at + 1, last, at);
+    --row.Count;
+}
+
+// A row moves only when full, to twice its room: the rooms it left behind are less than the room it has,
+// which is never more than twice the most runs it had, so the index needs no packing.
+void MapFillCache::MoveRow(int y) {
+    Row& row = rows_[size_t(y)];
+    const uint32_t room = std::max<uint32_t>(4, row.Count * 2);
+    const size_t first = known_.size();
+    known_.resize(first + room);
+    std::copy_n(known_.begin() + row.First, row.Count, known_.begin() + std::ptrdiff_t(first));
+    row.First = uint32_t(first);
+    row.Room = room;
+}
+
+void MapFillCache::PackRuns() {
+    std::vector<Run> packed;
+    packed.reserve(runs_.size() - runsUnused_);
+    for (Area& a : areas_) {
+        const uint32_t first = uint32_t(packed.size());
+        packed.insert(packed.end(), runs_.begin() + a.First, runs_.begin() + a.First + a.Count);
+        a.First = first;
+    }
+    runs_ = std::move(packed);
+    runsUnused_ = 0;
 }
 
 // A connected-component labelling by runs: each row's runs of pixels that are not black, each joined
 // to the runs of the row above that it touches (4-connected: their columns overlap); a run's area is
-// the root of its joins. The runs of an area are those a search from any of its pixels records.
-bool MapFillCache::FindAllAreas(const Surface& picture) {
-    std::vector<Run> runs;
-    std::vector<int> parent;
-    auto root = [&](int r) {
-        while (parent[size_t(r)] != r) {
-            parent[size_t(r)] = parent[size_t(parent[size_t(r)])];
-            r = parent[size_t(r)];
-        }
-        return r;
-    };
-    size_t above = 0;  // the first run of the row above
+// the root of its joins. The runs of an area are those a search from any of its pixels records. The runs
+// found, row by row, are the index; while the rows are joined their area numbers are their parents.
+void MapFillCache::FindAllAreas(const Surface& picture) {
+    std::vector<Run> found;
     std::vector<uint64_t> bits(size_t(width_) / 64 + 1, 0);
     const bool wide = MapWideUnits();
     for (int y = 0; y < height_; ++y) {
         MapRowOpenBits(picture.Row(y), width_, bits.data(), wide);
-        const size_t first = runs.size();
-        AddRuns(bits.data(), width_, y, runs);
-        for (size_t r = first; r < runs.size(); ++r) parent.push_back(int(r));
+        AddRuns(bits.data(), width_, y, found);
+    }
+    known_.resize(found.size());
+    for (size_t r = 0; r < found.size(); ++r) known_[r] = {found[r].X0, found[r].X1, int(r)};
+    auto root = [&](int r) {
+        while (known_[size_t(r)].Area != r) {
+            known_[size_t(r)].Area = known_[size_t(known_[size_t(r)].Area)].Area;
+            r = known_[size_t(r)].Area;
+        }
+        return r;
+    };
+    // A run's parent is never after it, so that the numbering below meets the root of each run first.
+    size_t r = 0, above = 0, first = 0;  // the first runs of the row above and of this row
+    for (int y = 0; y < height_; ++y) {
+        while (r < found.size() && found[r].Y == y) ++r;
+        rows_[size_t(y)] = {uint32_t(first), uint32_t(r - first), uint32_t(r - first)};
         // The runs of the two rows side by side, each joined to those it overlaps.
-        for (size_t i = above, j = first; i < first && j < runs.size();) {
-            if (runs[i].X0 <= runs[j].X1 && runs[j].X0 <= runs[i].X1) {
+        for (size_t i = above, j = first; i < first && j < r;) {
+            if (known_[i].X0 <= known_[j].X1 && known_[j].X0 <= known_[i].X1) {
                 const int a = root(int(i)), b = root(int(j));
-                if (a != b) parent[size_t(std::max(a, b))] = std::min(a, b);
+                if (a != b) known_[size_t(std::max(a, b))].Area = std::min(a, b);
             }
-            if (runs[i].X1 < runs[j].X1)
+            if (known_[i].X1 < known_[j].X1)
                 ++i;
             else
                 ++j;
         }
         above = first;
+        first = r;
     }
-    std::vector<int> areaOf(runs.size(), -1);
+    // The roots numbered in order; every other run takes the number its parent, before it, took.
     size_t count = 0;
-    for (size_t r = 0; r < runs.size(); ++r)
-        if (root(int(r)) == int(r)) areaOf[r] = int(count++);
-    // Numbered by the labels' 16 bits: a picture of more areas is searched area by area.
-    if (count >= 0xFFFF) return false;
+    for (size_t k = 0; k < known_.size(); ++k) {
+        const int parent = known_[k].Area;
+        known_[k].Area = parent == int(k) ? int(count++) : known_[size_t(parent)].Area;
+    }
+    // Each area's runs together, in the order of the rows (a counting sort).
     areas_.assign(count, Area{});
-    std::vector<size_t> length(count, 0);
-    for (size_t r = 0; r < runs.size(); ++r) {
-        areaOf[r] = areaOf[size_t(root(int(r)))];
-        ++length[size_t(areaOf[r])];
+    for (const Known& k : known_) ++areas_[size_t(k.Area)].Count;
+    uint32_t at = 0;
+    for (Area& a : areas_) {
+        a.First = at;
+        at += a.Count;
+        a.Count = 0;
     }
-    for (size_t a = 0; a < count; ++a) areas_[a].Runs.reserve(length[a]);
-    for (size_t r = 0; r < runs.size(); ++r) {
-        const int area = areaOf[r];
-        Area& a = areas_[size_t(area)];
-        const Run& run = runs[r];
-        if (a.Runs.empty()) a.Box = {run.X0, run.Y, run.X1 + 1, run.Y + 1};
-        a.Box = {std::min(a.Box.Left, run.X0), std::min(a.Box.Top, run.Y), std::max(a.Box.Right, run.X1 + 1),
-                 std::max(a.Box.Bottom, run.Y + 1)};
-        a.Runs.push_back(run);
-        std::fill_n(label_.begin() + std::ptrdiff_t(size_t(run.Y) * size_t(width_) + size_t(run.X0)),
-                    run.X1 - run.X0 + 1, uint16_t(area + 1));
+    runs_.resize(found.size());
+    for (size_t k = 0; k < found.size(); ++k) {
+        Area& a = areas_[size_t(known_[k].Area)];
+        const Run& run = found[k];
+        const TRect box{run.X0 - 1, run.Y - 1, run.X1 + 2, run.Y + 2};
+        a.Box = a.Count == 0 ? box
+                             : TRect{std::min(a.Box.Left, box.Left), std::min(a.Box.Top, box.Top),
+                                     std::max(a.Box.Right, box.Right), std::max(a.Box.Bottom, box.Bottom)};
+        runs_[a.First + a.Count++] = run;
     }
-    for (Area& a : areas_) a.Box = {a.Box.Left - 1, a.Box.Top - 1, a.Box.Right + 1, a.Box.Bottom + 1};
     searches_ += count;
-    return true;
 }
 
 int MapFillCache::NewArea() {
@@ -200,26 +280,24 @@ int MapFillCache::NewArea() {
 // this picture after all, and -1 says it is to be searched.
 int MapFillCache::TakeArea(const MapFillCache& from, int area) {
     const Area& taken = from.areas_[size_t(area)];
-    for (const Run& run : taken.Runs) {
-        const uint16_t* labels = label_.data() + size_t(run.Y) * size_t(width_) + size_t(run.X0);
-        uint16_t any = 0;
-        for (int i = 0; i <= run.X1 - run.X0; ++i) any |= labels[i];
-        if (any != 0) return -1;
-    }
+    const Run* runs = from.runs_.data() + taken.First;
+    for (uint32_t k = 0; k < taken.Count; ++k)
+        if (KnownWithin(runs[k].Y, runs[k].X0, runs[k].X1)) return -1;
+    if (runsUnused_ * 2 > runs_.size()) PackRuns();
     const int mine = NewArea();
     Area& a = areas_[size_t(mine)];
-    a.Runs = taken.Runs;
+    a.First = uint32_t(runs_.size());
+    a.Count = taken.Count;
     a.Box = taken.Box;
     a.Painted = false;
-    for (const Run& run : a.Runs)
-        std::fill_n(label_.begin() + std::ptrdiff_t(size_t(run.Y) * size_t(width_) + size_t(run.X0)),
-                    run.X1 - run.X0 + 1, uint16_t(mine + 1));
+    runs_.insert(runs_.end(), runs, runs + taken.Count);
+    for (uint32_t k = 0; k < taken.Count; ++k) AddKnown(runs[k].Y, runs[k].X0, runs[k].X1, mine);
     return mine;
 }
 
 void MapFillCache::PaintArea(Surface& picture, Surface* also, int area, uint32_t paint) {
     Area& a = areas_[size_t(area)];
-    PaintRuns(a.Runs.data(), a.Runs.size(), width_, picture.Data(), also ? also->Data() : nullptr, paint);
+    PaintRuns(runs_.data() + a.First, a.Count, width_, picture.Data(), also ? also->Data() : nullptr, paint);
     a.Painted = true;
     a.Paint = paint;
     // Painted black the area is border itself now: a later fill from inside it paints nothing.
@@ -231,9 +309,11 @@ void MapFillCache::PaintAreaWithin(Surface& picture, Surface* also, int area, ui
     Area& a = areas_[size_t(area)];
     uint32_t* const pixels = picture.Data();
     uint32_t* const second = also ? also->Data() : nullptr;
+    const Run* runs = runs_.data() + a.First;
     for (const TRect& r : rects) {
         if (Intersect(r, a.Box).Empty()) continue;
-        for (const Run& run : a.Runs) {
+        for (uint32_t k = 0; k < a.Count; ++k) {
+            const Run& run = runs[k];
             if (run.Y < r.Top || run.Y >= r.Bottom) continue;
             const int x0 = std::max(run.X0, r.Left), x1 = std::min(run.X1, r.Right - 1);
             if (x0 > x1) continue;
@@ -251,50 +331,73 @@ void MapFillCache::ForgetPainted() {
     for (Area& a : areas_) a.Painted = false;
 }
 
-// The scan-line search of the canvas's border fill, recording the runs instead of painting them.
+// The scan-line search of the canvas's border fill, recording the runs instead of painting them. The
+// pixels it visited are those of the runs it added to the index.
 int MapFillCache::FindArea(const Surface& picture, int x, int y) {
     ++searches_;
+    if (runsUnused_ * 2 > runs_.size()) PackRuns();
     const int area = NewArea();
-    Area& a = areas_[size_t(area)];
-    a.Runs.clear();
-    a.Painted = false;
-    const uint16_t mark = uint16_t(area + 1);
-    auto open = [&](int px, int py) {
-        return label_[size_t(py) * size_t(width_) + size_t(px)] != mark && picture.Raw(px, py) != BlackPixel;
-    };
+    uint32_t count = 0;
+    const uint32_t firstRun = uint32_t(runs_.size());
+    auto black = [&](int px, int py) { return picture.Raw(px, py) == BlackPixel; };
     TRect box{x, y, x + 1, y + 1};
     std::vector<platform::TPoint> seeds{{x, y}};
     while (!seeds.empty()) {
         const platform::TPoint s = seeds.back();
         seeds.pop_back();
-        if (!open(s.X, s.Y)) continue;
+        if (black(s.X, s.Y)) continue;
+        // The row's known runs either side of the seed bound its run.
+        const Row& row = rows_[size_t(s.Y)];
+        const Known* first = known_.data() + row.First;
+        const Known* next =
+            std::upper_bound(first, first + row.Count, s.X, [](int v, const Known& k) { return v < k.X0; });
+        if (next != first && next[-1].X1 >= s.X) continue;
+        const int left = next == first ? 0 : next[-1].X1 + 1;
+        const int right = next == first + row.Count ? width_ - 1 : next->X0 - 1;
         int xl = s.X, xr = s.X;
-        while (xl > 0 && open(xl - 1, s.Y)) --xl;
-        while (xr < width_ - 1 && open(xr + 1, s.Y)) ++xr;
-        std::fill_n(label_.begin() + std::ptrdiff_t(size_t(s.Y) * size_t(width_) + size_t(xl)), xr - xl + 1, mark);
-        a.Runs.push_back({s.Y, xl, xr});
+        while (xl > left && !black(xl - 1, s.Y)) --xl;
+        while (xr < right && !black(xr + 1, s.Y)) ++xr;
+        AddKnown(s.Y, xl, xr, area);
+        runs_.push_back({s.Y, xl, xr});
+        ++count;
         box = {std::min(box.Left, xl), std::min(box.Top, s.Y), std::max(box.Right, xr + 1),
                std::max(box.Bottom, s.Y + 1)};
         for (const int ny : {s.Y - 1, s.Y + 1}) {
             if (ny < 0 || ny >= height_) continue;
+            const Row& near = rows_[size_t(ny)];
+            const Known* k = known_.data() + near.First;
+            const Known* end = k + near.Count;
+            k = std::lower_bound(k, end, xl, [](const Known& r, int v) { return r.X1 < v; });
             bool inRun = false;
             for (int px = xl; px <= xr; ++px) {
-                const bool o = open(px, ny);
+                if (k != end && k->X0 <= px) {
+                    // Visited already: passed over whole.
+                    inRun = false;
+                    px = (k++)->X1;
+                    continue;
+                }
+                const bool o = !black(px, ny);
                 if (o && !inRun) seeds.push_back({px, ny});
                 inRun = o;
             }
         }
     }
+    Area& a = areas_[size_t(area)];
+    a.First = firstRun;
+    a.Count = count;
+    a.Painted = false;
     a.Box = {box.Left - 1, box.Top - 1, box.Right + 1, box.Bottom + 1};
     return area;
 }
 
 void MapFillCache::Forget(int area) {
     Area& a = areas_[size_t(area)];
-    for (const Run& run : a.Runs)
-        std::fill_n(label_.begin() + std::ptrdiff_t(size_t(run.Y) * size_t(width_) + size_t(run.X0)),
-                    run.X1 - run.X0 + 1, uint16_t(0));
-    a.Runs.clear();
+    for (uint32_t k = 0; k < a.Count; ++k) {
+        const Run& run = runs_[a.First + k];
+        RemoveKnown(run.Y, run.X0);
+    }
+    runsUnused_ += a.Count;
+    a.Count = 0;
     a.Box = {};
     a.Painted = false;
     freeAreas_.push_back(area);
@@ -303,7 +406,7 @@ void MapFillCache::Forget(int area) {
 
 void MapFillCache::ForgetMeeting(const TRect& rect) {
     for (size_t k = 0; k < areas_.size(); ++k)
-        if (!areas_[k].Runs.empty() && !Intersect(areas_[k].Box, rect).Empty()) Forget(int(k));
+        if (areas_[k].Count != 0 && !Intersect(areas_[k].Box, rect).Empty()) Forget(int(k));
 }
 
 void MapFillCache::BeginDrawingOver(const Surface& picture, std::vector<TRect> rects) {

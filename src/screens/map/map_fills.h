@@ -1,12 +1,14 @@
 // The border fills of a map picture, remembered. A fill paints the 4-connected pixels around its point
 // that are not black, as the canvas's border fill with black as the border colour does; the area is found
 // once, and later fills of the same picture paint its runs without searching or a mask of their own. The
-// first fill of a new picture finds all its areas in one pass over its rows.
+// first fill of a new picture finds all its areas in one pass over its rows. No pixel has a label: the runs
+// found are kept row by row, and a point's area is the area of the run of its row that holds it.
 //
 // Drawing over the picture (the legend, the links) is bracketed so that an area whose black border pixels changed is
 // searched again, and a drawing whose fills, areas and legend are those of the last one paints no fill at all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -69,25 +71,52 @@ public:
     // Counts every search for an area: while it stays, the areas known are all there were to find.
     uint64_t Searches() const { return searches_; }
 
+    // The bytes the cache holds, for the memory a kept view costs.
+    size_t MemoryBytes() const;
+
 private:
     using Run = MapRun;
+    // A known run in its row: the areas found are indexed row by row, each row's runs sorted by X (they do
+    // not overlap), and a point's area is found by a binary search in its row.
+    struct Known {
+        int X0, X1;  // X1 included
+        int Area;
+    };
+    // A row's runs: Count of them from First in known_, room there for Room.
+    struct Row {
+        uint32_t First = 0, Count = 0, Room = 0;
+    };
     struct Area {
-        std::vector<Run> Runs;
-        platform::TRect Box;   // the area's pixels and their neighbours
-        bool Painted = false;  // its pixels hold Paint
+        uint32_t First = 0, Count = 0;  // its runs in runs_; none for an area not in use
+        platform::TRect Box;            // the area's pixels and their neighbours
+        bool Painted = false;           // its pixels hold Paint
         uint32_t Paint = 0;
     };
     int NewArea();
     int FindArea(const platform::Surface& picture, int x, int y);
-    bool FindAllAreas(const platform::Surface& picture);
+    void FindAllAreas(const platform::Surface& picture);
     int TakeArea(const MapFillCache& from, int area);
     void Forget(int area);
     // The areas that reach into the rectangle.
     void ForgetMeeting(const platform::TRect& rect);
     void ForgetWhereBlackChanged(const platform::Surface& picture, const platform::TRect& r, const uint32_t* before);
 
+    // The known run of row y that holds x, or none.
+    const Known* KnownAt(int x, int y) const;
+    // Whether a known run of row y meets the columns x0..x1.
+    bool KnownWithin(int y, int x0, int x1) const;
+    void AddKnown(int y, int x0, int x1, int area);
+    void RemoveKnown(int y, int x0);
+    // A row given room for more runs at the end of known_.
+    void MoveRow(int y);
+    // Every area's runs packed together again, without the runs of areas forgotten.
+    void PackRuns();
+
     int width_ = 0, height_ = 0;
-    std::vector<uint16_t> label_;  // area number + 1 for each pixel; 0 not found yet
+    std::vector<Known> known_;
+    std::vector<Row> rows_;
+    std::vector<Run> runs_;  // each area's runs together
+    size_t runsUnused_ = 0;  // runs of forgotten areas
     std::vector<Area> areas_;
     std::vector<int> freeAreas_;
     std::vector<platform::TRect> drawnOver_;

@@ -64,10 +64,23 @@ void OpenBitsPlain(const uint32_t* __restrict__ row, int width, uint64_t* __rest
     }
 }
 
+// The changes between neighbouring bits of a row's words, the first bit having a clear one before it. Built
+// also for the processors that count a word's bits in one instruction.
+[[gnu::target_clones("popcnt", "default")]] size_t CountChanges(const uint64_t* bits, size_t words) {
+    size_t count = 0;
+    uint64_t carry = 0;
+    for (size_t w = 0; w < words; ++w) {
+        count += size_t(std::popcount(bits[w] ^ ((bits[w] << 1) | carry)));
+        carry = bits[w] >> 63;
+    }
+    return count;
+}
+
 // The runs of open pixels of a row from its bits, up to the word of the place just past the last pixel
-// (clear there): the changes between neighbouring bits start and end the runs in turn, the first pixel
-// having a closed one before it.
-void AddRuns(const uint64_t* bits, int width, int y, std::vector<MapRun>& runs) {
+// (clear there), each given to add as its first and last pixels: the changes between neighbouring bits
+// start and end the runs in turn, the first pixel having a closed one before it.
+template <typename Add>
+void AddRuns(const uint64_t* bits, int width, Add add) {
     bool inRun = false;
     int start = 0;
     uint64_t carry = 0;  // the last bit of the word before
@@ -78,7 +91,7 @@ void AddRuns(const uint64_t* bits, int width, int y, std::vector<MapRun>& runs) 
             if (!inRun)
                 start = at;
             else
-                runs.push_back({y, start, at - 1});
+                add(start, at - 1);
             inRun = !inRun;
         }
         carry = word >> 63;
@@ -203,15 +216,18 @@ void MapFillCache::PackRuns() {
 // the root of its joins. The runs of an area are those a search from any of its pixels records. The runs
 // found, row by row, are the index; while the rows are joined their area numbers are their parents.
 void MapFillCache::FindAllAreas(const Surface& picture) {
-    std::vector<Run> found;
-    std::vector<uint64_t> bits(size_t(width_) / 64 + 1, 0);
+    // The rows' bits first, so that the index is made at its size: a row's runs are half the changes
+    // between its neighbouring bits.
+    const size_t words = size_t(width_) / 64 + 1;
+    std::vector<uint64_t> bits(words * size_t(height_), 0);
     const bool wide = MapWideUnits();
+    size_t count = 0;
     for (int y = 0; y < height_; ++y) {
-        MapRowOpenBits(picture.Row(y), width_, bits.data(), wide);
-        AddRuns(bits.data(), width_, y, found);
+        uint64_t* row = bits.data() + size_t(y) * words;
+        MapRowOpenBits(picture.Row(y), width_, row, wide);
+        count += CountChanges(row, words);
     }
-    known_.resize(found.size());
-    for (size_t r = 0; r < found.size(); ++r) known_[r] = {found[r].X0, found[r].X1, int(r)};
+    known_.resize(count / 2);
     auto root = [&](int r) {
         while (known_[size_t(r)].Area != r) {
             known_[size_t(r)].Area = known_[size_t(known_[size_t(r)].Area)].Area;
@@ -219,51 +235,63 @@ void MapFillCache::FindAllAreas(const Surface& picture) {
         }
         return r;
     };
-    // A run's parent is never after it, so that the numbering below meets the root of each run first.
-    size_t r = 0, above = 0, first = 0;  // the first runs of the row above and of this row
+    size_t above = 0, end = 0;  // the first run of the row above, the place after the runs so far
     for (int y = 0; y < height_; ++y) {
-        while (r < found.size() && found[r].Y == y) ++r;
-        rows_[size_t(y)] = {uint32_t(first), uint32_t(r - first), uint32_t(r - first)};
-        // The runs of the two rows side by side, each joined to those it overlaps.
-        for (size_t i = above, j = first; i < first && j < r;) {
-            if (known_[i].X0 <= known_[j].X1 && known_[j].X0 <= known_[i].X1) {
-                const int a = root(int(i)), b = root(int(j));
-                if (a != b) known_[size_t(std::max(a, b))].Area = std::min(a, b);
+        const size_t first = end;
+        AddRuns(bits.data() + size_t(y) * words, width_, [&](int x0, int x1) {
+            known_[end] = {x0, x1, int(end)};
+            ++end;
+        });
+        rows_[size_t(y)] = {uint32_t(first), uint32_t(end - first), uint32_t(end - first)};
+        // Each run joined to the runs above that it overlaps. Two areas join under the root that comes
+        // first, so that a run's parent is never after it and the numbering below meets each root first.
+        size_t i = above;
+        for (size_t j = first; j < end; ++j) {
+            const int x0 = known_[j].X0, x1 = known_[j].X1;
+            while (i < first && known_[i].X1 < x0) ++i;
+            int mine = int(j);  // the root of the run's area as joined so far
+            for (size_t k = i; k < first && known_[k].X0 <= x1; ++k) {
+                const int other = root(int(k));
+                if (other == mine) continue;
+                known_[size_t(std::max(mine, other))].Area = std::min(mine, other);
+                mine = std::min(mine, other);
             }
-            if (known_[i].X1 < known_[j].X1)
-                ++i;
-            else
-                ++j;
         }
         above = first;
-        first = r;
     }
     // The roots numbered in order; every other run takes the number its parent, before it, took.
-    size_t count = 0;
+    areas_.clear();
     for (size_t k = 0; k < known_.size(); ++k) {
         const int parent = known_[k].Area;
-        known_[k].Area = parent == int(k) ? int(count++) : known_[size_t(parent)].Area;
+        if (parent == int(k)) {
+            known_[k].Area = int(areas_.size());
+            areas_.emplace_back();
+        } else {
+            known_[k].Area = known_[size_t(parent)].Area;
+        }
+        ++areas_[size_t(known_[k].Area)].Count;
     }
     // Each area's runs together, in the order of the rows (a counting sort).
-    areas_.assign(count, Area{});
-    for (const Known& k : known_) ++areas_[size_t(k.Area)].Count;
     uint32_t at = 0;
     for (Area& a : areas_) {
         a.First = at;
         at += a.Count;
         a.Count = 0;
     }
-    runs_.resize(found.size());
-    for (size_t k = 0; k < found.size(); ++k) {
-        Area& a = areas_[size_t(known_[k].Area)];
-        const Run& run = found[k];
-        const TRect box{run.X0 - 1, run.Y - 1, run.X1 + 2, run.Y + 2};
-        a.Box = a.Count == 0 ? box
-                             : TRect{std::min(a.Box.Left, box.Left), std::min(a.Box.Top, box.Top),
-                                     std::max(a.Box.Right, box.Right), std::max(a.Box.Bottom, box.Bottom)};
-        runs_[a.First + a.Count++] = run;
+    runs_.resize(known_.size());
+    for (int y = 0; y < height_; ++y) {
+        const Row& row = rows_[size_t(y)];
+        for (uint32_t k = row.First; k < row.First + row.Count; ++k) {
+            const Known& run = known_[k];
+            Area& a = areas_[size_t(run.Area)];
+            const TRect box{run.X0 - 1, y - 1, run.X1 + 2, y + 2};
+            a.Box = a.Count == 0 ? box
+                                 : TRect{std::min(a.Box.Left, box.Left), std::min(a.Box.Top, box.Top),
+                                         std::max(a.Box.Right, box.Right), std::max(a.Box.Bottom, box.Bottom)};
+            runs_[a.First + a.Count++] = {y, run.X0, run.X1};
+        }
     }
-    searches_ += count;
+    searches_ += areas_.size();
 }
 
 int MapFillCache::NewArea() {
@@ -391,11 +419,16 @@ int MapFillCache::FindArea(const Surface& picture, int x, int y) {
 }
 
 void MapFillCache::Forget(int area) {
-    Area& a = areas_[size_t(area)];
+    const Area& a = areas_[size_t(area)];
     for (uint32_t k = 0; k < a.Count; ++k) {
         const Run& run = runs_[a.First + k];
         RemoveKnown(run.Y, run.X0);
     }
+    Forgotten(area);
+}
+
+void MapFillCache::Forgotten(int area) {
+    Area& a = areas_[size_t(area)];
     runsUnused_ += a.Count;
     a.Count = 0;
     a.Box = {};
@@ -404,9 +437,28 @@ void MapFillCache::Forget(int area) {
     ++generation_;
 }
 
+// Areas of many runs (the sea around a legend) leave the index in one pass over its rows; a few runs are
+// each taken out where they lie.
 void MapFillCache::ForgetMeeting(const TRect& rect) {
+    std::vector<int> meeting;
+    size_t runs = 0;
     for (size_t k = 0; k < areas_.size(); ++k)
-        if (areas_[k].Count != 0 && !Intersect(areas_[k].Box, rect).Empty()) Forget(int(k));
+        if (areas_[k].Count != 0 && !Intersect(areas_[k].Box, rect).Empty()) {
+            meeting.push_back(int(k));
+            runs += areas_[k].Count;
+        }
+    if (runs * 8 < known_.size()) {
+        for (const int area : meeting) Forget(area);
+        return;
+    }
+    std::vector<bool> gone(areas_.size(), false);
+    for (const int area : meeting) gone[size_t(area)] = true;
+    for (Row& row : rows_) {
+        Known* first = known_.data() + row.First;
+        Known* kept = std::remove_if(first, first + row.Count, [&](const Known& k) { return gone[size_t(k.Area)]; });
+        row.Count = uint32_t(kept - first);
+    }
+    for (const int area : meeting) Forgotten(area);
 }
 
 void MapFillCache::BeginDrawingOver(const Surface& picture, std::vector<TRect> rects) {

@@ -97,6 +97,8 @@ private:
     void FindAllAreas(const platform::Surface& picture);
     int TakeArea(const MapFillCache& from, int area);
     void Forget(int area);
+    // The area's bookkeeping once its runs left the index.
+    void Forgotten(int area);
     // The areas that reach into the rectangle.
     void ForgetMeeting(const platform::TRect& rect);
     void ForgetWhereBlackChanged(const platform::Surface& picture, const platform::TRect& r, const uint32_t* before);

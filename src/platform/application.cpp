@@ -165,6 +165,7 @@ void Application::ShowForm(TForm& form) {
         // The canvas starts in the form's font and fills with the form's colour.
         if (!form.shownBefore_) form.Canvas.Font = form.Font, form.Canvas.Brush.Color = form.Color;
         form.shownBefore_ = true;
+        form.coveredLetGo_ = false;
         form.LendSurface();
         form.visible_ = true;
         form.activations_ = 0;
@@ -334,6 +335,7 @@ void Application::PaintForm(TForm& form) {
     form.needsFirstPaint_ = false;
     form.invalid_ = {};
     if (area.Empty()) return;
+    form.LendSurface();
     // The erased area is painted again by OnPaint, drawing clipped to it; a failed paint is not retried.
     for (int y = area.Top; y < area.Bottom; ++y) {
         uint32_t* row = form.surface_.Row(y);
@@ -355,9 +357,22 @@ void Application::PaintForm(TForm& form) {
 }
 
 void Application::PaintPending() {
+    // A form under one that covers the screen shows none of its picture: it lets the picture go, and
+    // its paints wait until it is uncovered, when it paints whole.
+    const size_t first = FirstShownForm();
+    for (size_t i = 0; i < zorder_.size(); ++i) {
+        TForm* f = zorder_[i];
+        if (i >= first && f->coveredLetGo_) {
+            f->coveredLetGo_ = false;
+            f->InvalidateRect(f->ClientRect());
+        } else if (i < first && !f->coveredLetGo_ && !f->painting_) {
+            f->coveredLetGo_ = true;
+            f->surface_ = Surface();
+        }
+    }
     const std::vector<TForm*> forms = zorder_;
     for (TForm* f : forms) {
-        if (!f->visible_ || (!f->needsFirstPaint_ && f->invalid_.Empty())) continue;
+        if (!f->visible_ || f->coveredLetGo_ || (!f->needsFirstPaint_ && f->invalid_.Empty())) continue;
         Guard([this, f] { PaintForm(*f); });
     }
     const std::vector<TForm*> shown = zorder_;

@@ -3,7 +3,9 @@
 // is visible: a hidden form keeps its size and lets its pixels go, since the first paint after every Show erases
 // the whole picture before anything of it is shown. A game has a few dozen screens and shows a few at once, so
 // keeping every picture would hold some 45 MB that nothing shows. Drawing into a hidden form, or reading it,
-// takes its picture again, filled with its colour.
+// takes its picture again, filled with its colour. A visible form under one that covers the whole screen lets
+// its picture go too: its paints wait until it is uncovered (the cover hidden, or the form raised), and it is
+// then painted whole, as the cover's hiding paints it anyway.
 //
 // The canvas draws into the form's persistent 24-bit surface at once; the controls are drawn over it at composition
 // (so canvas read-backs never hold controls), graphic controls (label, speed button, image) below windowed ones,
@@ -141,6 +143,8 @@ private:
     bool closeRequested_ = false;
     bool painting_ = false;
     bool needsFirstPaint_ = false;
+    // Let its picture go while another form covered the screen above it; paints whole when uncovered.
+    bool coveredLetGo_ = false;
     TRect invalid_;
     int activations_ = 0;
     bool shownBefore_ = false;

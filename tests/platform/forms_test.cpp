@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -839,6 +840,45 @@ TEST_F(FormsTest, AHiddenFormKeepsItsSizeButNotItsPicture) {
     EXPECT_EQ(side.Pixels().Width(), 400);
     EXPECT_EQ(side.Pixels().Height(), 300);
     EXPECT_EQ(h.ScreenPixel(side.Left + 399, side.Top + 299), clNavy);
+}
+
+// A form under one that covers the screen lets its picture go; its paints wait while it is covered,
+// and it paints whole once it is uncovered, by the cover's hiding or by being raised.
+TEST_F(FormsTest, AFormCoveredWholeLetsItsPictureGoAndPaintsWholeWhenUncovered) {
+    LoggedForm main("Main", log, 800, 600);
+    LoggedForm cover("Cover", log, 800, 600);
+    main.Color = clNavy;
+    main.Show();
+    h.app->ProcessPendingMessages();
+    main.Canvas.Brush.Color = clRed;
+    main.Canvas.FillRect({0, 0, 10, 10});
+    cover.Show();
+    h.app->ProcessPendingMessages();
+    log.clear();
+
+    main.Invalidate();
+    h.app->ProcessPendingMessages();
+    EXPECT_TRUE(log.empty()) << "a covered form's paint waits";
+    EXPECT_EQ(main.Pixels().Pixel(5, 5), clNavy) << "the drawing went with the picture";
+
+    const struct {
+        const char* how;
+        std::function<void()> uncover;
+    } cases[] = {{"raised", [&] { main.BringToFront(); }}, {"cover hidden", [&] { cover.Hide(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        if (!cover.Visible()) cover.Show();
+        cover.BringToFront();
+        h.app->ProcessPendingMessages();
+        main.Canvas.Brush.Color = clRed;
+        main.Canvas.FillRect({0, 0, 10, 10});
+        log.clear();
+        c.uncover();
+        h.app->ProcessPendingMessages();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Main.Paint"), 1);
+        EXPECT_EQ(h.ScreenPixel(5, 5), clNavy) << "painted whole";
+        EXPECT_EQ(h.ScreenPixel(799, 599), clNavy);
+    }
 }
 
 TEST_F(FormsTest, APressOnAnotherFormRaisesAndActivatesIt) {

@@ -15,12 +15,10 @@ namespace {
 
 constexpr uint32_t BlackPixel = 0;
 
-// The runs painted in the pixel colour in a picture of the width, and in a second one when given. Built
-// also for the wider vector units, taken where the processor has them: painting the areas is most of
-// the drawing of a new colouring.
-[[gnu::target_clones("avx512f", "avx2", "default")]] void PaintRuns(const MapRun* runs, size_t count, int width,
-                                                                    uint32_t* __restrict__ first,
-                                                                    uint32_t* __restrict__ second, uint32_t paint) {
+// The runs painted in the pixel colour in a picture of the width, and in a second one when given: painting
+// the areas is most of the drawing of a new colouring.
+void PaintRunsPlain(const MapRun* runs, size_t count, int width, uint32_t* __restrict__ first,
+                    uint32_t* __restrict__ second, uint32_t paint) {
     for (size_t k = 0; k < count; ++k) {
         const MapRun& run = runs[k];
         const size_t at = size_t(run.Y) * size_t(width) + size_t(run.X0);
@@ -31,6 +29,42 @@ constexpr uint32_t BlackPixel = 0;
         uint32_t* __restrict__ b = second + at;
         for (int i = 0; i < length; ++i) b[i] = paint;
     }
+}
+
+// A run in the colour on the wider vector units: eight pixels at a time and the last eight ending on its
+// last pixel, written twice where they overlap the eight before; a run shorter than eight four at a time
+// the same way. The map's runs are short, and a pixel at a time at the end of each is most of its time.
+[[gnu::target("avx2")]] inline void FillWide(uint32_t* pixels, int length, __m256i eight, uint32_t paint) {
+    if (length >= 8) {
+        for (int i = 0; i + 8 < length; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + i), eight);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + length - 8), eight);
+    } else if (length >= 4) {
+        const __m128i four = _mm256_castsi256_si128(eight);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + length - 4), four);
+    } else {
+        for (int i = 0; i < length; ++i) pixels[i] = paint;
+    }
+}
+
+[[gnu::target("avx2")]] void PaintRunsWide(const MapRun* runs, size_t count, int width, uint32_t* first,
+                                           uint32_t* second, uint32_t paint) {
+    const __m256i eight = _mm256_set1_epi32(int(paint));
+    for (size_t k = 0; k < count; ++k) {
+        const MapRun& run = runs[k];
+        const size_t at = size_t(run.Y) * size_t(width) + size_t(run.X0);
+        const int length = run.X1 - run.X0 + 1;
+        FillWide(first + at, length, eight, paint);
+        if (second) FillWide(second + at, length, eight, paint);
+    }
+}
+
+void PaintRuns(const MapRun* runs, size_t count, int width, uint32_t* first, uint32_t* second, uint32_t paint) {
+    static const bool wide = MapWideUnits();
+    if (wide)
+        PaintRunsWide(runs, count, width, first, second, paint);
+    else
+        PaintRunsPlain(runs, count, width, first, second, paint);
 }
 
 void OpenBitsPlain(const uint32_t* __restrict__ row, int width, uint64_t* __restrict__ bits) {

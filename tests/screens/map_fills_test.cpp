@@ -163,6 +163,8 @@ TEST(MapFills, EveryPointFindsTheAreaThatHoldsIt) {
         c.draw(picture);
         MapFillCache cache;
         ExpectAreasOf(cache, picture, nullptr, std::string(c.what) + ", new");
+        const MapFillCache fresh = cache;
+        const Surface original = picture;
         // A drawing that closes some borders and opens others.
         const TRect over{c.width / 4, c.height / 4, c.width * 3 / 4, c.height * 3 / 4};
         cache.BeginDrawingOver(picture, {over});
@@ -183,6 +185,14 @@ TEST(MapFills, EveryPointFindsTheAreaThatHoldsIt) {
         MapFillCache taker;
         ExpectAreasOf(taker, picture, &cache, std::string(c.what) + ", taken");
         EXPECT_EQ(taker.Searches(), 0u) << c.what;
+        // The drawing taken off again: the areas it changed are forgotten, and taken back from the fresh
+        // picture's whole, none searched.
+        cache.BeginDrawingOver(picture, {over});
+        picture = original;
+        cache.EndDrawingOver(picture);
+        const uint64_t drawnOff = cache.Searches();
+        ExpectAreasOf(cache, picture, &fresh, std::string(c.what) + ", drawn off");
+        EXPECT_EQ(cache.Searches(), drawnOff) << c.what;
         // The area of the middle painted black: border from then on.
         int x = c.width / 2;
         while (picture.Raw(x, c.height / 2) == 0) ++x;

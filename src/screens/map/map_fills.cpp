@@ -188,7 +188,7 @@ const MapFillCache::Known* MapFillCache::KnownAt(int x, int y) const {
     const Row& row = rows_[size_t(y)];
     const Known* first = known_.data() + row.First;
     const Known* after = std::upper_bound(first, first + row.Count, x, [](int v, const Known& k) { return v < k.X0; });
-    if (after == first || after[-1].X1 < x) return nullptr;
+    if (after == first || after[-1].X1 < x || !Live(after[-1])) return nullptr;
     return after - 1;
 }
 
@@ -197,8 +197,10 @@ bool MapFillCache::KnownWithin(int y, int x0, int x1) const {
     const Known* first = known_.data() + row.First;
     const Known* last = first + row.Count;
     // The rows' runs do not overlap: sorted by their first pixels, they are sorted by their last.
-    const Known* at = std::lower_bound(first, last, x0, [](const Known& k, int v) { return k.X1 < v; });
-    return at != last && at->X0 <= x1;
+    for (const Known *at = std::lower_bound(first, last, x0, [](const Known&k, int v) { return k.X1 < v; });
+         at != last && at->X0 <= x1; ++at)
+        if (Live(*at)) return true;
+    return false;
 }
 
 void MapFillCache::AddKnown(int y, int x0, int x1, int area) {
@@ -211,14 +213,19 @@ void MapFillCache::AddKnown(int y, int x0, int x1, int area) {
     ++row.Count;
 }
 
-void MapFillCache::RemoveKnown(int y, int x0) {
+void MapFillCache::ClearForgotten(int y) {
     Row& row = rows_[size_t(y)];
     Known* first = known_.data() + row.First;
-    Known* last = first + row.Count;
-    Known* at = std::lower_bound(first, last, x0, [](const Known& k, int v) { return k.X0 < v; });
-    if (at == last || at->X0 != x0) return;
-    std::copy(at + 1, last, at);
-    --row.Count;
+    Known* kept = first;
+    for (Known* k = first; k != first + row.Count; ++k) {
+        if (Live(*k)) {
+            *kept++ = *k;
+            continue;
+        }
+        // The area's number is free once none of its runs is left.
+        if (--areas_[size_t(k->Area)].Left == 0) freeAreas_.push_back(k->Area);
+    }
+    row.Count = uint32_t(kept - first);
 }
 
 // A row moves only when full, to twice its room: the rooms it left behind are less than the room it has,
@@ -318,10 +325,11 @@ void MapFillCache::FindAllAreas(const Surface& picture) {
         for (uint32_t k = row.First; k < row.First + row.Count; ++k) {
             const Known& run = known_[k];
             Area& a = areas_[size_t(run.Area)];
-            const TRect box{run.X0 - 1, y - 1, run.X1 + 2, y + 2};
-            a.Box = a.Count == 0 ? box
-                                 : TRect{std::min(a.Box.Left, box.Left), std::min(a.Box.Top, box.Top),
-                                         std::max(a.Box.Right, box.Right), std::max(a.Box.Bottom, box.Bottom)};
+            // The rows come in order: an area's first run is on its top row, its last on its bottom.
+            if (a.Count == 0) a.Box = {run.X0 - 1, y - 1, run.X1 + 2, y + 2};
+            a.Box.Left = std::min(a.Box.Left, run.X0 - 1);
+            a.Box.Right = std::max(a.Box.Right, run.X1 + 2);
+            a.Box.Bottom = y + 2;
             runs_[a.First + a.Count++] = {y, run.X0, run.X1};
         }
     }
@@ -353,7 +361,10 @@ int MapFillCache::TakeArea(const MapFillCache& from, int area) {
     a.Box = taken.Box;
     a.Painted = false;
     runs_.insert(runs_.end(), runs, runs + taken.Count);
-    for (uint32_t k = 0; k < taken.Count; ++k) AddKnown(runs[k].Y, runs[k].X0, runs[k].X1, mine);
+    for (uint32_t k = 0; k < taken.Count; ++k) {
+        ClearForgotten(runs[k].Y);
+        AddKnown(runs[k].Y, runs[k].X0, runs[k].X1, mine);
+    }
     return mine;
 }
 
@@ -409,6 +420,7 @@ int MapFillCache::FindArea(const Surface& picture, int x, int y) {
         seeds.pop_back();
         if (black(s.X, s.Y)) continue;
         // The row's known runs either side of the seed bound its run.
+        ClearForgotten(s.Y);
         const Row& row = rows_[size_t(s.Y)];
         const Known* first = known_.data() + row.First;
         const Known* next =
@@ -426,6 +438,7 @@ int MapFillCache::FindArea(const Surface& picture, int x, int y) {
                std::max(box.Bottom, s.Y + 1)};
         for (const int ny : {s.Y - 1, s.Y + 1}) {
             if (ny < 0 || ny >= height_) continue;
+            ClearForgotten(ny);
             const Row& near = rows_[size_t(ny)];
             const Known* k = known_.data() + near.First;
             const Known* end = k + near.Count;
@@ -452,47 +465,22 @@ int MapFillCache::FindArea(const Surface& picture, int x, int y) {
     return area;
 }
 
+// The area's runs stay in the index until a row they lie on takes new runs, and no point finds them: an
+// area forgotten and never searched again (the sea around a legend) costs no pass over its runs.
 void MapFillCache::Forget(int area) {
-    const Area& a = areas_[size_t(area)];
-    for (uint32_t k = 0; k < a.Count; ++k) {
-        const Run& run = runs_[a.First + k];
-        RemoveKnown(run.Y, run.X0);
-    }
-    Forgotten(area);
-}
-
-void MapFillCache::Forgotten(int area) {
     Area& a = areas_[size_t(area)];
     runsUnused_ += a.Count;
+    a.Left = a.Count;
     a.Count = 0;
     a.Box = {};
     a.Painted = false;
-    freeAreas_.push_back(area);
+    if (a.Left == 0) freeAreas_.push_back(area);
     ++generation_;
 }
 
-// Areas of many runs (the sea around a legend) leave the index in one pass over its rows; a few runs are
-// each taken out where they lie.
 void MapFillCache::ForgetMeeting(const TRect& rect) {
-    std::vector<int> meeting;
-    size_t runs = 0;
     for (size_t k = 0; k < areas_.size(); ++k)
-        if (areas_[k].Count != 0 && !Intersect(areas_[k].Box, rect).Empty()) {
-            meeting.push_back(int(k));
-            runs += areas_[k].Count;
-        }
-    if (runs * 8 < known_.size()) {
-        for (const int area : meeting) Forget(area);
-        return;
-    }
-    std::vector<bool> gone(areas_.size(), false);
-    for (const int area : meeting) gone[size_t(area)] = true;
-    for (Row& row : rows_) {
-        Known* first = known_.data() + row.First;
-        Known* kept = std::remove_if(first, first + row.Count, [&](const Known& k) { return gone[size_t(k.Area)]; });
-        row.Count = uint32_t(kept - first);
-    }
-    for (const int area : meeting) Forgotten(area);
+        if (areas_[k].Count != 0 && !Intersect(areas_[k].Box, rect).Empty()) Forget(int(k));
 }
 
 void MapFillCache::BeginDrawingOver(const Surface& picture, std::vector<TRect> rects) {

@@ -88,6 +88,7 @@ private:
     };
     struct Area {
         uint32_t First = 0, Count = 0;  // its runs in runs_; none for an area not in use
+        uint32_t Left = 0;              // forgotten, the runs it left in the index
         platform::TRect Box;            // the area's pixels and their neighbours
         bool Painted = false;           // its pixels hold Paint
         uint32_t Paint = 0;
@@ -97,18 +98,19 @@ private:
     void FindAllAreas(const platform::Surface& picture);
     int TakeArea(const MapFillCache& from, int area);
     void Forget(int area);
-    // The area's bookkeeping once its runs left the index.
-    void Forgotten(int area);
     // The areas that reach into the rectangle.
     void ForgetMeeting(const platform::TRect& rect);
     void ForgetWhereBlackChanged(const platform::Surface& picture, const platform::TRect& r, const uint32_t* before);
 
+    // Whether the run is of an area in use, not one forgotten.
+    bool Live(const Known& k) const { return areas_[size_t(k.Area)].Left == 0; }
+    // The runs of forgotten areas taken out of row y, before it takes new runs.
+    void ClearForgotten(int y);
     // The known run of row y that holds x, or none.
     const Known* KnownAt(int x, int y) const;
     // Whether a known run of row y meets the columns x0..x1.
     bool KnownWithin(int y, int x0, int x1) const;
     void AddKnown(int y, int x0, int x1, int area);
-    void RemoveKnown(int y, int x0);
     // A row given room for more runs at the end of known_.
     void MoveRow(int y);
     // Every area's runs packed together again, without the runs of areas forgotten.

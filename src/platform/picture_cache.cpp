@@ -80,6 +80,12 @@ struct Cache {
         return uint64_t(p.Pixels.Width()) * uint64_t(p.Pixels.Height()) * 4;
     }
 
+    // Drops the entries used longest ago until a picture of the given bytes fits beside the rest: the
+    // pixels kept stay within the budget while a new picture is decoded, not only once it is kept.
+    void MakeRoom(uint64_t bytes) {
+        while (counts.Bytes > 0 && counts.Bytes + bytes > PictureCacheBudgetBytes) Drop(entries.find(uses.back()));
+    }
+
     Entry& Put(const Key& key, Entry e) {
         if (auto old = entries.find(key); old != entries.end()) Drop(old);
         uses.push_front(key);
@@ -149,10 +155,24 @@ const Entry& Lookup(const std::string& path, int scale, Fill fill) {
     return *kept;
 }
 
+// The bytes of the pixels the file decodes to at the scale; 0 when its header cannot be read (the
+// decoding then says why).
+uint64_t DecodedBytes(const std::vector<uint8_t>& bytes, const std::string& path, bool jpeg, int jpegScale) {
+    try {
+        PictureSize size = ReadPictureSize(bytes, path);
+        if (jpeg) size = ScaledJpegSize(size, jpegScale);
+        return uint64_t(size.Width) * uint64_t(size.Height) * 4;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 void Decode(Entry& e, const std::vector<uint8_t>& bytes, const std::string& path, int jpegScale) {
+    const bool jpeg = DetectPictureFormat(bytes) == PictureFormat::Jpeg;
+    TheCache().MakeRoom(DecodedBytes(bytes, path, jpeg, jpegScale));
     auto picture = std::make_shared<DecodedPicture>();
     picture->Pixels = DecodePicture(bytes, path, jpegScale);
-    picture->Jpeg = DetectPictureFormat(bytes) == PictureFormat::Jpeg;
+    picture->Jpeg = jpeg;
     ++TheCache().counts.Decodes;
     e.Picture = std::move(picture);
 }

@@ -45,8 +45,9 @@ PictureCacheCounts PictureCacheStats();
 // mission. The pictures every mission draws (the backgrounds, frames and labels of the screens all
 // missions go through, the map's views) are about 14 MiB at the scales drawn; the game's whole data
 // folder is about 35 MiB, and keeping it all would let a session grow to it over the missions played.
-// Past the budget the picture used longest ago goes first: one of a mission's own screens, decoded
-// again (a few milliseconds) when a screen shows it again.
+// Past the budget the picture used longest ago goes first, before the new one is decoded, so the
+// budget holds the picture being decoded too: one of a mission's own screens, decoded again (a few
+// milliseconds) when a screen shows it again.
 // A new application folder moves the listings' generation as a write does: every entry is checked
 // against its file again, and those of the folder before go as the budget needs the room.
 inline constexpr uint64_t PictureCacheBudgetBytes = uint64_t(16) << 20;

@@ -153,13 +153,16 @@ TEST_F(PictureCache, AFailureIsKeptWhileTheFileStaysAsItWas) {
     }
 }
 
+// The side of a square picture that holds two fifths of the budget, a third and more: two are kept,
+// a third pushes the first out.
+constexpr int BigSide = [] {
+    int s = 1;
+    while (uint64_t(s + 1) * uint64_t(s + 1) * 4 * 5 <= PictureCacheBudgetBytes * 2) ++s;
+    return s;
+}();
+
 TEST_F(PictureCache, KeptPixelsStayWithinTheBudgetDroppingTheOldestFirst) {
-    // Each picture holds two fifths of the budget, a third and more: the third one pushes the first out.
-    constexpr int side = [] {
-        int s = 1;
-        while (uint64_t(s + 1) * uint64_t(s + 1) * 4 * 5 <= PictureCacheBudgetBytes * 2) ++s;
-        return s;
-    }();
+    constexpr int side = BigSide;
     static_assert(PictureCacheBudgetBytes / 3 < uint64_t(side) * side * 4);
     static_assert(PictureCacheBudgetBytes / 2 >= uint64_t(side) * side * 4);
     ForgetCachedPictures();
@@ -176,6 +179,23 @@ TEST_F(PictureCache, KeptPixelsStayWithinTheBudgetDroppingTheOldestFirst) {
     EXPECT_LE(PictureCacheStats().Bytes, PictureCacheBudgetBytes);
     ForgetCachedPictures();
     EXPECT_EQ(PictureCacheStats().Bytes, 0u);
+}
+
+// Room for a picture is made before it is decoded, so the pixels kept and those being decoded stay
+// within the budget together: the oldest goes first, even when the new file then proves broken.
+TEST_F(PictureCache, RoomIsMadeBeforeAPictureIsDecoded) {
+    ForgetCachedPictures();
+    for (int i = 0; i < 3; ++i) SaveBmp(Path("BIG" + std::to_string(i) + ".BMP"), Surface(BigSide, BigSide, clNavy));
+    const std::weak_ptr<const DecodedPicture> oldest = CachedPicture(Path("BIG0.BMP"));
+    const std::weak_ptr<const DecodedPicture> newer = CachedPicture(Path("BIG1.BMP"));
+    ASSERT_FALSE(oldest.expired());
+    // The third file's header is whole, its pixels cut short.
+    const std::vector<uint8_t> bytes = ReadPictureFile(Path("BIG2.BMP"));
+    MakeFile("QLR/SCR/BIG2.BMP", std::string(bytes.begin(), bytes.end() - 64));
+    EXPECT_THROW((void)CachedPicture(Path("BIG2.BMP")), FileError);
+    EXPECT_TRUE(oldest.expired()) << "dropped before the decoding";
+    EXPECT_FALSE(newer.expired());
+    ForgetCachedPictures();
 }
 
 }  // namespace

@@ -210,6 +210,8 @@ std::vector<uint8_t> ReadBoundedFile(const std::string& path, std::size_t headSi
     struct stat st {};
     const int fd = OpenRegularFile(path, st);
     std::vector<uint8_t> bytes;
+    // A file no longer than the head is read whole into one buffer of its size.
+    bytes.reserve(std::size_t(std::min<uint64_t>(uint64_t(std::max<off_t>(st.st_size, 0)), headSize)));
     AppendUpTo(path, fd, headSize, bytes);
     FileBound limit;
     try {
@@ -217,6 +219,16 @@ std::vector<uint8_t> ReadBoundedFile(const std::string& path, std::size_t headSi
     } catch (...) {
         close(fd);
         throw;
+    }
+    // A longer one within its bound is read again from its start into one buffer of its size, taken once
+    // the head's is let go: a picture file is read in one buffer, never in its head and a copy at once.
+    if (bytes.size() == headSize && uint64_t(st.st_size) > headSize && uint64_t(st.st_size) <= limit.bytes) {
+        bytes = std::vector<uint8_t>();
+        if (lseek(fd, 0, SEEK_SET) != 0) {
+            const std::string why = Reason();
+            close(fd);
+            throw FileError(path, why);
+        }
     }
     ReadRestWithinBound(path, fd, uint64_t(st.st_size), limit, bytes);
     return bytes;

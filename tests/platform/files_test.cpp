@@ -124,11 +124,13 @@ TEST_F(Files, ABoundTheFilesHeadSetsIsAskedWithTheHeadAlone) {
         std::string seen;
         bool refused;
     } cases[] = {
-        {"abcdefgh", 3, 8, "abc", false},
-        {"abcdefgh", 3, 7, "abc", true},
+        {"abcdefgh", 3, 8, "abc", false}, {"abcdefgh", 3, 7, "abc", true},
         {"abcdefgh", 3, 2, "abc", true},  // a bound below the head itself
         {"ab", 3, 8, "ab", false},        // a file shorter than the head is given whole
-        {"", 3, 0, "", false},
+        {"abc", 3, 8, "abc", false},      // as long as the head
+        {"abcd", 3, 8, "abc", false},     // one byte longer: read again from its start
+        {"abcd", 3, 4, "abc", false},     // as long as its bound
+        {"abcde", 3, 4, "abc", true},     {"", 3, 0, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content + " " + std::to_string(c.boundBytes));

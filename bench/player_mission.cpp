@@ -6,9 +6,11 @@
 // resident set, and the virtual time the game spent waiting (its pauses, timers and sleeps).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "game_fixture.h"
@@ -27,6 +29,14 @@ double PeakResidentKb() {
     return double(usage.ru_maxrss);
 }
 
+// The process's resident set now, in kilobytes; 0 where the system does not tell it.
+double ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    uint64_t size = 0, resident = 0;
+    if (!(statm >> size >> resident)) return 0;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
 // The processor time the process has used, in seconds.
 double CpuSeconds() {
     rusage usage{};
@@ -38,7 +48,8 @@ double CpuSeconds() {
 // The mission of the argument. Beside the counters above: "cpu_share_pct", the processor time of the
 // mission against the game's own waits in virtual time (what a player would sit through), and
 // "rss_growth", the process's peak resident set after this mission over that after the first mission
-// of the run (1 when nothing grows from mission to mission).
+// of the run (1 when nothing grows from mission to mission), and "start_rss_kb", the resident set once
+// the game has started, before the mission: what the games played before it left resident.
 // With a session folder, the games are played one after another in it, as one player plays them on
 // one installed game; else each game has a fresh copy of the data folder.
 void PlayMission(benchmark::State& state, const std::filesystem::path* session) {
@@ -53,6 +64,7 @@ void PlayMission(benchmark::State& state, const std::filesystem::path* session) 
             break;
         }
         autoplay::Player player(*game, Seed);
+        const double startKb = ResidentKb();
         const uint64_t slept = game->Headless().Clock().SleptMs();
         state.ResumeTiming();
         const auto begin = std::chrono::steady_clock::now();
@@ -76,6 +88,7 @@ void PlayMission(benchmark::State& state, const std::filesystem::path* session) 
         if (firstPeakKb == 0) firstPeakKb = PeakResidentKb();
         state.counters["peak_rss_kb"] = PeakResidentKb();
         state.counters["rss_growth"] = PeakResidentKb() / firstPeakKb;
+        state.counters["start_rss_kb"] = startKb;
         state.ResumeTiming();
     }
 }

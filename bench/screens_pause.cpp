@@ -3,9 +3,10 @@
 // present. Needs an X display (xvfb-run). The counters: the median and the largest of each pause's
 // length over what it asked ("ratio_median", "ratio_max"), and the largest overrun in milliseconds.
 // Each pause is followed by a plain sleep of the same length on the clock, with nothing to present: its
-// largest overrun ("sleep_over_ms_max") is how late the machine wakes a sleeping thread in the same run,
-// what a pause cannot do better than. "late_pct" and "sleep_late_pct" are the shares of pauses and of
-// sleeps that overran by more than 5 % of what they asked or more than 1 ms.
+// median length over what it asked ("sleep_ratio_median") and its largest overrun ("sleep_over_ms_max")
+// are how late the machine wakes a sleeping thread in the same run, which the pause's last wait makes
+// up for by a short spin where the machine wakes it promptly. "late_pct" and "sleep_late_pct" are the
+// shares of pauses and of sleeps that overran by more than 5 % of what they asked or more than 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,6 +57,7 @@ void BM_PauseAgainstAsked(benchmark::State& state) {
     state.counters["ratio_median"] = ratios[ratios.size() / 2];
     state.counters["ratio_max"] = ratios.back();
     state.counters["over_ms_max"] = (ratios.back() - 1) * asked;
+    state.counters["sleep_ratio_median"] = sleepRatios[sleepRatios.size() / 2];
     state.counters["sleep_over_ms_max"] = (sleepRatios.back() - 1) * asked;
     const double lateRatio = 1 + std::min(0.05, 1.0 / asked);
     auto latePct = [&](const std::vector<double>& sorted) {

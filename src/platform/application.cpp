@@ -612,12 +612,12 @@ void Application::PresentAndWait(uint32_t ms) {
             // The back end waits whole milliseconds, and on a busy machine any wake-up may come some
             // milliseconds late: its wait for events ends the last sleep's length before the time, so a late
             // wake-up there costs nothing, and the rest is slept on the clock at once, the one wake-up that
-            // must come on time.
+            // must come on time (the clock's sleep to a time, which the system clock ends finely).
             const uint64_t lastSleepUs = PauseLastSleepMs * 1000;
             const int64_t waitMs = left > lastSleepUs ? int64_t((left - lastSleepUs) / 1000) : 0;
             InputEvent event;
             if (!backend_->WaitEvent(event, waitMs)) {
-                if (waitMs == 0 && left > 0) clock.SleepUs(left);
+                if (waitMs == 0 && left > 0) clock.SleepUntilUs(until);
                 continue;
             }
             switch (event.Kind) {

@@ -1,5 +1,6 @@
 #include "platform_base/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
@@ -50,6 +51,28 @@ uint64_t SystemClock::MonotonicUs() {
 }
 
 void SystemClock::SleepUs(uint64_t us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }
+
+uint64_t PunctualSleep::LeadUs() const {
+    if (learnt_ < Window) return 0;
+    std::array<uint64_t, Window> late = lateUs_;
+    std::nth_element(late.begin(), late.end() - 2, late.end());
+    const uint64_t lead = late[Window - 2] + MarginUs;
+    return lead <= MaxSpinUs ? lead : 0;
+}
+
+void PunctualSleep::Until(Clock& clock, uint64_t untilUs) {
+    const uint64_t lead = LeadUs();
+    uint64_t now = clock.MonotonicUs();
+    // A sleep that ends early (a clock may end one at a signal) is followed by another, so what is left
+    // for the spin is at most the lead.
+    while (untilUs > now && untilUs - now > lead) {
+        const uint64_t wakeAt = untilUs - lead;
+        clock.SleepUs(wakeAt - now);
+        now = clock.MonotonicUs();
+        lateUs_[learnt_++ % Window] = now - std::min(now, wakeAt);
+    }
+    while (now < untilUs) now = clock.MonotonicUs();
+}
 
 VirtualClock::VirtualClock(uint64_t startMs, uint32_t timeOfDayAtStartMs)
     : now_(startMs), timeOfDayAtStart_(timeOfDayAtStartMs) {}

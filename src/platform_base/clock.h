@@ -2,6 +2,8 @@
 // only through here, so a test can fix the clock and replay every draw exactly.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +25,39 @@ public:
     virtual uint64_t MonotonicUs() { return MonotonicMs() * 1000; }
     // Waits the given microseconds; a clock of whole milliseconds waits the milliseconds they begin.
     virtual void SleepUs(uint64_t us) { Sleep(uint32_t((us + 999) / 1000)); }
+    // Waits until the monotonic clock reads untilUs, for a pause whose end must come on time; this clock
+    // sleeps what is left.
+    virtual void SleepUntilUs(uint64_t untilUs) {
+        const uint64_t now = MonotonicUs();
+        if (untilUs > now) SleepUs(untilUs - now);
+    }
+};
+
+// A wait to a time that ends within a few microseconds of it where the machine wakes a sleeping thread
+// promptly. A sleep ends some tens of microseconds late on an idle processor (its wake-up), which is
+// more than a pause of 2 ms may overrun; so the wait learns how late the last sleeps ended, sleeps until
+// that long (and a margin) before the time, and reads the clock in a loop for the rest, never more than
+// MaxSpinUs. Where the sleeps end later than a spin may cover (a busy machine, whose scheduler wakes the
+// thread milliseconds late; a spin there only uses up the thread's time slice before the time) it sleeps
+// to the time itself, as a plain sleep does, and goes on learning.
+class PunctualSleep {
+public:
+    // The sleeps it learns from: the last ones, of which the one ending second latest after its time
+    // counts, so a single stray late wake-up among them does not stop the spins and a second one does.
+    static constexpr size_t Window = 16;
+    // The longest a spin lasts, microseconds.
+    static constexpr uint64_t MaxSpinUs = 150;
+    // Added to how late the sleeps end, for the ones a little later than the last ones.
+    static constexpr uint64_t MarginUs = 20;
+
+    void Until(Clock& clock, uint64_t untilUs);
+    // How long before the time the next sleep ends, microseconds: 0 when it sleeps to the time (before
+    // a window of sleeps is learnt, and where they end too late for a spin).
+    uint64_t LeadUs() const;
+
+private:
+    std::array<uint64_t, Window> lateUs_{};
+    size_t learnt_ = 0;
 };
 
 // The real clock of the machine.
@@ -35,9 +70,13 @@ public:
     void Sleep(uint32_t ms) override;
     uint64_t MonotonicUs() override;
     void SleepUs(uint64_t us) override;
+    // Ends within a few microseconds of the time where the machine wakes the thread promptly
+    // (PunctualSleep).
+    void SleepUntilUs(uint64_t untilUs) override { punctual_.Until(*this, untilUs); }
 
 private:
     uint64_t start_;
+    PunctualSleep punctual_;
 };
 
 // A clock for tests: one millisecond counter feeds all three readings. Each reading of the tick

@@ -1,5 +1,6 @@
 #include "platform/surface.h"
 
+#include <malloc.h>
 #include <sanitizer/asan_interface.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -30,6 +31,14 @@ constexpr size_t IdlePixelBytesKept = 4 * 1024 * 1024;
 
 class LargeBuffers {
 public:
+    LargeBuffers() {
+        // The heap's own blocks of that size and more (a picture file's bytes, the map's fill caches)
+        // are mapped on their own too, and given back when freed. Left to itself, glibc raises that
+        // threshold to the largest block freed so far, and later blocks below it came from the heap,
+        // whose gaps among the small allocations made it grow slowly from game to game.
+        mallopt(M_MMAP_THRESHOLD, int(LargePixelBytes));
+    }
+
     static LargeBuffers& Instance() {
         // Never destroyed: surfaces held by other statics give their buffers back after exit begins.
         static LargeBuffers* pool = new LargeBuffers;

@@ -286,6 +286,23 @@ bool AnyBlack(const std::vector<MapFill>& fills) {
     return std::any_of(fills.begin(), fills.end(), [](const MapFill& f) { return f.Colour.ToPixel() == BlackPixel; });
 }
 
+// The areas of fills' points, in their order, as one lookup found them: they serve a later drawing while no
+// area was forgotten and the picture was not written to since.
+struct FillAreas {
+    std::vector<int> Areas;
+    uint64_t Generation = 0, Stamp = 0;
+};
+
+FillAreas AreasOfFills(MapFillCache& cache, const Surface& map, const std::vector<MapFill>& fills,
+                       const MapFillCache* fresh) {
+    FillAreas found;
+    found.Areas.reserve(fills.size());
+    for (const MapFill& f : fills) found.Areas.push_back(cache.AreaAt(map, f.X, f.Y, fresh));
+    found.Generation = cache.Generation();
+    found.Stamp = map.Stamp();
+    return found;
+}
+
 // The taken-up pictures as their first drawing's fills left the fresh picture, before the legend and the
 // links: what the fresh picture is once its areas are painted as they were, with its black pixels. It
 // serves when this drawing fills the same points without black (a black area is border, which changes
@@ -300,7 +317,8 @@ bool SamePoints(const std::vector<MapFill>& a, const std::vector<MapFill>& b) {
 // The areas known lie away from every border the legend and the links changed and hold the last colours
 // but in those rectangles, where the drawing paints them again; those the last drawing forgot are taken
 // from the fresh picture's areas.
-bool UndecorateDrawnOver(MapPictures& pictures, const std::vector<TRect>& decorations, const MapFillCache* fresh) {
+bool UndecorateDrawnOver(MapPictures& pictures, const std::vector<TRect>& decorations, const MapFillCache* fresh,
+                         FillAreas& found) {
     MapDrawingRecord& last = pictures.Last;
     if (!last.Clean) return false;
     Surface& map = pictures.Map.Pixels();
@@ -308,12 +326,12 @@ bool UndecorateDrawnOver(MapPictures& pictures, const std::vector<TRect>& decora
         const TRect area = Intersect(decorations[i], map.BoundsRect());
         if (!area.Empty()) CopyPixels(last.Undecorated[i], last.Undecorated[i].BoundsRect(), map, area.Left, area.Top);
     }
-    for (const MapFill& f : last.Fills) pictures.Fills.AreaAt(map, f.X, f.Y, fresh);
+    found = AreasOfFills(pictures.Fills, map, last.Fills, fresh);
     return true;
 }
 
 bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const std::vector<TRect>& decorations,
-                bool once) {
+                bool once, FillAreas& found) {
     MapDrawingRecord& last = pictures.Last;
     if (!AsLastDrawn(pictures) || last.Undecorated.size() != decorations.size() || !SamePoints(fills, last.Fills))
         return false;
@@ -322,7 +340,7 @@ bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const 
     const MapFillCache* fresh =
         kept.Source == pictures.Source && kept.FreshFills.Searches() > 0 ? &kept.FreshFills : nullptr;
     if (!once) {
-        if (!UndecorateDrawnOver(pictures, decorations, fresh)) return false;
+        if (!UndecorateDrawnOver(pictures, decorations, fresh, found)) return false;
         last.MapStamp = pictures.Map.Pixels().Stamp();
         last.Fills.clear();
         last.Decorated = false;
@@ -345,12 +363,9 @@ bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const 
         }
     // The areas the legend and the links changed the borders of were forgotten by that drawing: those are
     // taken from the fresh picture's areas (the black pixels are its own again), and hold their colours.
-    std::vector<std::pair<int, uint32_t>> painted;
-    for (const MapFill& f : last.Fills) {
-        const int area = pictures.Fills.AreaAt(map, f.X, f.Y, fresh);
-        if (area >= 0) painted.emplace_back(area, f.Colour.ToPixel());
-    }
-    for (const auto& [area, paint] : painted) pictures.Fills.SetPainted(area, paint);
+    found = AreasOfFills(pictures.Fills, map, last.Fills, fresh);
+    for (size_t i = 0; i < last.Fills.size(); ++i)
+        if (found.Areas[i] >= 0) pictures.Fills.SetPainted(found.Areas[i], last.Fills[i].Colour.ToPixel());
     last.MapStamp = map.Stamp();
     // Drawn as a first drawing: its fills against those the areas hold, its legend and links anew.
     last.Fills.clear();
@@ -362,9 +377,9 @@ bool Undecorate(MapPictures& pictures, const std::vector<MapFill>& fills, const 
 // Each area takes the colour of the last fill inside it; an area is painted when its pixels do not hold
 // that colour already, and within the legend's and the links' rectangles where they may have drawn over
 // it. Both paint what the fills painted one by one would. With also, the areas painted are painted there
-// too.
+// too. The areas of the points found before serve while they are current.
 void PaintFills(MapFillCache& cache, Surface& map, Surface* also, const std::vector<MapFill>& fills,
-                const std::vector<TRect>& decorations) {
+                const std::vector<TRect>& decorations, const FillAreas& found) {
     if (AnyBlack(fills)) {
         // A black area is border from then on, which changes what later fills find: one by one.
         for (const MapFill& f : fills)
@@ -372,9 +387,12 @@ void PaintFills(MapFillCache& cache, Surface& map, Surface* also, const std::vec
                 cache.PaintArea(map, also, area, f.Colour.ToPixel());
         return;
     }
+    const bool current =
+        found.Areas.size() == fills.size() && found.Generation == cache.Generation() && found.Stamp == map.Stamp();
     std::vector<std::pair<int, uint32_t>> last;  // each area met and its last colour, in the order met
-    for (const MapFill& f : fills) {
-        const int area = cache.AreaAt(map, f.X, f.Y);
+    for (size_t i = 0; i < fills.size(); ++i) {
+        const MapFill& f = fills[i];
+        const int area = current ? found.Areas[i] : cache.AreaAt(map, f.X, f.Y);
         if (area < 0) continue;
         auto at = std::find_if(last.begin(), last.end(), [&](const auto& a) { return a.first == area; });
         if (at == last.end()) at = last.insert(last.end(), {area, 0});
@@ -480,6 +498,7 @@ void DrawMapPictures(MapPictures& pictures) {
     MapDrawingRecord& last = pictures.Last;
     // The legend and the links drawn off the taken-up pictures: they are drawn into whole again.
     std::vector<TRect> undecorated;
+    FillAreas found;  // the areas of the fills' points, when taking the pictures up found them
     if (pictures.TakenUp) {
         pictures.TakenUp = false;
         const KeptView& kept = KeptOf(pictures.SourceView);
@@ -490,7 +509,7 @@ void DrawMapPictures(MapPictures& pictures) {
             kept.After.Overlay.Restore(pictures.Overlay.Canvas);
             return;
         }
-        if (Undecorate(pictures, fills, decorations, kept.Once))
+        if (Undecorate(pictures, fills, decorations, kept.Once, found))
             undecorated = kept.Once ? last.Decoration : decorations;
         else
             LoadFresh(pictures);
@@ -511,7 +530,8 @@ void DrawMapPictures(MapPictures& pictures) {
     const bool black = AnyBlack(fills);
     const uint64_t searched = pictures.Fills.Searches();
     if (!unchanged)
-        PaintFills(pictures.Fills, mapPixels, overlayKept ? &pictures.Overlay.Pixels() : nullptr, fills, decorations);
+        PaintFills(pictures.Fills, mapPixels, overlayKept ? &pictures.Overlay.Pixels() : nullptr, fills, decorations,
+                   found);
     // The areas just found lie on the fresh picture, before the legend and the links change any border:
     // they serve the next loading of the same file.
     KeptView* kept = pictures.Source && pictures.Drawings == 0 ? &KeptOf(pictures.SourceView) : nullptr;

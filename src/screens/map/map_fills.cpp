@@ -215,6 +215,8 @@ void MapFillCache::AddKnown(int y, int x0, int x1, int area) {
 
 void MapFillCache::ClearForgotten(int y) {
     Row& row = rows_[size_t(y)];
+    if (row.Stale == 0) return;
+    row.Stale = 0;
     Known* first = known_.data() + row.First;
     Known* kept = first;
     for (Known* k = first; k != first + row.Count; ++k) {
@@ -283,7 +285,7 @@ void MapFillCache::FindAllAreas(const Surface& picture) {
             known_[end] = {x0, x1, int(end)};
             ++end;
         });
-        rows_[size_t(y)] = {uint32_t(first), uint32_t(end - first), uint32_t(end - first)};
+        rows_[size_t(y)] = {uint32_t(first), uint32_t(end - first), uint32_t(end - first), 0};
         // Each run joined to the runs above that it overlaps. Two areas join under the root that comes
         // first, so that a run's parent is never after it and the numbering below meets each root first.
         size_t i = above;
@@ -361,11 +363,26 @@ int MapFillCache::TakeArea(const MapFillCache& from, int area) {
     a.Box = taken.Box;
     a.Painted = false;
     runs_.insert(runs_.end(), runs, runs + taken.Count);
-    for (uint32_t k = 0; k < taken.Count; ++k) {
-        ClearForgotten(runs[k].Y);
-        AddKnown(runs[k].Y, runs[k].X0, runs[k].X1, mine);
-    }
+    for (uint32_t k = 0; k < taken.Count; ++k)
+        if (!Revive(runs[k].Y, runs[k].X0, runs[k].X1, mine)) {
+            ClearForgotten(runs[k].Y);
+            AddKnown(runs[k].Y, runs[k].X0, runs[k].X1, mine);
+        }
     return mine;
+}
+
+// An area forgotten here and taken back from the fresh picture's areas as it was (the legend drawn off
+// again) finds its runs where it left them.
+bool MapFillCache::Revive(int y, int x0, int x1, int area) {
+    Row& row = rows_[size_t(y)];
+    Known* first = known_.data() + row.First;
+    Known* last = first + row.Count;
+    Known* at = std::lower_bound(first, last, x0, [](const Known& k, int v) { return k.X0 < v; });
+    if (at == last || at->X0 != x0 || at->X1 != x1 || Live(*at)) return false;
+    if (--areas_[size_t(at->Area)].Left == 0) freeAreas_.push_back(at->Area);
+    at->Area = area;
+    --row.Stale;
+    return true;
 }
 
 void MapFillCache::PaintArea(Surface& picture, Surface* also, int area, uint32_t paint) {
@@ -466,9 +483,11 @@ int MapFillCache::FindArea(const Surface& picture, int x, int y) {
 }
 
 // The area's runs stay in the index until a row they lie on takes new runs, and no point finds them: an
-// area forgotten and never searched again (the sea around a legend) costs no pass over its runs.
+// area forgotten and never searched again (the sea around a legend) costs no search for its runs.
 void MapFillCache::Forget(int area) {
     Area& a = areas_[size_t(area)];
+    // Only the rows it lies on are looked through when they take new runs.
+    for (uint32_t k = a.First; k < a.First + a.Count; ++k) ++rows_[size_t(runs_[k].Y)].Stale;
     runsUnused_ += a.Count;
     a.Left = a.Count;
     a.Count = 0;

@@ -82,9 +82,9 @@ private:
         int X0, X1;  // X1 included
         int Area;
     };
-    // A row's runs: Count of them from First in known_, room there for Room.
+    // A row's runs: Count of them from First in known_, room there for Room; Stale of them of forgotten areas.
     struct Row {
-        uint32_t First = 0, Count = 0, Room = 0;
+        uint32_t First = 0, Count = 0, Room = 0, Stale = 0;
     };
     struct Area {
         uint32_t First = 0, Count = 0;  // its runs in runs_; none for an area not in use
@@ -106,6 +106,8 @@ private:
     bool Live(const Known& k) const { return areas_[size_t(k.Area)].Left == 0; }
     // The runs of forgotten areas taken out of row y, before it takes new runs.
     void ClearForgotten(int y);
+    // The run x0..x1 of row y given to the area where a forgotten area left the same run; false if none did.
+    bool Revive(int y, int x0, int x1, int area);
     // The known run of row y that holds x, or none.
     const Known* KnownAt(int x, int y) const;
     // Whether a known run of row y meets the columns x0..x1.

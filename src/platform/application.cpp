@@ -72,13 +72,6 @@ void RenderChildren(Application& app, TContainer& container) {
         if (auto* inner = dynamic_cast<TContainer*>(c)) RenderChildren(app, *inner);
     }
 }
-
-void TellChildrenFormHidden(TContainer& container) {
-    for (TControl* c : container.Children()) {
-        c->FormHidden();
-        if (auto* inner = dynamic_cast<TContainer*>(c)) TellChildrenFormHidden(*inner);
-    }
-}
 }  // namespace
 
 Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
@@ -244,12 +237,8 @@ void Application::HideForm(TForm& form) {
     for (TForm* f : below) f->InvalidateRect(Intersect(uncovered, f->BoundsRect()).Offset(-f->Left, -f->Top));
     dirty_ = true;
     if (form.OnHide) form.OnHide();
-    // Nothing shows a hidden form's picture, and the next Show paints it whole again; its grids render
-    // again too.
-    if (!form.visible_) {
-        form.surface_ = Surface();
-        TellChildrenFormHidden(form);
-    }
+    // Nothing shows a hidden form's picture, and the next Show paints it whole again.
+    if (!form.visible_) form.surface_ = Surface();
     if (active_ == &form) {
         active_ = nullptr;
         // A modal form's loop activates when it ends, after the forms below are enabled again.

@@ -94,8 +94,6 @@ public:
     virtual void Paint(TCanvas& canvas) = 0;
     // Draws what needs the control's own handlers (grids); runs in the paint phase of a loop, never during a pause.
     virtual void Render() {}
-    // Its form was hidden: a control that renders lets its picture go, and renders again when shown.
-    virtual void FormHidden() {}
 
     // Input in control coordinates. The defaults call the handlers; a left release inside clicks.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);

@@ -80,7 +80,6 @@ public:
 
     // Draws the grid's picture when its rows, columns, scroll, selection, size or background changed.
     void Render() override;
-    void FormHidden() override { picture_ = Surface(); }
     void Paint(TCanvas& canvas) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void KeyDown(int key, TShiftState shift) override;

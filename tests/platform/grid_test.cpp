@@ -259,25 +259,3 @@ TEST_F(GridTest, TheGridRendersAgainExactlyWhenWhatItShowsChanged) {
 }
 
 }  // namespace
-
-namespace {
-
-// A hidden form's grid lets its picture go: shown again, it renders once more and shows what it showed.
-TEST_F(GridTest, AGridOnAHiddenFormRendersAgainWhenShownAndShowsTheSame) {
-    int renders = 0;
-    grid.OnDrawCell = [&](int col, int row, const TRect&, TGridDrawState) { renders += col == 0 && row == 0; };
-    grid.SetRow(2);
-    h.app->ProcessPendingMessages();
-    const Surface before = h.app->ComposeScreen();
-    const int rendered = renders;
-
-    form.Hide();
-    h.app->ProcessPendingMessages();
-    EXPECT_EQ(renders, rendered) << "a hidden form's grid does not render";
-    form.Show();
-    h.app->ProcessPendingMessages();
-    EXPECT_EQ(renders, rendered + 1);
-    EXPECT_TRUE(h.app->ComposeScreen() == before);
-}
-
-}  // namespace
